@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Fenetre.h"
+#include "Tirage.h"
+
+#include "atlas/Carte.h"
+
+#include <cstdint>
+
+namespace zarkane {
+
+inline constexpr std::int32_t ModeApprentissage = 0;
+inline constexpr std::int32_t ModeInterrogation = 1;
+
+// The behaviour behind the main window's events: learning and quiz modes and the score.
+// The map's Courant and AncienPoint live in the Carte.
+class Modes {
+public:
+    Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur = generateurProgramme());
+
+    // Writes the start-up texts ("Mode apprentissage" in Label8).
+    void demarrer();
+
+    void FormMouseDown(std::int32_t x, std::int32_t y);
+    void FormMouseUp(std::int32_t x, std::int32_t y);
+    void ListBox21Click();
+    void Apprentissage1Click();
+    void interrogation1Click();
+
+    std::int32_t Mode = ModeApprentissage;
+    std::int32_t NbBon = 0;
+    std::int32_t NbFaux = 0;
+    bool Appui = false;
+    Point PointClic{};
+
+private:
+    void PoserQuestion();
+
+    Carte& carte_;
+    Fenetre& fenetre_;
+    Generateur& generateur_;
+};
+
+}  // namespace zarkane
