@@ -3,6 +3,7 @@
 #include "Couleur.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,57 @@
+#include "Conversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace zarkane {
+
+namespace {
+
+bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// Accepts [sign] digits [. digits] [(e|E) [sign] digits] with at least one mantissa digit.
+bool nombreBienForme(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t chiffres = 0;
+    while (i < t.size() && chiffre(t[i])) ++i, ++chiffres;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && chiffre(t[i])) ++i, ++chiffres;
+    }
+    if (chiffres == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exposant = 0;
+        while (i < t.size() && chiffre(t[i])) ++i, ++exposant;
+        if (exposant == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+std::int32_t convertirCoordonnee(std::string_view texte) {
+    std::string_view t = texte;
+    while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
+    const std::string cite = "'" + std::string(texte) + "'";
+    if (!nombreBienForme(t)) throw ErreurConversion(cite + " n'est pas une valeur numérique correcte");
+
+    // from_chars takes no leading '+' and ignores the locale.
+    if (t.front() == '+') t.remove_prefix(1);
+    double v = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    const double tronque = std::trunc(v);
+    if (erreur != std::errc{} || fin != t.data() + t.size() ||
+        tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        tronque > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        throw ErreurConversion(cite + " est hors des limites d'une coordonnée");
+    return static_cast<std::int32_t>(tronque);
+}
+
+}  // namespace zarkane
