@@ -46,6 +46,9 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
     if (t.front() == '+') t.remove_prefix(1);
     double v = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    // Out of range with a negative exponent is an underflow: the value truncates to 0.
+    const bool exposantNegatif = t.find("e-") != t.npos || t.find("E-") != t.npos;
+    if (erreur == std::errc::result_out_of_range && exposantNegatif) return 0;
     const double tronque = std::trunc(v);
     if (erreur != std::errc{} || fin != t.data() + t.size() ||
         tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
