@@ -1,0 +1,35 @@
+// Entry point: the application object, the three windows in their order, the event loop.
+
+#include "quiz/Tirage.h"
+#include "ui/Erreurs.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <exception>
+
+using namespace zarkane;
+
+int main(int argc, char* argv[]) {
+    // The draw generator is at its start state already: it is constant-initialised.
+    QApplication application(argc, argv);
+    try {
+        // Qt's standard button texts ("Oui", "Non") in French.
+        QTranslator traduction;
+        if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&traduction);
+
+        TForm1 fenetre;
+        Form1 = &fenetre;
+        fenetre.show();
+        QApplication::exec();
+        Form1 = nullptr;
+    } catch (const std::exception& e) {
+        afficherErreur(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}

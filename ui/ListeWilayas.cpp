@@ -1,0 +1,95 @@
+#include "ListeWilayas.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace zarkane {
+
+namespace {
+
+constexpr int kHauteurLigne = 13;  // pixels
+
+class DelegueLigne : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kHauteurLigne};
+    }
+};
+
+}  // namespace
+
+ListeWilayas::ListeWilayas(QWidget* parent)
+    : QListWidget(parent), typeAhead_([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new DelegueLigne(this));
+    connect(this, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (parProgramme_ || ligne < 0) return;
+        changeePendantAppui_ = true;
+        signalerChoix();
+    });
+}
+
+void ListeWilayas::signalerChoix() { QMetaObject::invokeMethod(this, &ListeWilayas::choisie, Qt::QueuedConnection); }
+
+QStringList ListeWilayas::lignes() const {
+    QStringList l;
+    for (int r = 0; r < count(); ++r) l << item(r)->text();
+    return l;
+}
+
+void ListeWilayas::selectionnerParProgramme(int ligne) {
+    parProgramme_ = true;
+    setCurrentRow(ligne);
+    parProgramme_ = false;
+    if (QListWidgetItem* i = item(ligne)) scrollToItem(i);
+}
+
+void ListeWilayas::choisirParFrappe(int ligne) {
+    if (ligne < 0) return;
+    if (currentRow() == ligne && item(ligne)->isSelected())
+        signalerChoix();  // the same row again still counts as a choice
+    else
+        setCurrentRow(ligne);  // reports through currentRowChanged
+    scrollToItem(item(ligne));
+}
+
+// Typed characters and Backspace go to the type-ahead only, never also to the list's own
+// keyboard search, so one key press makes at most one choice.
+void ListeWilayas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Backspace) {
+        choisirParFrappe(typeAhead_.retourArriere(lignes()));
+        return;
+    }
+    const QString texte = event->text();
+    const bool imprimable = !texte.isEmpty() && texte.at(0).isPrint() &&
+                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (imprimable) {
+        choisirParFrappe(typeAhead_.caractere(texte, lignes()));
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+// A click on the row that is already selected is still a choice: in a quiz the asked wilaya
+// may be the row left selected by the previous answer.
+void ListeWilayas::mousePressEvent(QMouseEvent* event) {
+    changeePendantAppui_ = false;
+    const QModelIndex sous = indexAt(event->position().toPoint());
+    appuiSurLaLigneChoisie_ = sous.isValid() && sous.row() == currentRow() && item(sous.row())->isSelected();
+    QListWidget::mousePressEvent(event);
+}
+
+void ListeWilayas::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    const QModelIndex sous = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && appuiSurLaLigneChoisie_ && !changeePendantAppui_ && sous.isValid() &&
+        sous.row() == currentRow())
+        signalerChoix();
+    appuiSurLaLigneChoisie_ = false;
+}
+
+}  // namespace zarkane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TypeAhead.h"
+
+#include <QListWidget>
+
+namespace zarkane {
+
+// The visible list of names. It reports a choice by the user (mouse, arrow and page keys,
+// type-ahead) through `choisie`, queued so that a modal box opened by the handler never runs
+// inside the list's own mouse or key handling. Selection from the program reports nothing.
+class ListeWilayas : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListeWilayas(QWidget* parent = nullptr);
+
+    void selectionnerParProgramme(int ligne);
+    TypeAhead& typeAhead() { return typeAhead_; }
+
+signals:
+    void choisie();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void signalerChoix();
+    void choisirParFrappe(int ligne);
+    QStringList lignes() const;
+
+    TypeAhead typeAhead_;
+    bool parProgramme_ = false;
+    bool changeePendantAppui_ = false;
+    bool appuiSurLaLigneChoisie_ = false;
+};
+
+}  // namespace zarkane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "atlas/Bitmap.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zarkane {
+
+// Shows the map picture unscaled at its top-left corner and reports presses and releases in
+// map pixels. On a high-density screen the picture is magnified without smoothing.
+class MapView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kAttenteBulleMs = 500;
+    static constexpr int kDureeBulleMs = 2500;
+
+    explicit MapView(QWidget* parent = nullptr);
+
+    void setImage(const Bitmap* image);
+    void setBulle(const QString& texte) { bulle_ = texte; }
+    const QString& bulle() const { return bulle_; }
+
+    std::function<void(int x, int y)> onPress;
+    std::function<void(int x, int y)> onRelease;
+
+signals:
+    void bulleAffichee();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void afficherBulle();
+
+    const Bitmap* image_ = nullptr;
+    QString bulle_;
+    QTimer attenteBulle_;
+    bool bulleDejaMontree_ = false;
+    QPoint souris_;  // last mouse position, widget coordinates
+};
+
+}  // namespace zarkane

@@ -1,0 +1,122 @@
+#include "Unit1.h"
+
+#include "Erreurs.h"
+#include "ui_Unit1.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+
+#include <span>
+#include <stdexcept>
+
+namespace zarkane {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+Bitmap chargerCarte() {
+    QFile fichier(QStringLiteral(":/carte/algerie.bmp"));
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw std::runtime_error("La carte de l'Algérie est absente des ressources du programme.");
+    const QByteArray octets = fichier.readAll();
+    return lireBmp(std::span(reinterpret_cast<const std::uint8_t*>(octets.constData()),
+                             static_cast<std::size_t>(octets.size())));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(parent), ui(new Ui::TForm1) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->Image->setBulle(QStringLiteral("Clicker sur le wilayas"));
+
+    // Mode 0 and AncienPoint (140, 200) are the starting values of Modes and Carte; building
+    // the table runs the copy of the source columns into the working ones.
+    carte_ = std::make_unique<Carte>(chargerCarte(), TableWilayas(source));
+    modes_ = std::make_unique<Modes>(*carte_, *this);
+    for (const std::string& nom : carte_->table().ListBox21) ui->ListBox21->addItem(QString::fromStdString(nom));
+    modes_->demarrer();
+
+    ui->Image->setImage(&carte_->image());
+    carte_->canvas().onChange = [this] { ui->Image->update(); };
+    ui->Image->onPress = [this](int x, int y) { executerGarde([&] { modes_->FormMouseDown(x, y); }); };
+    ui->Image->onRelease = [this](int x, int y) { executerGarde([&] { modes_->FormMouseUp(x, y); }); };
+    connect(ui->ListBox21, &ListeWilayas::choisie, this, [this] { executerGarde([&] { modes_->ListBox21Click(); }); });
+    connect(ui->Apprentissage1, &QAction::triggered, this,
+            [this] { executerGarde([&] { modes_->Apprentissage1Click(); }); });
+    connect(ui->interrogation1, &QAction::triggered, this,
+            [this] { executerGarde([&] { modes_->interrogation1Click(); }); });
+    connect(ui->Aproposde1, &QAction::triggered, this, [this] { executerGarde([&] { Aproposde1Click(); }); });
+    connect(ui->Quitter1, &QAction::triggered, this, [this] { executerGarde([&] { Quitter1Click(); }); });
+
+    setFixedSize(sizeHint());
+}
+
+TForm1::~TForm1() {
+    if (carte_) carte_->canvas().onChange = nullptr;
+}
+
+QLabel* TForm1::label(Etiquette e) const {
+    switch (e) {
+    case Etiquette::Label3: return ui->Label3;
+    case Etiquette::Label4: return ui->Label4;
+    case Etiquette::Label8: return ui->Label8;
+    case Etiquette::Label10: return ui->Label10;
+    case Etiquette::Label11: return ui->Label11;
+    }
+    throw std::logic_error("étiquette inconnue");
+}
+
+// Labels size themselves to their text and keep their left edge.
+void TForm1::setCaption(Etiquette e, const std::string& texte) {
+    QLabel* l = label(e);
+    l->setText(QString::fromStdString(texte));
+    l->adjustSize();
+}
+
+std::int32_t TForm1::ListBox21Count() const { return ui->ListBox21->count(); }
+
+std::string TForm1::ListBox21Item(std::int32_t r) const {
+    const QListWidgetItem* i = ui->ListBox21->item(r);
+    if (!i) throw std::out_of_range("Indice de liste hors limites (" + std::to_string(r) + ")");
+    return i->text().toStdString();
+}
+
+bool TForm1::ListBox21Selected(std::int32_t r) const {
+    const QListWidgetItem* i = ui->ListBox21->item(r);
+    return i && i->isSelected();
+}
+
+void TForm1::ListBox21Select(std::int32_t r) { ui->ListBox21->selectionnerParProgramme(r); }
+
+std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) {
+    QMessageBox boite(this);
+    boite.setWindowTitle(QString::fromStdString(titre));
+    boite.setText(QString::fromStdString(texte));
+    const std::uint32_t icone = flags & 0xF0;
+    boite.setIcon(icone == MB_ICONQUESTION      ? QMessageBox::Question
+                  : icone == MB_ICONINFORMATION ? QMessageBox::Information
+                                                : QMessageBox::NoIcon);
+    const bool ouiNon = (flags & 0x0F) == MB_YESNO;
+    boite.setStandardButtons(ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    boite.setDefaultButton(ouiNon ? QMessageBox::Yes : QMessageBox::Ok);
+    switch (boite.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Ok: return IDOK;
+    default: return IDCANCEL;  // closed without a button
+    }
+}
+
+void TForm1::Aproposde1Click() {
+    if (aboutBox_) aboutBox_->exec();
+}
+
+void TForm1::Quitter1Click() {
+    if (exitNotice_) exitNotice_->exec();
+    close();
+}
+
+}  // namespace zarkane
