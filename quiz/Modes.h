@@ -6,6 +6,7 @@
 #include "atlas/Carte.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zarkane {
 
@@ -21,8 +22,10 @@ public:
     // Writes the start-up texts ("Mode apprentissage" in Label8).
     void demarrer();
 
+    // x, y: the press or release on the map picture, in its pixels.
     void FormMouseDown(std::int32_t x, std::int32_t y);
     void FormMouseUp(std::int32_t x, std::int32_t y);
+    // Does nothing when no row of ListBox21 is selected.
     void ListBox21Click();
     void Apprentissage1Click();
     void interrogation1Click();
@@ -35,6 +38,11 @@ public:
 
 private:
     void PoserQuestion();
+
+    void ecrire(Etiquette label, std::string_view texte);
+    void afficherCompteurs();
+    // Name and postal code of row r in Label10 and Label11.
+    void afficherWilaya(std::int32_t r);
 
     Carte& carte_;
     Fenetre& fenetre_;

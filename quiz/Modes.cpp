@@ -1,0 +1,114 @@
+#include "Modes.h"
+
+#include "Textes.h"
+
+#include <string>
+
+namespace zarkane {
+
+namespace {
+
+constexpr std::uint32_t kBoiteIntroduction = MB_OK | MB_ICONINFORMATION;
+constexpr std::uint32_t kBoiteContinuer = MB_YESNO | MB_ICONQUESTION;
+
+}  // namespace
+
+Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
+    : carte_(carte), fenetre_(fenetre), generateur_(generateur) {}
+
+void Modes::demarrer() { ecrire(Etiquette::Label8, kTexteModeApprentissage); }
+
+void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
+    Appui = true;
+    PointClic = {x, y};
+    carte_.ColorierWilaya(PointClic);
+}
+
+// Where the button comes up does not matter: the press has already chosen the wilaya.
+void Modes::FormMouseUp(std::int32_t /*x*/, std::int32_t /*y*/) {
+    if (!Appui) return;
+    Appui = false;
+    afficherWilaya(carte_.Courant);
+    fenetre_.ListBox21Select(carte_.Courant);
+}
+
+void Modes::ListBox21Click() {
+    std::int32_t choisie = -1;
+    const std::int32_t lignes = fenetre_.ListBox21Count();
+    for (std::int32_t r = 0; r < lignes; ++r)
+        if (fenetre_.ListBox21Selected(r)) choisie = r;
+    if (choisie < 0) return;
+
+    const Point reference = carte_.table().pointReference(choisie);
+    if (Mode != ModeInterrogation) {
+        carte_.ColorierWilaya(reference);
+        afficherWilaya(choisie);
+        return;
+    }
+
+    // Right exactly when the chosen wilaya's reference point lies in the red region.
+    if (carte_.canvas().pixel(reference) == clRed) {
+        ++NbBon;
+        ecrire(Etiquette::Label3, std::to_string(NbBon));
+        ecrire(Etiquette::Label8, kTexteBonneReponse);
+    } else {
+        ++NbFaux;
+        ecrire(Etiquette::Label4, std::to_string(NbFaux));
+        ecrire(Etiquette::Label8, kTexteReponseFausse);
+    }
+    afficherWilaya(carte_.Courant);
+
+    const std::int32_t reponse = fenetre_.MessageBox(
+        std::string(kTexteContinuer), std::string(kTexteModeInterrogation), kBoiteContinuer);
+    if (reponse == IDYES) {
+        PoserQuestion();
+        return;
+    }
+    // The asked wilaya stays red and named.
+    Apprentissage1Click();
+}
+
+void Modes::Apprentissage1Click() {
+    Mode = ModeApprentissage;
+    NbBon = 0;
+    NbFaux = 0;
+    afficherCompteurs();
+    ecrire(Etiquette::Label8, kTexteModeApprentissage);
+}
+
+void Modes::interrogation1Click() {
+    Mode = ModeInterrogation;
+    NbBon = 0;
+    NbFaux = 0;
+    afficherCompteurs();
+    ecrire(Etiquette::Label8, kTexteModeInterrogation);
+    // One OK button: however the box is closed, the quiz begins.
+    fenetre_.MessageBox(std::string(kTexteIntroduction), std::string(kTexteModeInterrogation),
+                        kBoiteIntroduction);
+    PoserQuestion();
+}
+
+// Label8 is left alone: from the second question on it still shows the last verdict.
+void Modes::PoserQuestion() {
+    const std::int32_t i = generateur_.tirer(carte_.table().nombre());
+    carte_.ColorierWilaya(carte_.table().pointReference(i));
+    carte_.Courant = i;
+    ecrire(Etiquette::Label10, kTexteBlanc);
+    ecrire(Etiquette::Label11, kTexteBlanc);
+}
+
+void Modes::ecrire(Etiquette label, std::string_view texte) {
+    fenetre_.setCaption(label, std::string(texte));
+}
+
+void Modes::afficherCompteurs() {
+    ecrire(Etiquette::Label3, std::to_string(NbBon));
+    ecrire(Etiquette::Label4, std::to_string(NbFaux));
+}
+
+void Modes::afficherWilaya(std::int32_t r) {
+    ecrire(Etiquette::Label10, carte_.table().nom(r));
+    ecrire(Etiquette::Label11, carte_.table().codePostal(r));
+}
+
+}  // namespace zarkane
