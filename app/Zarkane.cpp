@@ -2,12 +2,10 @@
 
 #include "quiz/Tirage.h"
 #include "ui/Erreurs.h"
+#include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <exception>
 
@@ -17,11 +15,7 @@ int main(int argc, char* argv[]) {
     // The draw generator is at its start state already: it is constant-initialised.
     QApplication application(argc, argv);
     try {
-        // Qt's standard button texts ("Oui", "Non") in French.
-        QTranslator traduction;
-        if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&traduction);
+        installerTraductions();
 
         TForm1 fenetre;
         Form1 = &fenetre;

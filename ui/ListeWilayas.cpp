@@ -26,8 +26,9 @@ ListeWilayas::ListeWilayas(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new DelegueLigne(this));
-    connect(this, &QListWidget::currentRowChanged, this, [this](int ligne) {
-        if (parProgramme_ || ligne < 0) return;
+    // Selection, not the current row: focus alone moves the current row without selecting.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (parProgramme_ || selectedItems().isEmpty()) return;
         changeePendantAppui_ = true;
         signalerChoix();
     });
@@ -53,7 +54,7 @@ void ListeWilayas::choisirParFrappe(int ligne) {
     if (currentRow() == ligne && item(ligne)->isSelected())
         signalerChoix();  // the same row again still counts as a choice
     else
-        setCurrentRow(ligne);  // reports through currentRowChanged
+        setCurrentRow(ligne);  // reports through itemSelectionChanged
     scrollToItem(item(ligne));
 }
 

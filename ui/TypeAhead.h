@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace zarkane {
 
@@ -21,6 +22,7 @@ public:
     int retourArriere(const QStringList& lignes);
 
     const QString& prefixe() const { return prefixe_; }
+    void setHorloge(std::function<qint64()> horlogeMs) { horlogeMs_ = std::move(horlogeMs); }
 
 private:
     void oublierSiPause();
