@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -492,6 +493,33 @@ TEST_F(ModesPetiteCarte, AnswerIsJudgedByColourNotByIndex) {
     EXPECT_EQ(modes.NbBon, 0);
     EXPECT_EQ(modes.NbFaux, 1);
     EXPECT_EQ(fenetre.caption(Etiquette::Label8), "réponse fausse");
+}
+
+// A row whose reference point lies on an outline: the question paints nothing, yet it is the
+// asked row that the answer names.
+TEST(ModesPointHorsRegion, QuestionNamesTheDrawnRowEvenWhenNothingTurnsRed) {
+    ColonnesSource colonnes = kColonnes;
+    colonnes.ListBox11[kPremiereQuestion] = "5";
+    colonnes.ListBox12[kPremiereQuestion] = "1";
+    Carte carte{dessiner(kPlan), TableWilayas(colonnes)};
+    FenetreScriptee fenetre{carte.table().ListBox21};
+    Generateur generateur;
+    Modes modes{carte, fenetre, generateur};
+
+    fenetre.attendre(boiteIntroduction());
+    modes.interrogation1Click();
+    EXPECT_EQ(test::texte(carte.image()), colorier(kPlan));
+    EXPECT_EQ(carte.Courant, kPremiereQuestion);
+
+    fenetre.attendre(boiteContinuer(IDNO));
+    fenetre.choisir(kPremiereQuestion);
+    modes.ListBox21Click();
+    EXPECT_NE(std::find(fenetre.journal.begin(), fenetre.journal.end(),
+                        ecriture(Etiquette::Label8, "réponse fausse")),
+              fenetre.journal.end());
+    EXPECT_EQ(fenetre.caption(Etiquette::Label10), "Béni-Bas");
+    EXPECT_EQ(fenetre.caption(Etiquette::Label11), "2000");
+    EXPECT_TRUE(fenetre.scriptEpuise());
 }
 
 }  // namespace
