@@ -1,0 +1,393 @@
+#include "ui/About.h"
+#include "AdressesContact.h"
+#include "ui/Unit2.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QFile>
+#include <QImageReader>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace zarkane;
+
+namespace {
+
+std::unique_ptr<QDialog> creer(const QString& fenetre)
+{
+    if (fenetre == "AboutBox")
+        return std::make_unique<TAboutBox>();
+    return std::make_unique<TForm2>();
+}
+
+template <typename T>
+T* composant(QDialog& d, const QString& nom)
+{
+    T* c = d.findChild<T*>(nom);
+    if (!c)
+        qFatal("%s has no %s", qPrintable(d.objectName()), qPrintable(nom));
+    return c;
+}
+
+enum class Geste { ClicOk, Entree, Retour, Espace, Echap, CaseFermeture };
+
+void faire(QDialog& d, Geste geste)
+{
+    auto* ok = composant<QPushButton>(d, "BitBtn1");
+    QWidget* cible = d.focusWidget() ? d.focusWidget() : &d;
+    switch (geste) {
+    case Geste::ClicOk: QTest::mouseClick(ok, Qt::LeftButton); break;
+    case Geste::Entree: QTest::keyClick(cible, Qt::Key_Enter, Qt::KeypadModifier); break;
+    case Geste::Retour: QTest::keyClick(cible, Qt::Key_Return); break;
+    case Geste::Espace:
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        break;
+    case Geste::Echap: QTest::keyClick(cible, Qt::Key_Escape); break;
+    case Geste::CaseFermeture: d.close(); break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Geste)
+
+class TstDialogues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void composants_data();
+    void composants();
+    void textes_data();
+    void textes();
+    void polices_data();
+    void polices();
+    void images_data();
+    void images();
+    void boutonOk_data();
+    void boutonOk();
+    void tailleFixe_data();
+    void tailleFixe();
+    void gestes_data();
+    void gestes();
+    void execRendOk_data();
+    void execRendOk();
+    void adressesConfigurees();
+    void adressesTropLongues_data();
+    void adressesTropLongues();
+};
+
+void TstDialogues::composants_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("AboutBox Bevel1") << "AboutBox" << "Bevel1" << "QFrame" << QRect(8, 8, 209, 129);
+    QTest::newRow("AboutBox Image1") << "AboutBox" << "Image1" << "QLabel" << QRect(48, 16, 130, 40);
+    QTest::newRow("AboutBox Label1") << "AboutBox" << "Label1" << "QLabel" << QRect(64, 64, 96, 13);
+    QTest::newRow("AboutBox Label2") << "AboutBox" << "Label2" << "QLabel" << QRect(80, 80, 59, 13);
+    QTest::newRow("AboutBox Label4") << "AboutBox" << "Label4" << "QLabel" << QRect(48, 152, 124, 16);
+    QTest::newRow("AboutBox Label5") << "AboutBox" << "Label5" << "QLabel" << QRect(40, 176, 143, 16);
+    QTest::newRow("AboutBox BitBtn1") << "AboutBox" << "BitBtn1" << "QPushButton" << QRect(76, 200, 75, 25);
+    QTest::newRow("Form2 Panel1") << "Form2" << "Panel1" << "QFrame" << QRect(0, 0, 265, 305);
+    QTest::newRow("Form2 Image1") << "Form2" << "Image1" << "QLabel" << QRect(16, 32, 233, 201);
+    QTest::newRow("Form2 BitBtn1") << "Form2" << "BitBtn1" << "QPushButton" << QRect(96, 264, 75, 25);
+}
+
+void TstDialogues::composants()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, nom);
+    QFETCH(QString, classe);
+    QFETCH(QRect, place);
+
+    auto d = creer(fenetre);
+    QCOMPARE(d->objectName(), fenetre);
+    d->show();
+    auto* c = composant<QWidget>(*d, nom);
+    QCOMPARE(QString(c->metaObject()->className()), classe);
+    QVERIFY(c->isVisible());
+    auto* label = qobject_cast<QLabel*>(c);
+    if (label && label->pixmap().isNull()) {
+        // A text label may grow about its centre so that its text is shown whole.
+        QVERIFY(label->geometry().contains(place));
+        QCOMPARE(label->y(), place.y());
+        QCOMPARE(label->height(), place.height());
+        QVERIFY(qAbs(label->geometry().center().x() - place.center().x()) <= 1);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    } else {
+        QCOMPARE(c->geometry(), place);
+    }
+}
+
+void TstDialogues::textes_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+
+    QTest::newRow("AboutBox caption") << "AboutBox" << "" << "A propos de ce programme";
+    QTest::newRow("AboutBox Label1") << "AboutBox" << "Label1" << "Programme Zarkane";
+    QTest::newRow("AboutBox Label2") << "AboutBox" << "Label2" << "Version 6.01";
+    QTest::newRow("AboutBox BitBtn1") << "AboutBox" << "BitBtn1" << "OK";
+    QTest::newRow("Form2 caption") << "Form2" << "" << "Zarkane";
+    QTest::newRow("Form2 BitBtn1") << "Form2" << "BitBtn1" << "OK";
+}
+
+void TstDialogues::textes()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+
+    auto d = creer(fenetre);
+    if (nom.isEmpty())
+        QCOMPARE(d->windowTitle(), texte);
+    else if (auto* label = d->findChild<QLabel*>(nom))
+        QCOMPARE(label->text(), texte);
+    else
+        QCOMPARE(composant<QPushButton>(*d, nom)->text(), texte);
+}
+
+void TstDialogues::polices_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<bool>("italique");
+    QTest::addColumn<QColor>("couleur");
+    QTest::addColumn<bool>("centre");
+
+    const QColor texte = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("Label1") << "Label1" << 11 << false << false << texte << false;
+    QTest::newRow("Label2") << "Label2" << 11 << false << false << texte << false;
+    QTest::newRow("Label4") << "Label4" << 13 << true << false << QColor(0, 0, 255) << true;
+    QTest::newRow("Label5") << "Label5" << 13 << true << true << QColor(255, 0, 0) << false;
+}
+
+void TstDialogues::polices()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, pixels);
+    QFETCH(bool, gras);
+    QFETCH(bool, italique);
+    QFETCH(QColor, couleur);
+    QFETCH(bool, centre);
+
+    TAboutBox d;
+    auto* label = composant<QLabel>(d, nom);
+    label->ensurePolished();
+    QCOMPARE(label->font().family(), QString("Liberation Sans"));
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), gras);
+    QCOMPARE(label->font().italic(), italique);
+    QCOMPARE(label->palette().color(QPalette::WindowText), couleur);
+    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centre);
+}
+
+void TstDialogues::images_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("profondeur");
+    QTest::addColumn<bool>("etire");
+
+    QTest::newRow("AboutBox logo") << "AboutBox" << QSize(130, 40) << 4 << true;
+    QTest::newRow("Form2 picture") << "Form2" << QSize(230, 198) << 8 << false;
+}
+
+void TstDialogues::images()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QSize, taille);
+    QFETCH(int, profondeur);
+    QFETCH(bool, etire);
+
+    auto d = creer(fenetre);
+    auto* image = composant<QLabel>(*d, "Image1");
+    const QPixmap p = image->pixmap();
+    QVERIFY(!p.isNull());
+    QCOMPARE(p.size(), taille);
+    QCOMPARE(image->hasScaledContents(), etire);
+    if (!etire)
+        QCOMPARE(image->alignment(), Qt::AlignCenter);
+
+    // The shipped file keeps its palette: 16 colours for the logo, 256 for the picture.
+    const QString fichier = fenetre == "AboutBox" ? ":/images/logo.bmp" : ":/images/sortie.bmp";
+    QImageReader lecteur(fichier);
+    const QImage brute = lecteur.read();
+    QCOMPARE(brute.format(), QImage::Format_Indexed8);
+    QVERIFY(brute.colorCount() <= (1 << profondeur));
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray entete = f.read(30);
+    QCOMPARE(entete.left(2), QByteArray("BM"));
+    QCOMPARE(int(quint8(entete[28])), profondeur);  // biBitCount
+}
+
+void TstDialogues::boutonOk_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::newRow("AboutBox") << "AboutBox";
+    QTest::newRow("Form2") << "Form2";
+}
+
+void TstDialogues::boutonOk()
+{
+    QFETCH(QString, fenetre);
+    auto d = creer(fenetre);
+    auto* ok = composant<QPushButton>(*d, "BitBtn1");
+    QVERIFY(ok->isDefault());
+    QVERIFY(!ok->icon().isNull());
+    const QIcon standard = d->style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, ok);
+    QCOMPARE(ok->icon().pixmap(16).toImage(), standard.pixmap(16).toImage());
+}
+
+void TstDialogues::tailleFixe_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("boutonsMinMax");
+    QTest::newRow("AboutBox") << "AboutBox" << QSize(227, 230) << true;
+    QTest::newRow("Form2") << "Form2" << QSize(265, 305) << false;
+}
+
+void TstDialogues::tailleFixe()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QSize, taille);
+    QFETCH(bool, boutonsMinMax);
+
+    auto d = creer(fenetre);
+    d->show();
+    QCOMPARE(d->size(), taille);
+    QCOMPARE(d->minimumSize(), taille);
+    QCOMPARE(d->maximumSize(), taille);
+    const Qt::WindowFlags f = d->windowFlags();
+    QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(f.testFlag(Qt::WindowMinimizeButtonHint), boutonsMinMax);
+    QVERIFY(!f.testFlag(Qt::WindowContextHelpButtonHint));
+
+    // Everything lies inside the client area.
+    for (QWidget* c : d->findChildren<QWidget*>())
+        QVERIFY2(QRect(QPoint(0, 0), taille).contains(QRect(c->mapTo(d.get(), QPoint(0, 0)), c->size())),
+                 qPrintable(c->objectName()));
+}
+
+void TstDialogues::gestes_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<Geste>("geste");
+    QTest::addColumn<bool>("ouverte");
+    QTest::addColumn<int>("resultat");
+
+    const int intact = -1;
+    for (const char* fenetre : {"AboutBox", "Form2"}) {
+        const QByteArray f(fenetre);
+        QTest::newRow(f + " clic OK") << fenetre << Geste::ClicOk << false << int(QDialog::Accepted);
+        QTest::newRow(f + " Entrée") << fenetre << Geste::Entree << false << int(QDialog::Accepted);
+        QTest::newRow(f + " Retour") << fenetre << Geste::Retour << false << int(QDialog::Accepted);
+        QTest::newRow(f + " Espace sur OK") << fenetre << Geste::Espace << false << int(QDialog::Accepted);
+        QTest::newRow(f + " Échap") << fenetre << Geste::Echap << true << intact;
+        QTest::newRow(f + " case de fermeture") << fenetre << Geste::CaseFermeture << false << int(QDialog::Rejected);
+    }
+}
+
+void TstDialogues::gestes()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(Geste, geste);
+    QFETCH(bool, ouverte);
+    QFETCH(int, resultat);
+
+    auto d = creer(fenetre);
+    d->open();
+    QVERIFY(d->isVisible());
+    d->setResult(-1);
+    faire(*d, geste);
+    QCOMPARE(d->isVisible(), ouverte);
+    QCOMPARE(d->result(), resultat);
+    d->close();
+}
+
+void TstDialogues::execRendOk_data()
+{
+    boutonOk_data();
+}
+
+// Modal use as the main window does it; a second queued event ends the loop if OK failed.
+void TstDialogues::execRendOk()
+{
+    QFETCH(QString, fenetre);
+    auto d = creer(fenetre);
+    QTimer::singleShot(0, d.get(), [&] { QTest::mouseClick(composant<QPushButton>(*d, "BitBtn1"), Qt::LeftButton); });
+    QTimer::singleShot(0, d.get(), [&] { if (d->isVisible()) d->done(99); });
+    QCOMPARE(d->exec(), int(QDialog::Accepted));
+    QVERIFY(!d->isVisible());
+}
+
+void TstDialogues::adressesConfigurees()
+{
+    TAboutBox d;
+    auto* courriel = composant<QLabel>(d, "Label4");
+    auto* web = composant<QLabel>(d, "Label5");
+    QCOMPARE(courriel->text(), QString::fromUtf8(contact::courriel));
+    QCOMPARE(web->text(), QString::fromUtf8(contact::web));
+    QVERIFY(!courriel->text().isEmpty());
+    QVERIFY(!web->text().isEmpty());
+    // Shown whole in the box as designed.
+    QCOMPARE(d.size(), QSize(227, 230));
+    QVERIFY(courriel->sizeHint().width() <= courriel->width());
+    QVERIFY(web->sizeHint().width() <= web->width());
+}
+
+void TstDialogues::adressesTropLongues_data()
+{
+    QTest::addColumn<QString>("courriel");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<bool>("elargie");
+
+    QTest::newRow("courtes") << "a@b.dz" << "b.dz" << false;
+    QTest::newRow("courriel long") << "correspondance.zarkane@exemple-de-domaine.dz" << "b.dz" << true;
+    QTest::newRow("web long") << "a@b.dz" << "https://www.exemple-de-domaine-long.dz/zarkane" << true;
+}
+
+void TstDialogues::adressesTropLongues()
+{
+    QFETCH(QString, courriel);
+    QFETCH(QString, web);
+    QFETCH(bool, elargie);
+
+    TAboutBox d;
+    d.afficherAdresses(courriel, web);
+    d.show();
+    QCOMPARE(d.width() > 227, elargie);
+    QCOMPARE(d.height(), 230);
+    QCOMPARE(d.minimumSize(), d.size());
+    QCOMPARE(d.maximumSize(), d.size());
+    const QRect client(QPoint(0, 0), d.size());
+    for (const char* nom : {"Label4", "Label5"}) {
+        auto* label = composant<QLabel>(d, nom);
+        QVERIFY2(label->width() >= label->sizeHint().width(), nom);
+        QVERIFY2(client.contains(label->geometry()), nom);
+    }
+    // The rest keeps its place, centred in the box.
+    auto* ok = composant<QPushButton>(d, "BitBtn1");
+    QVERIFY(qAbs(ok->geometry().center().x() * 2 - d.width()) <= 2);
+    QCOMPARE(composant<QLabel>(d, "Label4")->text(), courriel);
+    QCOMPARE(composant<QLabel>(d, "Label5")->text(), web);
+
+    // Showing short addresses again restores the box as designed.
+    d.afficherAdresses("a@b.dz", "b.dz");
+    QCOMPARE(d.size(), QSize(227, 230));
+    QCOMPARE(ok->geometry(), QRect(76, 200, 75, 25));
+}
+
+QTEST_MAIN(TstDialogues)
+#include "tst_dialogues.moc"

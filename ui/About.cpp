@@ -1,0 +1,59 @@
+#include "About.h"
+
+#include "AdressesContact.h"
+#include "ui_About.h"
+
+#include <algorithm>
+
+namespace zarkane {
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : DialogueOk(parent, Qt::WindowMinMaxButtonsHint), ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    preparerBoutonOk(ui->BitBtn1);
+    move(306, 242);  // screen position of the form as designed
+    tailleDessin = size();
+    for (QWidget* composant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        placeDessin.insert(composant, composant->geometry());
+    afficherAdresses(QString::fromUtf8(contact::courriel), QString::fromUtf8(contact::web));
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::afficherAdresses(const QString& courriel, const QString& web)
+{
+    ui->Label4->setText(courriel);
+    ui->Label5->setText(web);
+    placerComposants();
+}
+
+// A label whose text is wider than designed grows about its centre (fonts differ from
+// the ones the form was designed with); the box grows too if a label would not fit.
+void TAboutBox::placerComposants()
+{
+    constexpr int marge = 8;  // pixels kept free at each side of the client area
+    const QList<QLabel*> labels{ui->Label1, ui->Label2, ui->Label4, ui->Label5};
+
+    int largeur = tailleDessin.width();
+    for (QLabel* label : labels) {
+        label->ensurePolished();  // fonts come from the style sheets
+        largeur = std::max(largeur, label->sizeHint().width() + 2 * marge);
+    }
+    const int decalage = (largeur - tailleDessin.width()) / 2;
+
+    for (auto it = placeDessin.cbegin(); it != placeDessin.cend(); ++it)
+        it.key()->setGeometry(it.value().translated(decalage, 0));
+    for (QLabel* label : labels) {
+        QRect place = label->geometry();
+        const int besoin = label->sizeHint().width();
+        if (besoin > place.width()) {
+            place.moveLeft(place.left() - (besoin - place.width()) / 2);
+            place.setWidth(besoin);
+            label->setGeometry(place);
+        }
+    }
+    setFixedSize(largeur, tailleDessin.height());
+}
+
+}  // namespace zarkane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DialogueOk.h"
+
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+namespace zarkane {
+
+// The about box: the logo, the program's name and version, the contact addresses and OK.
+class TAboutBox : public DialogueOk {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    // Shows the two addresses in Label4 and Label5, always whole. The constructor shows
+    // the ones set at build time.
+    void afficherAdresses(const QString& courriel, const QString& web);
+
+private:
+    void placerComposants();
+
+    std::unique_ptr<Ui::TAboutBox> ui;
+    QSize tailleDessin;                  // client size as designed
+    QHash<QWidget*, QRect> placeDessin;  // each component's rectangle as designed
+};
+
+}  // namespace zarkane
