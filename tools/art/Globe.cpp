@@ -16,8 +16,8 @@ struct Lieu {
     double lon, lat;  // degrees
 };
 
-// Coarse coastlines (a few degrees of precision: enough for a globe a few hundred pixels
-// across), drawn by hand from a school atlas. Each ring is closed implicitly.
+// Coarse coastlines, (longitude, latitude) good to a degree or two: enough for a globe a
+// few hundred pixels across. Each ring closes on its first point.
 constexpr Lieu afrique[] = {
     {-5.9, 35.8}, {-2.2, 35.1}, {-0.6, 35.8}, {1.3, 36.5}, {3.0, 36.8}, {5.1, 36.8}, {6.6, 37.1},
     {7.8, 36.9}, {9.0, 37.2}, {10.2, 37.2}, {11.0, 36.8}, {10.5, 36.0}, {11.1, 35.2}, {10.1, 34.0},

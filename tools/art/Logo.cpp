@@ -27,7 +27,10 @@ QImage dessinerLogo()
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(globe.adjusted(0.4, 0.4, -0.4, -0.4));
 
-    dessinerNom(p, QPointF(84.5, 20), 23);
+    dessinerNom(p, QPointF(84, 20), 22);
+    // A thin frame, so that the white card sits cleanly on any window colour.
+    p.setPen(QPen(QColor(170, 186, 204), 1.0));
+    p.drawRect(QRectF(0.5, 0.5, largeur - 1, hauteur - 1));
     p.end();
     return grande.scaled(largeur, hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);

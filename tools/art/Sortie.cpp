@@ -1,7 +1,6 @@
 #include "Dessins.h"
 #include "Globe.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -206,6 +205,9 @@ QImage dessinerSortie()
 
     dessinerMain(p);
     dessinerNom(p, QPointF(largeur / 2.0, 25), 34);
+    p.setPen(QPen(QColor(120, 156, 192), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, largeur - 1, hauteur - 1));
     p.end();
     return grande.scaled(largeur, hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
