@@ -16,6 +16,8 @@ namespace {
 
 // Unlabelled areas at least this big are sea; smaller ones are slivers between data sets.
 constexpr int kMinMer = 200;
+// A piece of foreign country smaller than this, touching another country, joins that country.
+constexpr int kMinMorceau = 100;
 
 bool estReference(const Plan& plan, int x, int y) {
     for (const auto& r : plan.references)
@@ -288,11 +290,46 @@ Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vect
                     continue;
                 }
                 suivante(x, y) = choix;
+                ++plan.intersticesCombles;
             }
         if (suivante.v == plan.etiquette.v && reste)
             throw std::runtime_error("Interstice entre données sans terre autour");
         plan.etiquette = std::move(suivante);
     }
+
+    // Bits of one country cut off inside another by the difference between data sets (or too
+    // small to read, like an enclave of a few pixels) join the country around them.
+    const auto pieces = composantesEtiquetees(plan.etiquette, estEtranger);
+    std::vector<std::map<int, int>> voisinsPiece(pieces.taille.size());
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const int id = pieces.id(x, y);
+            if (id < 0) continue;
+            for (int k = 0; k < 4; ++k) {
+                const int qx = x + kDx[k], qy = y + kDy[k];
+                if (!plan.etiquette.contient(qx, qy)) continue;
+                const int f = plan.etiquette(qx, qy);
+                if (estEtranger(f) && f != plan.etiquette(x, y)) ++voisinsPiece[static_cast<std::size_t>(id)][f];
+            }
+        }
+    std::vector<int> nouvelle(pieces.taille.size(), kAucune);
+    for (std::size_t i = 0; i < pieces.taille.size(); ++i) {
+        if (pieces.taille[i] >= kMinMorceau) continue;
+        int meilleur = 0;
+        for (const auto& [f, n] : voisinsPiece[i])
+            if (n > meilleur) {
+                meilleur = n;
+                nouvelle[i] = f;
+            }
+    }
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const int id = pieces.id(x, y);
+            if (id >= 0 && nouvelle[static_cast<std::size_t>(id)] != kAucune) {
+                plan.etiquette(x, y) = nouvelle[static_cast<std::size_t>(id)];
+                ++plan.eclatsRattaches;
+            }
+        }
 
     for (std::size_t r = 0; r < references.size(); ++r) {
         const auto& p = references[r];

@@ -25,6 +25,8 @@ struct Plan {
     std::vector<bool> protegee;     // the same for the whole wilaya
     std::vector<int> ajoutes;       // pixels taken from neighbours to reach the minimum size
     std::vector<int> tailleVraie;   // pixels of the true polygon
+    int intersticesCombles = 0;     // pixels between data sets, closed into the land around
+    int eclatsRattaches = 0;        // pixels of small foreign pieces joined to their neighbour
 
     int largeur() const { return etiquette.largeur; }
     int hauteur() const { return etiquette.hauteur; }

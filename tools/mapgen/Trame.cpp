@@ -38,7 +38,10 @@ void pourChaquePixel(const SurfacePx& s, int w, int h, const std::function<void(
     }
 }
 
-Composantes composantes(int w, int h, const std::function<bool(int, int)>& dans) {
+namespace {
+
+Composantes parcourir(int w, int h, const std::function<bool(int, int)>& dans,
+                      const std::function<bool(int, int, int, int)>& relies) {
     Composantes c{Grille<int>(w, h, -1), {}};
     std::vector<std::pair<int, int>> pile;
     for (int y = 0; y < h; ++y)
@@ -54,7 +57,8 @@ Composantes composantes(int w, int h, const std::function<bool(int, int)>& dans)
                 ++compte;
                 for (int k = 0; k < 4; ++k) {
                     const int qx = px + kDx[k], qy = py + kDy[k];
-                    if (!c.id.contient(qx, qy) || c.id(qx, qy) >= 0 || !dans(qx, qy)) continue;
+                    if (!c.id.contient(qx, qy) || c.id(qx, qy) >= 0 || !dans(qx, qy) || !relies(px, py, qx, qy))
+                        continue;
                     c.id(qx, qy) = n;
                     pile.push_back({qx, qy});
                 }
@@ -62,6 +66,18 @@ Composantes composantes(int w, int h, const std::function<bool(int, int)>& dans)
             c.taille.push_back(compte);
         }
     return c;
+}
+
+}  // namespace
+
+Composantes composantes(int w, int h, const std::function<bool(int, int)>& dans) {
+    return parcourir(w, h, dans, [](int, int, int, int) { return true; });
+}
+
+Composantes composantesEtiquetees(const Grille<int>& g, const std::function<bool(int)>& garder) {
+    return parcourir(
+        g.largeur, g.hauteur, [&](int x, int y) { return garder(g(x, y)); },
+        [&](int ax, int ay, int bx, int by) { return g(ax, ay) == g(bx, by); });
 }
 
 }  // namespace zarkane::mapgen

@@ -46,4 +46,7 @@ struct Composantes {
 };
 Composantes composantes(int w, int h, const std::function<bool(int, int)>& dans);
 
+// 4-connected areas of equal label, for the labels `garder` accepts.
+Composantes composantesEtiquetees(const Grille<int>& g, const std::function<bool(int)>& garder);
+
 }  // namespace zarkane::mapgen

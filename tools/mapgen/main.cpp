@@ -135,6 +135,8 @@ int generer(const fs::path& donnees, const fs::path& sortie, const fs::path& ape
     }
 
     Plan plan = composer(wilayasPx, paysPx, references, kLargeur, kHauteur);
+    std::printf("Interstices entre données comblés : %d pixels ; petits morceaux de pays rattachés : %d pixels\n",
+                plan.intersticesCombles, plan.eclatsRattaches);
 
     const Lettrage lettrage(ZARKANE_MAPGEN_FONT_DIR);
     {
