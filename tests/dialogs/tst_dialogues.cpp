@@ -254,8 +254,9 @@ void TstDialogues::tailleFixe_data()
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<bool>("boutonsMinMax");
-    QTest::newRow("AboutBox") << "AboutBox" << QSize(227, 230) << true;
-    QTest::newRow("Form2") << "Form2" << QSize(265, 305) << false;
+    QTest::addColumn<QPoint>("position");  // on the screen; null: placed by the system
+    QTest::newRow("AboutBox") << "AboutBox" << QSize(227, 230) << true << QPoint(306, 242);
+    QTest::newRow("Form2") << "Form2" << QSize(265, 305) << false << QPoint();
 }
 
 void TstDialogues::tailleFixe()
@@ -263,8 +264,12 @@ void TstDialogues::tailleFixe()
     QFETCH(QString, fenetre);
     QFETCH(QSize, taille);
     QFETCH(bool, boutonsMinMax);
+    QFETCH(QPoint, position);
 
     auto d = creer(fenetre);
+    QCOMPARE(d->testAttribute(Qt::WA_Moved), !position.isNull());
+    if (!position.isNull())
+        QCOMPARE(d->pos(), position);
     d->show();
     QCOMPARE(d->size(), taille);
     QCOMPARE(d->minimumSize(), taille);
