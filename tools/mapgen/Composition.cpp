@@ -88,8 +88,8 @@ void tracerContours(Plan& plan) {
         }
 }
 
-// White areas of a wilaya that the outlines cut off from its reference point go to the
-// neighbouring region that surrounds them most (another wilaya if there is one).
+// White areas of a wilaya that the outlines cut off from the area of its reference point.
+// Returns whether anything changed (the outlines must then be drawn again).
 bool resoudreFragments(Plan& plan) {
     const int w = plan.largeur(), h = plan.hauteur();
     const auto c = composantes(w, h, [&](int x, int y) { return plan.blanc(x, y); });
