@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zarkane::art {
 
 namespace {
