@@ -1,6 +1,7 @@
 // Entry point: the application object, the three windows in their order, the event loop.
+// The draw generator is at its start state before this runs (it is constant-initialised).
 
-#include "quiz/Tirage.h"
+#include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
@@ -12,14 +13,15 @@
 using namespace zarkane;
 
 int main(int argc, char* argv[]) {
-    // The draw generator is at its start state already: it is constant-initialised.
     QApplication application(argc, argv);
     try {
+        QApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
+        QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
-        TForm1 fenetre;
-        Form1 = &fenetre;
-        fenetre.show();
+        Fenetres fenetres = creerFenetres();
+        Form1 = fenetres.form1.get();
+        fenetres.form1->show();
         QApplication::exec();
         Form1 = nullptr;
     } catch (const std::exception& e) {

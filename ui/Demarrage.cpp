@@ -1,0 +1,30 @@
+#include "Demarrage.h"
+
+#include "About.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace zarkane {
+
+Fenetres::Fenetres() = default;
+Fenetres::~Fenetres() = default;
+Fenetres::Fenetres(Fenetres&&) noexcept = default;
+
+Fenetres creerFenetres() {
+    Fenetres f;
+    f.form1 = std::make_unique<TForm1>();
+    f.aboutBox = std::make_unique<TAboutBox>(f.form1.get());
+    f.form2 = std::make_unique<TForm2>(f.form1.get());
+    f.form1->setAboutBox(f.aboutBox.get());
+    f.form1->setExitNotice(f.form2.get());
+    return f;
+}
+
+QIcon iconeZarkane() {
+    QIcon icone;
+    for (int taille : {16, 32, 48, 64, 256})
+        icone.addFile(QStringLiteral(":/images/zarkane-%1.png").arg(taille), QSize(taille, taille));
+    return icone;
+}
+
+}  // namespace zarkane
