@@ -7,7 +7,7 @@ paquets=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  nlohmann-json3-dev npm
+  nlohmann-json3-dev
   xvfb xauth imagemagick
 )
 
@@ -15,6 +15,9 @@ manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
 done
+
+# npm may come with a Node.js that is not Debian's own; Debian's npm only where there is none.
+command -v npm >/dev/null || manquants+=(npm)
 
 if ((${#manquants[@]})); then
   echo "Installation des paquets manquants : ${manquants[*]}"
