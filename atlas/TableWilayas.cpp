@@ -47,8 +47,12 @@ ColonnesSource tableInitiale() {
 }
 
 const std::string& cellule(const std::vector<std::string>& colonne, std::int32_t r) {
-    if (r < 0 || static_cast<std::size_t>(r) >= colonne.size())
-        throw ErreurIndice("Indice de liste hors limites (" + std::to_string(r) + ")");
+    if (r < 0 || static_cast<std::size_t>(r) >= colonne.size()) {
+        std::string message = "Indice de liste hors limites (";
+        message += std::to_string(r);
+        message += ')';
+        throw ErreurIndice(message);
+    }
     return colonne[static_cast<std::size_t>(r)];
 }
 

@@ -31,6 +31,12 @@ void quandModale(QWidget* fenetre, std::function<void(QWidget*)> fermer, bool* v
 void cliquerOk(QWidget* w) { w->findChild<QAbstractButton*>("BitBtn1")->click(); }
 void fermerParLaCase(QWidget* w) { w->close(); }
 
+void deuxFaconsDeFermer() {
+    QTest::addColumn<bool>("parOk");
+    QTest::newRow("bouton OK") << true;
+    QTest::newRow("case de fermeture") << false;
+}
+
 // Runs the event loop as the program does; a stuck loop is ended after a while and reported.
 int boucle() {
     QTimer garde;
@@ -64,11 +70,7 @@ void ProgrammeTest::fenetresCreeesDansLOrdre() {
     QCOMPARE(iconeZarkane().availableSizes().size(), 5);
 }
 
-void ProgrammeTest::aProposSeFerme_data() {
-    QTest::addColumn<bool>("parOk");
-    QTest::newRow("bouton OK") << true;
-    QTest::newRow("case de fermeture") << false;
-}
+void ProgrammeTest::aProposSeFerme_data() { deuxFaconsDeFermer(); }
 
 void ProgrammeTest::aProposSeFerme() {
     QFETCH(bool, parOk);
@@ -82,11 +84,7 @@ void ProgrammeTest::aProposSeFerme() {
     QVERIFY(f.form1->isVisible());  // the main window carries on
 }
 
-void ProgrammeTest::quitterMontreLAvisPuisTermine_data() {
-    QTest::addColumn<bool>("parOk");
-    QTest::newRow("bouton OK") << true;
-    QTest::newRow("case de fermeture") << false;
-}
+void ProgrammeTest::quitterMontreLAvisPuisTermine_data() { deuxFaconsDeFermer(); }
 
 void ProgrammeTest::quitterMontreLAvisPuisTermine() {
     QFETCH(bool, parOk);
