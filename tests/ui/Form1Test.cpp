@@ -204,11 +204,14 @@ void Form1Test::clicSurLaLigneDejaChoisie() {
 }
 
 void Form1Test::typeAheadSansPause() {
+    qint64 maintenant = 0;
+    liste()->typeAhead().setHorloge([&] { return maintenant; });
     QSignalSpy choix(liste(), &ListeWilayas::choisie);
     liste()->setFocus();
     QTest::keyClick(liste(), 't');
     QCoreApplication::processEvents();
     QCOMPARE(label("Label10")->text(), QString("Tamanrasset"));
+    maintenant += 100;
     QTest::keyClick(liste(), 'l');
     QCoreApplication::processEvents();
     QCOMPARE(label("Label10")->text(), QString("Tlemcen"));
