@@ -32,8 +32,10 @@ void MapView::setImage(const Bitmap* image) {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (!image_) return;
+    if (!image_) {
+        p.fillRect(rect(), palette().window());
+        return;
+    }
     const QImage vue(image_->donnees(), image_->largeur(), image_->hauteur(),
                      static_cast<qsizetype>(image_->octetsParLigne()), QImage::Format_RGB888);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -52,6 +52,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     connect(ui->Quitter1, &QAction::triggered, this, [this] { executerGarde([&] { Quitter1Click(); }); });
 
     setFixedSize(sizeHint());
+    move(242, 78);
 }
 
 TForm1::~TForm1() {
