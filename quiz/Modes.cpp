@@ -68,20 +68,10 @@ void Modes::ListBox21Click() {
     Apprentissage1Click();
 }
 
-void Modes::Apprentissage1Click() {
-    Mode = ModeApprentissage;
-    NbBon = 0;
-    NbFaux = 0;
-    afficherCompteurs();
-    ecrire(Etiquette::Label8, kTexteModeApprentissage);
-}
+void Modes::Apprentissage1Click() { changerDeMode(ModeApprentissage, kTexteModeApprentissage); }
 
 void Modes::interrogation1Click() {
-    Mode = ModeInterrogation;
-    NbBon = 0;
-    NbFaux = 0;
-    afficherCompteurs();
-    ecrire(Etiquette::Label8, kTexteModeInterrogation);
+    changerDeMode(ModeInterrogation, kTexteModeInterrogation);
     // One OK button: however the box is closed, the quiz begins.
     fenetre_.MessageBox(std::string(kTexteIntroduction), std::string(kTexteModeInterrogation),
                         kBoiteIntroduction);
@@ -101,9 +91,14 @@ void Modes::ecrire(Etiquette label, std::string_view texte) {
     fenetre_.setCaption(label, std::string(texte));
 }
 
-void Modes::afficherCompteurs() {
+// Both modes start with the counts at zero, shown as such.
+void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
+    Mode = mode;
+    NbBon = 0;
+    NbFaux = 0;
     ecrire(Etiquette::Label3, std::to_string(NbBon));
     ecrire(Etiquette::Label4, std::to_string(NbFaux));
+    ecrire(Etiquette::Label8, ligne);
 }
 
 void Modes::afficherWilaya(std::int32_t r) {

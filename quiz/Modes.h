@@ -40,7 +40,7 @@ private:
     void PoserQuestion();
 
     void ecrire(Etiquette label, std::string_view texte);
-    void afficherCompteurs();
+    void changerDeMode(std::int32_t mode, std::string_view ligne);
     // Name and postal code of row r in Label10 and Label11.
     void afficherWilaya(std::int32_t r);
 
