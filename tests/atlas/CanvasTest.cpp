@@ -25,22 +25,15 @@ struct CasRemplissage {
 
 void PrintTo(const CasRemplissage& c, std::ostream* os) { *os << c.nom; }
 
-Bitmap depuis(const std::vector<std::string_view>& l) {
-    Bitmap b(static_cast<int>(l.front().size()), static_cast<int>(l.size()));
-    for (int y = 0; y < b.hauteur(); ++y)
-        for (int x = 0; x < b.largeur(); ++x) b.setPixel(x, y, test::couleurDe(l[y][x]));
-    return b;
-}
-
 class Remplissage : public testing::TestWithParam<CasRemplissage> {};
 
 TEST_P(Remplissage, PeintLaZoneQuatreConnexeJusquALaBordureNoire) {
     const auto& c = GetParam();
-    Bitmap image = depuis(c.avant);
+    Bitmap image = dessin(c.avant);
     Canvas canvas(image);
     canvas.setBrush(c.pinceau);
     EXPECT_EQ(canvas.floodFillBorder(c.depart, clBlack), c.peints);
-    EXPECT_EQ(texte(image), texte(depuis(c.apres)));
+    EXPECT_EQ(texte(image), texte(dessin(c.apres)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dessins, Remplissage, testing::Values(

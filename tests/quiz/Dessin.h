@@ -26,18 +26,9 @@ inline std::string colorier(const Plan& plan, std::string_view rouges = "") {
 
 // The plan drawn with every region white.
 inline Bitmap dessiner(const Plan& plan) {
-    const std::string texte = colorier(plan);
-    Bitmap image(static_cast<int>(plan.front().size()), static_cast<int>(plan.size()));
-    int x = 0, y = 0;
-    for (char c : texte) {
-        if (c == '\n') {
-            ++y;
-            x = 0;
-            continue;
-        }
-        image.setPixel(x++, y, couleurDe(c));
-    }
-    return image;
+    std::vector<std::string> lignes;
+    for (const auto& ligne : plan) lignes.push_back(colorier({ligne}));
+    return dessin(std::vector<std::string_view>(lignes.begin(), lignes.end()));
 }
 
 }  // namespace zarkane::test

@@ -31,14 +31,17 @@ inline char caractereDe(Rgb c) {
     return '?';
 }
 
-inline Bitmap dessin(std::initializer_list<std::string_view> lignes) {
-    const std::vector<std::string_view> l(lignes);
+inline Bitmap dessin(const std::vector<std::string_view>& l) {
     Bitmap b(static_cast<int>(l.front().size()), static_cast<int>(l.size()));
     for (int y = 0; y < b.hauteur(); ++y) {
         if (l[y].size() != l.front().size()) throw std::invalid_argument("lignes de longueurs différentes");
         for (int x = 0; x < b.largeur(); ++x) b.setPixel(x, y, couleurDe(l[y][x]));
     }
     return b;
+}
+
+inline Bitmap dessin(std::initializer_list<std::string_view> lignes) {
+    return dessin(std::vector<std::string_view>(lignes));
 }
 
 // The picture back as text, rows joined by '\n', for readable comparisons.

@@ -59,6 +59,12 @@ private slots:
 
 private:
     QLabel* label(const char* nom) const { return fenetre->findChild<QLabel*>(nom); }
+    // The labels' texts joined by '|'.
+    QString textes(std::initializer_list<const char*> noms) const {
+        QStringList t;
+        for (const char* n : noms) t << label(n)->text();
+        return t.join('|');
+    }
     ListeWilayas* liste() const { return fenetre->findChild<ListeWilayas*>("ListBox21"); }
     MapView* carte() const { return fenetre->findChild<MapView*>("Image"); }
     QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(nom); }
@@ -246,10 +252,7 @@ void Form1Test::interrogationDepuisLeMenu() {
     QCOMPARE(label("Label11")->text(), QString(" "));
 
     QString pendant;
-    repondeur.attendre(QMessageBox::Yes, [&] {
-        pendant = label("Label3")->text() + "|" + label("Label8")->text() + "|" + label("Label10")->text() + "|" +
-                  label("Label11")->text();
-    });
+    repondeur.attendre(QMessageBox::Yes, [&] { pendant = textes({"Label3", "Label8", "Label10", "Label11"}); });
     cliquerLigne(kTissemsilt);
     QTRY_VERIFY(repondeur.toutRepondu());
     QCOMPARE(pendant, QString("1|Bonne réponse |Tissemsilt|38000"));
@@ -257,10 +260,7 @@ void Form1Test::interrogationDepuisLeMenu() {
     QCOMPARE(couleur(pointDe(kTlemcen)), clRed);
     QCOMPARE(label("Label8")->text(), QString("Bonne réponse "));  // kept while the next question is asked
 
-    repondeur.attendre(QMessageBox::No, [&] {
-        pendant = label("Label4")->text() + "|" + label("Label8")->text() + "|" + label("Label10")->text() + "|" +
-                  label("Label11")->text();
-    });
+    repondeur.attendre(QMessageBox::No, [&] { pendant = textes({"Label4", "Label8", "Label10", "Label11"}); });
     cliquerLigne(kAlger);
     QTRY_VERIFY(repondeur.toutRepondu());
     QCOMPARE(pendant, QString("1|réponse fausse|Tlemcen|13000"));
