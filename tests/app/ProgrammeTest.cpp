@@ -1,5 +1,6 @@
 #include "ui/About.h"
 #include "ui/Demarrage.h"
+#include "ui/FinSurSignal.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 
 using namespace zarkane;
@@ -57,6 +59,8 @@ private slots:
     void quitterMontreLAvisPuisTermine_data();
     void quitterMontreLAvisPuisTermine();
     void caseDeFermetureTermineSansAvis();
+    void sigtermFermeToutEtTermine_data();
+    void sigtermFermeToutEtTermine();
 };
 
 void ProgrammeTest::fenetresCreeesDansLOrdre() {
@@ -106,6 +110,34 @@ void ProgrammeTest::caseDeFermetureTermineSansAvis() {
     QTimer::singleShot(0, [&] { f.form1->close(); });
     QCOMPARE(boucle(), 0);
     QVERIFY(!vue);
+    QVERIFY(!f.form2->isVisible());
+}
+
+void ProgrammeTest::sigtermFermeToutEtTermine_data() {
+    QTest::addColumn<QString>("commande");  // the menu command whose box is open at the signal
+    QTest::newRow("aucune boîte ouverte") << QString();
+    QTest::newRow("A propos ouverte") << "Aproposde1";
+    QTest::newRow("avis de sortie ouvert") << "Quitter1";
+}
+
+// Without the handler the signal would end this test program, which fails it too.
+void ProgrammeTest::sigtermFermeToutEtTermine() {
+    QFETCH(QString, commande);
+    Fenetres f = creerFenetres();
+    f.form1->show();
+    FinSurSignal finSurSignal;
+    bool vue = false;
+    if (commande.isEmpty()) {
+        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    } else {
+        QWidget* boite = commande == "Aproposde1" ? static_cast<QWidget*>(f.aboutBox.get()) : f.form2.get();
+        quandModale(boite, [](QWidget*) { std::raise(SIGTERM); }, &vue);
+        QTimer::singleShot(0, [&] { f.form1->findChild<QAction*>(qPrintable(commande))->trigger(); });
+    }
+    QCOMPARE(boucle(), 0);
+    QCOMPARE(vue, !commande.isEmpty());
+    QVERIFY(!f.form1->isVisible());
+    QVERIFY(!f.aboutBox->isVisible());
     QVERIFY(!f.form2->isVisible());
 }
 
