@@ -3,6 +3,7 @@
 
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
+#include "ui/FinSurSignal.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
@@ -16,12 +17,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     try {
         QApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
+        QApplication::setDesktopFileName(QStringLiteral(ZARKANE_APP_ID));  // its desktop entry and icons
         QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
         Fenetres fenetres = creerFenetres();
         Form1 = fenetres.form1.get();
         fenetres.form1->show();
+        FinSurSignal finSurSignal;
         QApplication::exec();
         Form1 = nullptr;
     } catch (const std::exception& e) {
