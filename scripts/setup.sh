@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks to build and test Zarkane.
+# Extra package names given as arguments are installed as well (scripts/package.sh does).
 set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
   nlohmann-json3-dev
   xvfb xauth imagemagick
+  "$@"
 )
 
 manquants=()
