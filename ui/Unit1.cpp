@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <span>
@@ -31,6 +32,12 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->Image->setBulle(QStringLiteral("Clicker sur le wilayas"));
+    // The labels with fixed texts size to them like the others, at the form's positions: the
+    // form's sizes fit the designed fonts only, and a fallback face is often wider.
+    for (QLabel* l : ui->Panel2->findChildren<QLabel*>()) {
+        l->ensurePolished();  // the font comes from the style sheet
+        l->adjustSize();
+    }
 
     // Mode 0 and AncienPoint (140, 200) are the starting values of Modes and Carte; building
     // the table runs the copy of the source columns into the working ones.

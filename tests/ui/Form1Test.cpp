@@ -9,6 +9,8 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +45,8 @@ private slots:
     void etatInitial();
     void disposition_data();
     void disposition();
+    void etiquettesALeurTexte_data();
+    void etiquettesALeurTexte();
     void menus();
     void appuiEtRelachementSurOran();
     void appuiSurUnContourApresAlger();
@@ -123,9 +127,6 @@ void Form1Test::disposition_data() {
     QTest::newRow("Panel1") << "Panel1" << QRect(512, 0, 181, 505);
     QTest::newRow("Panel2") << "Panel2" << QRect(0, 505, 693, 70);
     QTest::newRow("Panel3") << "Panel3" << QRect(80, 32, 556, 27);
-    QTest::newRow("Label7") << "Label7" << QRect(0, 0, 42, 18);
-    QTest::newRow("Label1") << "Label1" << QRect(80, 8, 168, 18);
-    QTest::newRow("Label2") << "Label2" << QRect(528, 8, 90, 18);
 }
 
 void Form1Test::disposition() {
@@ -137,6 +138,44 @@ void Form1Test::disposition() {
     QCOMPARE(fenetre->centralWidget()->size(), QSize(693, 575));
     QCOMPARE(fenetre->statusBar()->height(), 18);
     QCOMPARE(fenetre->minimumSize(), fenetre->maximumSize());  // fixed size
+}
+
+// Every label of the panel keeps the form's position and is as large as its text, in
+// whatever face the font resolves to (ui_tests_sans_liberation runs this with a fallback).
+void Form1Test::etiquettesALeurTexte_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("Label7 Score") << "Label7" << QPoint(0, 0);
+    QTest::newRow("Label5 Bon") << "Label5" << QPoint(0, 24);
+    QTest::newRow("Label3 0") << "Label3" << QPoint(32, 24);
+    QTest::newRow("Label6 Faux") << "Label6" << QPoint(0, 40);
+    QTest::newRow("Label4 0") << "Label4" << QPoint(32, 40);
+    QTest::newRow("Label1 Wilayas (département)") << "Label1" << QPoint(80, 8);
+    QTest::newRow("Label2 Code postal") << "Label2" << QPoint(528, 8);
+    QTest::newRow("Label8 Mode apprentissage") << "Label8" << QPoint(268, 0);
+}
+
+void Form1Test::etiquettesALeurTexte() {
+    QFETCH(QString, nom);
+    QFETCH(QPoint, place);
+    QLabel* l = label(nom.toLatin1().constData());
+    QVERIFY(l);
+    QVERIFY(!l->text().isEmpty());
+    QCOMPARE(l->pos(), place);
+
+    const QString secours = qEnvironmentVariable("ZARKANE_POLICE_DE_SECOURS");
+    if (!secours.isEmpty()) QCOMPARE(QFontInfo(l->font()).family(), secours);  // really the fallback
+
+    const QFontMetrics m(l->font());
+    const QRect texte = m.boundingRect(QRect(0, 0, 10'000, 10'000), Qt::AlignLeft | Qt::AlignTop, l->text());
+    QVERIFY2(texte.width() <= l->contentsRect().width() && texte.height() <= l->contentsRect().height(),
+             qPrintable(QString("\"%1\" needs %2 x %3 in %4, has %5 x %6")
+                            .arg(l->text())
+                            .arg(texte.width())
+                            .arg(texte.height())
+                            .arg(QFontInfo(l->font()).family())
+                            .arg(l->contentsRect().width())
+                            .arg(l->contentsRect().height())));
 }
 
 void Form1Test::menus() {
