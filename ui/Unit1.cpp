@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -26,6 +27,26 @@ Bitmap chargerCarte() {
                              static_cast<std::size_t>(octets.size())));
 }
 
+// A fixed text set in a face much wider than the designed one (DejaVu Sans where Liberation
+// is missing: "Wilayas (département)" needs 208 px, the form leaves 188 before Label8) would
+// run under the label to its right. Its face is then narrowed (font stretch, in percent) to
+// the room the form leaves; the style sheet sets no stretch, so it keeps this one.
+void resserrer(QLabel* l) {
+    const QWidget* panneau = l->parentWidget();
+    int droite = panneau->width();
+    for (const QLabel* voisin : panneau->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const bool memesLignes = voisin->y() < l->y() + l->height() && l->y() < voisin->y() + voisin->height();
+        if (voisin != l && memesLignes && voisin->x() > l->x()) droite = std::min(droite, voisin->x());
+    }
+    const int place = droite - l->x();
+    for (int etirement = 100 * place / l->width(); l->width() > place && etirement >= 50; --etirement) {
+        QFont police = l->font();
+        police.setStretch(etirement);
+        l->setFont(police);
+        l->adjustSize();
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(parent), ui(new Ui::TForm1) {
@@ -38,6 +59,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         l->ensurePolished();  // the font comes from the style sheet
         l->adjustSize();
     }
+    for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) resserrer(l);
 
     // Mode 0 and AncienPoint (140, 200) are the starting values of Modes and Carte; building
     // the table runs the copy of the source columns into the working ones.

@@ -47,6 +47,7 @@ private slots:
     void disposition();
     void etiquettesALeurTexte_data();
     void etiquettesALeurTexte();
+    void etiquettesSansChevauchement();
     void menus();
     void appuiEtRelachementSurOran();
     void appuiSurUnContourApresAlger();
@@ -176,6 +177,18 @@ void Form1Test::etiquettesALeurTexte() {
                             .arg(QFontInfo(l->font()).family())
                             .arg(l->contentsRect().width())
                             .arg(l->contentsRect().height())));
+}
+
+// Sized to their texts from the form's positions, the panel's labels still leave each other
+// room (a wide fallback face narrows a heading rather than running it under the next label).
+void Form1Test::etiquettesSansChevauchement() {
+    const QList<QLabel*> labels = fenetre->findChild<QWidget*>("Panel2")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 8);
+    for (const QLabel* a : labels)
+        for (const QLabel* b : labels)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(QString("%1 %2 and %3 %4 overlap")
+                                    .arg(a->objectName(), a->text(), b->objectName(), b->text())));
 }
 
 void Form1Test::menus() {
