@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/zarkane_<version>_<arch>.deb and checks it with
-# lintian (no error, no warning), desktop-file-validate and appstreamcli validate --pedantic.
+# lintian (no error, no warning), desktop-file-validate, appstreamcli validate --pedantic and
+# validate-tree, and that the desktop entry's icon is shipped in every size.
 # Prints the package's path on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,10 +28,20 @@ dpkg-deb -x "$paquet" "$contenu"
 
 echo "== lintian $paquet" >&2
 lintian -I --fail-on error,warning "$paquet" >&2
+id=org.zarkane.zarkane
 echo "== desktop-file-validate" >&2
-desktop-file-validate "$contenu"/usr/share/applications/org.zarkane.zarkane.desktop >&2
+desktop-file-validate "$contenu/usr/share/applications/$id.desktop" >&2
 # --no-net: the screenshots' addresses are not fetched (the project has no site yet, see
-# ZARKANE_SITE_URL in packaging/CMakeLists.txt).
+# ZARKANE_SITE_URL in packaging/CMakeLists.txt). validate-tree also checks that the
+# metainfo's launchable is the desktop entry the package ships.
 echo "== appstreamcli validate --pedantic --no-net" >&2
-appstreamcli validate --pedantic --no-net "$contenu"/usr/share/metainfo/org.zarkane.zarkane.metainfo.xml >&2
+appstreamcli validate --pedantic --no-net "$contenu/usr/share/metainfo/$id.metainfo.xml" >&2
+appstreamcli validate-tree --pedantic --no-net "$contenu" >&2
+echo "== l'icône $id, dans chaque taille" >&2
+grep -qx "Icon=$id" "$contenu/usr/share/applications/$id.desktop" ||
+  { echo "package: l'entrée de bureau ne nomme pas l'icône $id" >&2; exit 1; }
+for taille in 16 32 48 64 256; do
+  test -f "$contenu/usr/share/icons/hicolor/${taille}x${taille}/apps/$id.png" ||
+    { echo "package: icône $id absente en ${taille}x${taille}" >&2; exit 1; }
+done
 echo "$paquet"
