@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Regenerates the map picture into a temporary file and compares it byte for byte with the
-# shipped atlas/map/algerie.bmp. Where npm is missing it says so and passes ("skipped"), unless
+# Regenerates the map picture and its display pictures at 2× and 3× into a temporary folder and
+# compares each byte for byte with the shipped atlas/map/algerie.bmp, algerie-2x.png, algerie-3x.png. Where npm is missing it says so and passes ("skipped"), unless
 # ZARKANE_REQUIRE_MAP_CHECK=1 (CI), where that is a failure.
 #
 # Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation.
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-livree="$racine/atlas/map/algerie.bmp"
 
 if ! command -v npm >/dev/null; then
   if [ "${ZARKANE_REQUIRE_MAP_CHECK:-0}" = "1" ]; then
@@ -25,10 +24,14 @@ if ! "$racine/scripts/make-map.sh" "$tmp/algerie.bmp" >"$tmp/journal.txt" 2>&1; 
   echo "check-map: FAILED: le générateur a échoué" >&2
   exit 1
 fi
-if cmp -s "$tmp/algerie.bmp" "$livree"; then
-  echo "check-map: OK: la carte régénérée est identique octet pour octet à atlas/map/algerie.bmp"
-else
-  cmp "$tmp/algerie.bmp" "$livree" >&2 || true
-  echo "check-map: FAILED: la carte régénérée diffère de atlas/map/algerie.bmp (scripts/make-map.sh la refait)" >&2
-  exit 1
-fi
+echec=0
+for f in algerie.bmp algerie-2x.png algerie-3x.png; do
+  if cmp -s "$tmp/$f" "$racine/atlas/map/$f"; then
+    echo "check-map: OK: $f régénérée est identique octet pour octet à atlas/map/$f"
+  else
+    cmp "$tmp/$f" "$racine/atlas/map/$f" >&2 || true
+    echo "check-map: FAILED: $f régénérée diffère de atlas/map/$f (scripts/make-map.sh la refait)" >&2
+    echec=1
+  fi
+done
+exit "$echec"

@@ -432,7 +432,7 @@ bool loinDeLAlgerie(const Plan& plan, int x, int y) {
 
 }  // namespace
 
-void placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
+Point placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
                            const std::string& nom) {
     // The line leaves the box at column cible.x, from its top or bottom edge, towards cible.
     auto trait = [&](Point coin, auto&& f) {
@@ -459,14 +459,16 @@ void placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, in
                                  " × " + std::to_string(m.hauteur) + " pixels)");
     dessiner(plan, m, coin, marge);
     trait(coin, [&](int x, int y) { plan.noir(x, y) = Noir::Lettre; });
+    return coin;
 }
 
-void placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, const std::string& nom) {
+Point placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, const std::string& nom) {
     const Point coin = chercherPlace(plan, m, zone, ancre, marge, [](Point) { return true; });
     if (coin.x < 0)
         throw std::runtime_error("Pas de place pour l'inscription « " + nom + " » (" + std::to_string(m.largeur) +
                                  " × " + std::to_string(m.hauteur) + " pixels)");
     dessiner(plan, m, coin, marge);
+    return coin;
 }
 
 

@@ -54,14 +54,15 @@ using Masque = Grille<std::uint8_t>;
 
 // Places `m` in the area labelled `zone` (a foreign country or the sea) at the position nearest
 // to `ancre` (the centre of the text) where the text's box with a `marge`-pixel margin holds only
-// non-black pixels of that zone. Throws if it fits nowhere.
-void placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge,
+// non-black pixels of that zone. Throws if it fits nowhere. Returns the box's top-left corner.
+Point placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge,
                  const std::string& nom);
 
 // For an area too small to hold its name: the text goes in the neighbouring area `zone`, nearest
 // to `ancre`, and a one-pixel vertical line runs from the text up or down to `cible`, inside the
-// small area. The line keeps one pixel away from Algeria and from other black pixels.
-void placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
+// small area. The line keeps one pixel away from Algeria and from other black pixels. Returns the
+// box's top-left corner.
+Point placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
                            const std::string& nom);
 
 Bitmap peindre(const Plan& plan);
