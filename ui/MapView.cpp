@@ -30,15 +30,29 @@ void MapView::setImage(const Bitmap* image) {
     update();
 }
 
+void MapView::setAffichage(AffichageCarte* affichage) {
+    affichage_ = affichage;
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!image_) {
         p.fillRect(rect(), palette().window());
         return;
     }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The ratio of what is painted on (the screen's, or a grab's), read at every paint: a window
+    // moved to a screen of another ratio repaints at the new one.
+    if (affichage_) {
+        const QImage& vue = affichage_->vue(*image_, p.device()->devicePixelRatioF());
+        if (!vue.isNull()) {
+            p.drawImage(QPoint(0, 0), vue);
+            return;
+        }
+    }
     const QImage vue(image_->donnees(), image_->largeur(), image_->hauteur(),
                      static_cast<qsizetype>(image_->octetsParLigne()), QImage::Format_RGB888);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QPoint(0, 0), vue);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "ui/AffichageCarte.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +11,8 @@
 namespace zarkane {
 
 // Shows the map picture unscaled at its top-left corner and reports presses and releases in
-// map pixels. On a high-density screen the picture is magnified without smoothing.
+// map pixels. On a high-density screen it shows the display picture that suits the screen's
+// ratio, with the picture's state carried over (AffichageCarte).
 class MapView : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
     explicit MapView(QWidget* parent = nullptr);
 
     void setImage(const Bitmap* image);
+    void setAffichage(AffichageCarte* affichage);
     void setBulle(const QString& texte) { bulle_ = texte; }
     const QString& bulle() const { return bulle_; }
 
@@ -42,6 +45,7 @@ private:
     void afficherBulle();
 
     const Bitmap* image_ = nullptr;
+    AffichageCarte* affichage_ = nullptr;
     QString bulle_;
     QTimer attenteBulle_;
     bool bulleDejaMontree_ = false;

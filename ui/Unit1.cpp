@@ -47,6 +47,27 @@ void resserrer(QLabel* l) {
     }
 }
 
+// The display pictures for high-density screens; a missing one leaves that scale to the 1× picture.
+std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte) {
+    std::vector<Point> references;
+    for (int r = 0; r < carte.table().nombre(); ++r) {
+        // A row whose point does not convert has no display region; its error shows when the
+        // program itself reads that point.
+        Point p{-1, -1};
+        try {
+            p = carte.table().pointReference(r);
+        } catch (const std::exception&) {
+        }
+        references.push_back(p);
+    }
+    auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(), std::move(references));
+    for (int echelle : {2, 3}) {
+        const QImage image(QStringLiteral(":/carte/algerie-%1x.png").arg(echelle));
+        if (!image.isNull()) a->ajouter(echelle, image);
+    }
+    return a;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(parent), ui(new Ui::TForm1) {
@@ -68,7 +89,9 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     for (const std::string& nom : carte_->table().ListBox21) ui->ListBox21->addItem(QString::fromStdString(nom));
     modes_->demarrer();
 
+    affichage_ = chargerAffichages(*carte_);
     ui->Image->setImage(&carte_->image());
+    ui->Image->setAffichage(affichage_.get());
     carte_->canvas().onChange = [this] { ui->Image->update(); };
     ui->Image->onPress = [this](int x, int y) { executerGarde([&] { modes_->FormMouseDown(x, y); }); };
     ui->Image->onRelease = [this](int x, int y) { executerGarde([&] { modes_->FormMouseUp(x, y); }); };

@@ -3,6 +3,7 @@
 #include "atlas/Carte.h"
 #include "quiz/Fenetre.h"
 #include "quiz/Modes.h"
+#include "ui/AffichageCarte.h"
 
 #include <QMainWindow>
 
@@ -38,6 +39,7 @@ public:
     void setExitNotice(QDialog* avis) { exitNotice_ = avis; }
 
     Carte& carte() { return *carte_; }
+    AffichageCarte& affichage() { return *affichage_; }
     Modes& modes() { return *modes_; }
 
 public slots:
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Carte> carte_;
     std::unique_ptr<Modes> modes_;
+    std::unique_ptr<AffichageCarte> affichage_;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
 };

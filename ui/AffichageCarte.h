@@ -1,0 +1,68 @@
+#pragma once
+
+#include "atlas/Bitmap.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace zarkane {
+
+// The display pictures of the map for high-density screens, drawn at 2× and 3× by the map
+// generator, and the state carried over onto them: the display region of every wilaya whose 1×
+// reference point is red is shown red. The 1× picture stays the program's state; these are
+// only what the screen shows.
+class AffichageCarte {
+public:
+    // The display pixel that stands for the 1× pixel p: the centre of its block.
+    static Point pointAffiche(Point p, int echelle) {
+        return {p.x * echelle + echelle / 2, p.y * echelle + echelle / 2};
+    }
+
+    AffichageCarte(int largeur, int hauteur, std::vector<Point> references);
+
+    // `image`: the picture at `echelle` × the 1× size. Refused (returns false, nothing kept)
+    // when its size is not that or when a scaled reference point is not white in a region of
+    // its own. A reference point outside the 1× picture has no region.
+    bool ajouter(int echelle, const QImage& image);
+
+    // The scale of the picture shown on a device of `ratio`: the smallest held scale ≥ ratio,
+    // else the largest; 1 (the 1× picture itself) at ratio 1 or below, or when none is held.
+    int echellePour(double ratio) const;
+
+    // What to draw at the map's top-left corner on a device of `ratio` for the state `carte`:
+    // a picture whose device pixel ratio makes it cover the map exactly, or a null image when
+    // the 1× picture is to be drawn as it is. Smoothly reduced when `ratio` is not a held scale.
+    // Valid until the next call.
+    const QImage& vue(const Bitmap& carte, double ratio);
+
+    // The display region of table row r at `echelle`, as (first pixel index, length) runs of
+    // rows; empty for a scale not held.
+    struct Segment {
+        std::int32_t debut;
+        std::int32_t longueur;
+    };
+    const std::vector<Segment>& region(int echelle, int ligne) const;
+
+private:
+    struct Niveau {
+        int echelle = 0;
+        QImage vue;                               // RGB32, the regions of `rouges` painted red
+        std::vector<std::vector<Segment>> regions;  // per table row
+        std::vector<bool> rouges;
+    };
+    Niveau* niveauPour(double ratio);
+    bool actualiser(Niveau& n, const Bitmap& carte);
+
+    int largeur_;
+    int hauteur_;
+    std::vector<Point> references_;
+    std::vector<Niveau> niveaux_;  // by increasing scale
+    QImage reduite_;
+    const Niveau* niveauReduit_ = nullptr;
+    double ratioReduit_ = 0;
+    QImage vide_;
+};
+
+}  // namespace zarkane
