@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QToolTip>
 
@@ -42,10 +43,12 @@ void MapView::paintEvent(QPaintEvent*) {
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // The ratio of what is painted on (the screen's, or a grab's), read at every paint: a window
-    // moved to a screen of another ratio repaints at the new one.
+    // The ratio of what is painted on (the screen's, a grab's, or that of the picture render()
+    // is redirected to), read at every paint: a window moved to a screen of another ratio
+    // repaints at the new one.
     if (affichage_) {
-        const QImage& vue = affichage_->vue(*image_, p.device()->devicePixelRatioF());
+        const QPaintDevice* cible = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+        const QImage& vue = affichage_->vue(*image_, (cible ? cible : p.device())->devicePixelRatioF());
         if (!vue.isNull()) {
             p.drawImage(QPoint(0, 0), vue);
             return;

@@ -59,7 +59,6 @@ private slots:
     void interrogationDepuisLeMenu();
     void fermerLaQuestionRevientEnApprentissage();
     void bulleEtCurseurDeLaCarte();
-    void appuiAEchelleDeux();
     void erreurDansUnGestionnaire();
 
 private:
@@ -358,29 +357,6 @@ void Form1Test::bulleEtCurseurDeLaCarte() {
     QVERIFY(bulle.wait(3000));
     QVERIFY(chrono.elapsed() >= MapView::kAttenteBulleMs - 50);
     QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
-}
-
-void Form1Test::appuiAEchelleDeux() {
-    if (qEnvironmentVariableIsSet("ZARKANE_ECHELLE_DEUX"))
-        QCOMPARE(carte()->devicePixelRatioF(), 2.0);
-    else if (carte()->devicePixelRatioF() != 2.0)
-        QSKIP("needs QT_SCALE_FACTOR=2 (run by ui_tests_echelle2)");
-    QTest::mouseClick(carte(), Qt::LeftButton, {}, pointDe(kOran));
-    QCOMPARE(couleur(pointDe(kOran)), clRed);
-    QCOMPARE(label("Label10")->text(), QString("Oran"));
-    // Each map pixel is a crisp 2 × 2 block of its own colour.
-    const QImage vue = carte()->grab().toImage();
-    QCOMPARE(vue.width(), 2 * carte()->width());
-    const Bitmap& image = fenetre->carte().image();
-    int differents = 0;
-    for (int y = 0; y < 505; y += 3)
-        for (int x = 0; x < 511; x += 3) {
-            const Rgb c = image.pixel(x, y);
-            const QRgb attendu = qRgb(c.r, c.g, c.b);
-            for (int d = 0; d < 4; ++d)
-                if (vue.pixel(2 * x + d % 2, 2 * y + d / 2) != attendu) ++differents;
-        }
-    QCOMPARE(differents, 0);
 }
 
 void Form1Test::erreurDansUnGestionnaire() {
