@@ -66,6 +66,8 @@ private slots:
     void etatPorteALEchelle();
     void ratioFractionnaire();
     void appuiSurUnEcranDense();
+    void imagesLivrees_data();
+    void imagesLivrees();
     void echellePour_data();
     void echellePour();
     void imageRefusee_data();
@@ -166,6 +168,50 @@ void AffichageTest::appuiSurUnEcranDense() {
     QCOMPARE(fenetre->carte().AncienPoint, oran);
     const QImage vue = carte()->grab().toImage();
     QCOMPARE(differences(versBitmap(vue), attendu(echelle.toInt(), kOran)), 0);
+}
+
+// The rule that ties each shipped display picture to the 1× picture: the display region of each
+// wilaya holds every block of its 1× region and lies within those blocks and the blocks of the
+// 1× black pixels touching that region; the regions cover every white display pixel.
+void AffichageTest::imagesLivrees_data() {
+    QTest::addColumn<int>("echelle");
+    QTest::newRow("2×") << 2;
+    QTest::newRow("3×") << 3;
+}
+
+void AffichageTest::imagesLivrees() {
+    QFETCH(int, echelle);
+    const Bitmap& carte = fenetre->carte().image();
+    Bitmap affiche = versBitmap(QImage(QStringLiteral(":/carte/algerie-%1x.png").arg(echelle)));
+    QCOMPARE(affiche.largeur(), carte.largeur() * echelle);
+    QCOMPARE(affiche.hauteur(), carte.hauteur() * echelle);
+    const TableWilayas table;
+    long long blancs = 0, couverts = 0;
+    for (int y = 0; y < affiche.hauteur(); ++y)
+        for (int x = 0; x < affiche.largeur(); ++x) blancs += affiche.pixel(x, y) == clWhite;
+    for (int r = 0; r < table.nombre(); ++r) {
+        const Point p = table.pointReference(r);
+        Bitmap region1 = carte, regionS = affiche;
+        essai::remplissageSimple(region1, p, clRed, clBlack);
+        couverts += static_cast<long long>(
+            essai::remplissageSimple(regionS, AffichageCarte::pointAffiche(p, echelle), clRed, clBlack));
+        auto dansRegion1 = [&](int x, int y) { return region1.contient({x, y}) && region1.pixel(x, y) == clRed; };
+        for (int y = 0; y < regionS.hauteur(); ++y)
+            for (int x = 0; x < regionS.largeur(); ++x) {
+                const int px = x / echelle, py = y / echelle;
+                const bool rouge = regionS.pixel(x, y) == clRed;
+                if (dansRegion1(px, py)) {
+                    QVERIFY2(rouge, qPrintable(QString("ligne %1 : (%2, %3) manque").arg(r).arg(x).arg(y)));
+                    continue;
+                }
+                if (!rouge) continue;
+                const bool permis = carte.pixel(px, py) == clBlack &&
+                                    (dansRegion1(px + 1, py) || dansRegion1(px - 1, py) || dansRegion1(px, py + 1) ||
+                                     dansRegion1(px, py - 1));
+                QVERIFY2(permis, qPrintable(QString("ligne %1 : (%2, %3) déborde").arg(r).arg(x).arg(y)));
+            }
+    }
+    QCOMPARE(couverts, blancs);
 }
 
 void AffichageTest::echellePour_data() {
