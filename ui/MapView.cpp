@@ -50,7 +50,18 @@ void MapView::paintEvent(QPaintEvent*) {
         const QPaintDevice* cible = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
         const QImage& vue = affichage_->vue(*image_, (cible ? cible : p.device())->devicePixelRatioF());
         if (!vue.isNull()) {
-            p.drawImage(QPoint(0, 0), vue);
+            // The picture is already in device pixels: drawn one for one, at a whole device
+            // pixel, outside the painter's scale (Qt's raster engine would resample it, and
+            // at ratio 3 slowly).
+            const QTransform d = p.deviceTransform();
+            if (d.type() <= QTransform::TxScale && qFuzzyCompare(d.m11(), vue.devicePixelRatio()) &&
+                qFuzzyCompare(d.m22(), vue.devicePixelRatio())) {
+                const QTransform appareil = QTransform::fromTranslate(std::round(d.dx()), std::round(d.dy()));
+                p.setWorldTransform(appareil * d.inverted() * p.worldTransform());
+                p.drawImage(QRectF(0, 0, vue.width(), vue.height()), vue, QRectF(vue.rect()));
+            } else {
+                p.drawImage(QPoint(0, 0), vue);
+            }
             return;
         }
     }
