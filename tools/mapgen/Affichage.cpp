@@ -239,7 +239,7 @@ Affichage composerAffichage(const Plan& base, int s, const std::vector<SurfacePx
     aff.noirsFixes = static_cast<int>(std::count(a.etiquette.v.begin(), a.etiquette.v.end(), kNoirFixe));
     tracer(a, rangs(a, base, s));
 
-    // White specks the lines cut off from their wilaya's area join the lines.
+    // White bits the lines cut off from their wilaya's area join the lines.
     const auto c = composantes(w, h, [&](int x, int y) { return a.blanc(x, y); });
     std::vector<bool> principale(c.taille.size(), false);
     for (const auto& r : a.references) principale[static_cast<std::size_t>(c.id(r.x, r.y))] = true;
