@@ -59,6 +59,9 @@ bool AffichageCarte::ajouter(int echelle, const QImage& image) {
             if (r >= 0) n.regions[static_cast<std::size_t>(r)].push_back({y * w + x, fin - x});
             x = fin;
         }
+    n.cadres.assign(references_.size(), QRect());
+    for (std::size_t r = 0; r < n.regions.size(); ++r)
+        for (const Segment& s : n.regions[r]) n.cadres[r] |= QRect(s.debut % w, s.debut / w, s.longueur, 1);
     n.rouges.assign(references_.size(), false);
 
     niveaux_.erase(std::remove_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& m) { return m.echelle == echelle; }),
@@ -85,8 +88,8 @@ AffichageCarte::Niveau* AffichageCarte::niveauPour(double ratio) {
 }
 
 // Repaints the regions whose state changed; the rest of the picture is untouched.
-bool AffichageCarte::actualiser(Niveau& n, const Bitmap& carte) {
-    bool change = false;
+QRect AffichageCarte::actualiser(Niveau& n, const Bitmap& carte) {
+    QRect change;
     auto* pixels = reinterpret_cast<QRgb*>(n.vue.bits());
     for (std::size_t r = 0; r < references_.size(); ++r) {
         const Point p = references_[r];
@@ -95,26 +98,88 @@ bool AffichageCarte::actualiser(Niveau& n, const Bitmap& carte) {
         const QRgb c = rouge ? kRouge : kBlanc;
         for (const Segment& s : n.regions[r]) std::fill_n(pixels + s.debut, s.longueur, c);
         n.rouges[r] = rouge;
-        change = true;
+        change |= n.cadres[r];
     }
     return change;
+}
+
+namespace {
+
+// Target pixel i covers source pixels [i·f, (i + 1)·f), f = source / cible.
+template <typename Axe>
+Axe calculerAxe(int source, int cible) {
+    Axe a;
+    const double f = static_cast<double>(source) / cible;
+    a.decalage.push_back(0);
+    for (int i = 0; i < cible; ++i) {
+        const double u0 = i * f, u1 = (i + 1) * f;
+        const int j0 = static_cast<int>(std::floor(u0));
+        const int j1 = std::min(source, static_cast<int>(std::ceil(u1)));
+        a.premier.push_back(j0);
+        for (int j = j0; j < j1; ++j)
+            a.poids.push_back(static_cast<float>((std::min(u1, j + 1.0) - std::max(u0, static_cast<double>(j))) / f));
+        a.decalage.push_back(a.poids.size());
+    }
+    return a;
+}
+
+}  // namespace
+
+void AffichageCarte::reduire(const Niveau& n, QRect zone) {
+    zone &= reduite_.rect();
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        auto* cible = reinterpret_cast<QRgb*>(reduite_.scanLine(y));
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            float r = 0, g = 0, b = 0;
+            for (std::size_t ky = axeY_.decalage[y]; ky < axeY_.decalage[y + 1]; ++ky) {
+                const int sy = axeY_.premier[y] + static_cast<int>(ky - axeY_.decalage[y]);
+                const auto* ligne = reinterpret_cast<const QRgb*>(n.vue.constScanLine(sy));
+                for (std::size_t kx = axeX_.decalage[x]; kx < axeX_.decalage[x + 1]; ++kx) {
+                    const float p = axeY_.poids[ky] * axeX_.poids[kx];
+                    const QRgb c = ligne[axeX_.premier[x] + static_cast<int>(kx - axeX_.decalage[x])];
+                    r += p * qRed(c);
+                    g += p * qGreen(c);
+                    b += p * qBlue(c);
+                }
+            }
+            cible[x] = qRgb(std::clamp(std::lround(r), 0L, 255L), std::clamp(std::lround(g), 0L, 255L),
+                            std::clamp(std::lround(b), 0L, 255L));
+        }
+    }
 }
 
 const QImage& AffichageCarte::vue(const Bitmap& carte, double ratio) {
     Niveau* n = niveauPour(ratio);
     if (!n) return vide_;
-    const bool change = actualiser(*n, carte);
+    const QRect change = actualiser(*n, carte);
     if (ratio == n->echelle) return n->vue;
-    if (change || niveauReduit_ != n || ratioReduit_ != ratio || reduite_.isNull()) {
-        // Reduced with area averaging, so that one-pixel lines stay whole; enlarged (ratio above
-        // the largest scale) without smoothing.
-        const int w = static_cast<int>(std::lround(largeur_ * ratio));
-        const int h = static_cast<int>(std::lround(hauteur_ * ratio));
-        reduite_ = n->vue.scaled(w, h, Qt::IgnoreAspectRatio,
-                                 ratio < n->echelle ? Qt::SmoothTransformation : Qt::FastTransformation);
+    const int w = static_cast<int>(std::lround(largeur_ * ratio));
+    const int h = static_cast<int>(std::lround(hauteur_ * ratio));
+    if (ratio > n->echelle) {
+        // Above the largest scale: enlarged without smoothing.
+        if (!change.isNull() || niveauReduit_ != n || ratioReduit_ != ratio || reduite_.isNull()) {
+            reduite_ = n->vue.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            reduite_.setDevicePixelRatio(ratio);
+            niveauReduit_ = n;
+            ratioReduit_ = ratio;
+        }
+        return reduite_;
+    }
+    // Reduced with area averaging, so that one-pixel lines stay whole; after a press only the
+    // pixels over the regions that changed are worked out again.
+    if (niveauReduit_ != n || ratioReduit_ != ratio || reduite_.isNull()) {
+        reduite_ = QImage(w, h, QImage::Format_RGB32);
         reduite_.setDevicePixelRatio(ratio);
+        axeX_ = calculerAxe<Axe>(n->vue.width(), w);
+        axeY_ = calculerAxe<Axe>(n->vue.height(), h);
         niveauReduit_ = n;
         ratioReduit_ = ratio;
+        reduire(*n, reduite_.rect());
+    } else if (!change.isNull()) {
+        const double fx = static_cast<double>(n->vue.width()) / w, fy = static_cast<double>(n->vue.height()) / h;
+        reduire(*n, QRect(QPoint(static_cast<int>(change.left() / fx) - 1, static_cast<int>(change.top() / fy) - 1),
+                          QPoint(static_cast<int>((change.right() + 1) / fx) + 1,
+                                 static_cast<int>((change.bottom() + 1) / fy) + 1)));
     }
     return reduite_;
 }

@@ -3,6 +3,7 @@
 #include "atlas/Bitmap.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -50,10 +51,19 @@ private:
         int echelle = 0;
         QImage vue;                               // RGB32, the regions of `rouges` painted red
         std::vector<std::vector<Segment>> regions;  // per table row
+        std::vector<QRect> cadres;                // per table row, the region's bounding box
         std::vector<bool> rouges;
     };
+    // For each pixel along one axis of the reduced picture: the source pixels it covers and
+    // the share of each (area averaging).
+    struct Axe {
+        std::vector<int> premier;
+        std::vector<std::size_t> decalage;  // into poids, one more than pixels
+        std::vector<float> poids;
+    };
     Niveau* niveauPour(double ratio);
-    bool actualiser(Niveau& n, const Bitmap& carte);
+    QRect actualiser(Niveau& n, const Bitmap& carte);  // what changed, in display pixels
+    void reduire(const Niveau& n, QRect zone);           // zone in pixels of reduite_
 
     int largeur_;
     int hauteur_;
@@ -62,6 +72,7 @@ private:
     QImage reduite_;
     const Niveau* niveauReduit_ = nullptr;
     double ratioReduit_ = 0;
+    Axe axeX_, axeY_;
     QImage vide_;
 };
 

@@ -154,6 +154,15 @@ void AffichageTest::ratioFractionnaire() {
             QVERIFY2(proche, qPrintable(QString("rouge loin d'Oran en (%1, %2)").arg(x).arg(y)));
         }
     QVERIFY(rouges > 100);
+
+    // After the next press only the pixels over Oran and Tlemcen are worked out again: the
+    // result is the picture reduced afresh (through another ratio, which drops what was kept).
+    const Point tlemcen = TableWilayas().pointReference(kTlemcen);
+    QTest::mouseClick(carte(), Qt::LeftButton, {}, QPoint(tlemcen.x, tlemcen.y));
+    const QImage apres = rendu(1.5);
+    rendu(1.25);
+    QVERIFY(apres == rendu(1.5));
+    QVERIFY(apres != vue);
 }
 
 // On a real screen of ratio 2 or 3 (QT_SCALE_FACTOR, set by CTest): the press lands on the 1×
