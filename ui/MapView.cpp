@@ -1,11 +1,14 @@
 #include "MapView.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarkane {
@@ -80,16 +83,23 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (onRelease) onRelease(versPixel(event->position().x()), versPixel(event->position().y()));
 }
 
-// The hint shows once the mouse has rested, once per visit of the map.
+// The hint needs the mouse to move, then rest. The map being entered again under a mouse that
+// has not moved (a box closing over it) starts nothing, nor does a move to the same spot.
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     souris_ = event->position().toPoint();
-    if (!bulleDejaMontree_ && !bulle_.isEmpty()) attenteBulle_.start();
+    suivreSouris(event->globalPosition().toPoint());
 }
 
 void MapView::enterEvent(QEnterEvent* event) {
     souris_ = event->position().toPoint();
     bulleDejaMontree_ = false;
-    if (!bulle_.isEmpty()) attenteBulle_.start();
+    suivreSouris(event->globalPosition().toPoint());
+}
+
+void MapView::suivreSouris(QPoint global) {
+    const bool bouge = global != sourisEcran_;
+    sourisEcran_ = global;
+    if (bouge && !bulleDejaMontree_ && !bulle_.isEmpty()) attenteBulle_.start();
 }
 
 void MapView::leaveEvent(QEvent*) {
@@ -103,10 +113,64 @@ bool MapView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// Map pixels of the red region's bounding box; empty when nothing is red.
+QRect MapView::zoneRouge() const {
+    if (!image_) return {};
+    int gauche = image_->largeur(), haut = image_->hauteur(), droite = -1, bas = -1;
+    for (int y = 0; y < image_->hauteur(); ++y)
+        for (int x = 0; x < image_->largeur(); ++x)
+            if (image_->pixel(x, y) == clRed) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
+}
+
+// The hint never covers the red region: it goes where Qt puts it if that is clear, else
+// beside the mouse, else beside the region, and stays hidden if every place overlaps the
+// region or leaves the screen. Places are screen coordinates (logical pixels).
 void MapView::afficherBulle() {
     bulleDejaMontree_ = true;
-    QToolTip::showText(mapToGlobal(souris_), bulle_, this, QRect(), kDureeBulleMs);
-    emit bulleAffichee();
+    const QPoint souris = mapToGlobal(souris_);
+    QToolTip::showText(souris, bulle_, this, QRect(), kDureeBulleMs);
+    QWidget* bulle = bulleVisible();
+    const QRect rouge = zoneRouge();
+    if (!bulle || rouge.isEmpty()) {
+        emit bulleAffichee();
+        return;
+    }
+    const QRect interdit(mapToGlobal(rouge.topLeft()), rouge.size());
+    const QRect ecran = screen()->availableGeometry();
+    const QSize taille = bulle->size();
+    constexpr int ecart = 4;
+    const QPoint places[] = {
+        bulle->pos(),
+        {bulle->x(), souris.y() - ecart - taille.height()},
+        {souris.x() - ecart - taille.width(), bulle->y()},
+        {souris.x() - ecart - taille.width(), souris.y() - ecart - taille.height()},
+        {souris.x(), interdit.bottom() + 1 + ecart},
+        {souris.x(), interdit.top() - ecart - taille.height()},
+        {interdit.right() + 1 + ecart, souris.y()},
+        {interdit.left() - ecart - taille.width(), souris.y()},
+    };
+    for (const QPoint& place : places) {
+        const QRect r(place, taille);
+        if (ecran.contains(r) && !r.intersects(interdit)) {
+            bulle->move(place);
+            emit bulleAffichee();
+            return;
+        }
+    }
+    bulle->hide();
+}
+
+// Qt's tooltip window, found by the object name Qt gives it.
+QWidget* MapView::bulleVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+    return nullptr;
 }
 
 }  // namespace zarkane

@@ -43,6 +43,9 @@ protected:
 
 private:
     void afficherBulle();
+    void suivreSouris(QPoint global);
+    QRect zoneRouge() const;
+    static QWidget* bulleVisible();
 
     const Bitmap* image_ = nullptr;
     AffichageCarte* affichage_ = nullptr;
@@ -50,6 +53,7 @@ private:
     QTimer attenteBulle_;
     bool bulleDejaMontree_ = false;
     QPoint souris_;  // last mouse position, widget coordinates
+    QPoint sourisEcran_{-1, -1};  // the same in screen coordinates, as last seen by the map
 };
 
 }  // namespace zarkane
