@@ -1,6 +1,8 @@
 #include "About.h"
 
 #include "AdressesContact.h"
+#include "Legende.h"
+#include "PixelsNets.h"
 #include "ui_About.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 {
     ui->setupUi(this);
     preparerBoutonOk(ui->BitBtn1);
+    peindreSansLissage(ui->Image1);
     move(306, 242);  // screen position of the form as designed
     tailleDessin = size();
     for (QWidget* composant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -29,13 +32,14 @@ void TAboutBox::afficherAdresses(const QString& courriel, const QString& web)
 }
 
 // A label whose text is wider than designed grows about its centre (fonts differ from
-// the ones the form was designed with); the box grows too if a label would not fit.
+// the ones the form was designed with); the box grows too if a label or its caption would
+// not fit, its content staying centred.
 void TAboutBox::placerComposants()
 {
     constexpr int marge = 8;  // pixels kept free at each side of the client area
     const QList<QLabel*> labels{ui->Label1, ui->Label2, ui->Label4, ui->Label5};
 
-    int largeur = tailleDessin.width();
+    int largeur = std::max(tailleDessin.width(), largeurLegende(windowTitle(), windowFlags()));
     for (QLabel* label : labels) {
         label->ensurePolished();  // fonts come from the style sheets
         largeur = std::max(largeur, label->sizeHint().width() + 2 * marge);

@@ -1,5 +1,7 @@
 #include "Erreurs.h"
 
+#include "Legende.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,6 +17,7 @@ void afficherErreur(const QString& message) {
     QMessageBox boite(QMessageBox::Critical, titreErreurs(), message, QMessageBox::Ok,
                       QApplication::activeWindow());
     boite.setObjectName(QStringLiteral("ErreurApplication"));
+    elargirPourLegende(boite);
     boite.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "PixelsNets.h"
 #include "ui_Unit2.h"
 
 namespace zarkane {
@@ -9,6 +10,7 @@ TForm2::TForm2(QWidget* parent)
 {
     ui->setupUi(this);
     preparerBoutonOk(ui->BitBtn1);
+    peindreSansLissage(ui->Image1);
 }
 
 TForm2::~TForm2() = default;

@@ -1,8 +1,9 @@
 # The about box, the exit notice and their pictures; included by ui/CMakeLists.txt.
 
-set(ZARKANE_CONTACT_EMAIL "pas encore d'e-mail" CACHE STRING
+# Empty by default: the about box then shows no address at all.
+set(ZARKANE_CONTACT_EMAIL "" CACHE STRING
   "Contact e-mail address shown in the about box")
-set(ZARKANE_WEB_ADDRESS "pas encore de site web" CACHE STRING
+set(ZARKANE_WEB_ADDRESS "" CACHE STRING
   "Web address shown in the about box")
 
 # As C string literals.
@@ -19,6 +20,10 @@ target_include_directories(zarkane_ui PUBLIC
 target_sources(zarkane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DialogueOk.h
   ${CMAKE_CURRENT_LIST_DIR}/DialogueOk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Legende.h
+  ${CMAKE_CURRENT_LIST_DIR}/Legende.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PixelsNets.h
+  ${CMAKE_CURRENT_LIST_DIR}/PixelsNets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.h
   ${CMAKE_CURRENT_LIST_DIR}/About.cpp
   ${CMAKE_CURRENT_LIST_DIR}/About.ui
