@@ -1,5 +1,6 @@
 #include "ListeWilayas.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -56,6 +57,29 @@ void ListeWilayas::choisirParFrappe(int ligne) {
     else
         setCurrentRow(ligne);  // reports through itemSelectionChanged
     scrollToItem(item(ligne));
+}
+
+void ListeWilayas::decrireLigne(int ligne, const QString& texte) {
+    for (int r = 0; r < count(); ++r) {
+        const QString description = r == ligne ? texte : QString();
+        QListWidgetItem* i = item(r);
+        if (i->data(Qt::AccessibleDescriptionRole).toString() == description) continue;
+        i->setData(Qt::AccessibleDescriptionRole, description);
+        if (!QAccessible::isActive()) continue;
+        QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(this);
+        if (QAccessibleInterface* cellule = vue && vue->tableInterface() ? vue->tableInterface()->cellAt(r, 0) : nullptr) {
+            QAccessibleEvent changement(cellule, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changement);
+        }
+    }
+}
+
+// Qt makes row 0 current when the list takes the focus with no current row, which draws its
+// focus frame as if it were chosen; until the user chooses, no row is current.
+void ListeWilayas::focusInEvent(QFocusEvent* event) {
+    const bool aucuneCourante = !currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (aucuneCourante && selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
 }
 
 // Typed characters and Backspace go to the type-ahead only, never also to the list's own

@@ -15,12 +15,16 @@ public:
     explicit ListeWilayas(QWidget* parent = nullptr);
 
     void selectionnerParProgramme(int ligne);
+    // Gives row `ligne` the accessible description `texte` and takes it from every other row;
+    // ligne -1 clears them all.
+    void decrireLigne(int ligne, const QString& texte);
     TypeAhead& typeAhead() { return typeAhead_; }
 
 signals:
     void choisie();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

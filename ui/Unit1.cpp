@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
+#include "Accessibilite.h"
 #include "Erreurs.h"
+#include "Legende.h"
 #include "ui_Unit1.h"
 
 #include <QDialog>
@@ -81,6 +83,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         l->adjustSize();
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) resserrer(l);
+    nommerPourLecteur();
 
     // Mode 0 and AncienPoint (140, 200) are the starting values of Modes and Carte; building
     // the table runs the copy of the source columns into the working ones.
@@ -122,11 +125,47 @@ QLabel* TForm1::label(Etiquette e) const {
     throw std::logic_error("étiquette inconnue");
 }
 
+// What a screen reader gets besides the visible texts. Each score value is tied to its
+// caption; the map is named but never says which region is red, which would
+// give a question's answer away.
+void TForm1::nommerPourLecteur() {
+    installerAccessibilite();
+    ui->Image->setAccessibleName(QStringLiteral("Carte des wilayas"));
+    ui->Image->setAccessibleDescription(
+        QStringLiteral("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal"));
+    ui->ListBox21->setAccessibleName(QStringLiteral("Liste des wilayas"));
+    ui->ListBox21->setAccessibleDescription(QStringLiteral("Choisissez une wilaya par son nom"));
+    ui->Label5->setBuddy(ui->Label3);
+    ui->Label6->setBuddy(ui->Label4);
+    nommerScore(ui->Label3);
+    nommerScore(ui->Label4);
+}
+
+// A score value reads with its caption: "Bon : 3".
+void TForm1::nommerScore(QLabel* valeur) {
+    const QLabel* legende = valeur == ui->Label3 ? ui->Label5 : ui->Label6;
+    valeur->setAccessibleName(legende->text() + QStringLiteral(" : ") + valeur->text());
+}
+
+// In learning mode the chosen row carries the postal code shown in the panel, so the reader
+// hears the name and the code together. While a question waits the code is blank, and no
+// row says anything.
+void TForm1::decrireLigneAffichee() {
+    const QString code = ui->Label11->text().trimmed();
+    const QList<QListWidgetItem*> lignes = ui->ListBox21->findItems(ui->Label10->text(), Qt::MatchExactly);
+    if (code.isEmpty() || lignes.isEmpty())
+        ui->ListBox21->decrireLigne(-1, {});
+    else
+        ui->ListBox21->decrireLigne(ui->ListBox21->row(lignes.first()), QStringLiteral("Code postal ") + code);
+}
+
 // Labels size themselves to their text and keep their left edge.
 void TForm1::setCaption(Etiquette e, const std::string& texte) {
     QLabel* l = label(e);
     l->setText(QString::fromStdString(texte));
     l->adjustSize();
+    if (e == Etiquette::Label3 || e == Etiquette::Label4) nommerScore(l);
+    if (e == Etiquette::Label11) decrireLigneAffichee();
 }
 
 std::int32_t TForm1::ListBox21Count() const { return ui->ListBox21->count(); }
@@ -155,6 +194,13 @@ std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& tit
     const bool ouiNon = (flags & 0x0F) == MB_YESNO;
     boite.setStandardButtons(ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     boite.setDefaultButton(ouiNon ? QMessageBox::Yes : QMessageBox::Ok);
+    // The continue prompt follows a verdict: the reader hears it with the asked wilaya, which
+    // the panel shows, without the box's own text changing.
+    if (ouiNon)
+        boite.setAccessibleDescription(ui->Label8->text().trimmed() + QStringLiteral(". Wilaya demandée : ") +
+                                       ui->Label10->text().trimmed() + QStringLiteral(", code postal ") +
+                                       ui->Label11->text().trimmed() + QStringLiteral("."));
+    elargirPourLegende(boite);
     switch (boite.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

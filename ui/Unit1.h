@@ -48,6 +48,9 @@ public slots:
 
 private:
     QLabel* label(Etiquette e) const;
+    void nommerPourLecteur();
+    void nommerScore(QLabel* valeur);
+    void decrireLigneAffichee();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Carte> carte_;
