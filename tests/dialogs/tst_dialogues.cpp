@@ -1,5 +1,6 @@
 #include "ui/About.h"
 #include "AdressesContact.h"
+#include "ui/Legende.h"
 #include "ui/Unit2.h"
 
 #include <QFrame>
@@ -65,6 +66,8 @@ class TstDialogues : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void composants_data();
     void composants();
     void textes_data();
@@ -84,7 +87,30 @@ private slots:
     void adressesConfigurees();
     void adressesTropLongues_data();
     void adressesTropLongues();
+    void sansAdresse();
+    void legendeEntiere_data();
+    void legendeEntiere();
+    void imagesSansLissage_data();
+    void imagesSansLissage();
+
+private:
+    QFont policeTitre;
 };
+
+// The window manager's title font is unknown here; the tests of the designed layout use one
+// small enough for every caption to fit the designed width.
+void TstDialogues::init()
+{
+    policeTitre = QApplication::font("QMdiSubWindowTitleBar");
+    QFont petite("Liberation Sans");
+    petite.setPixelSize(8);
+    QApplication::setFont(petite, "QMdiSubWindowTitleBar");
+}
+
+void TstDialogues::cleanup()
+{
+    QApplication::setFont(policeTitre, "QMdiSubWindowTitleBar");
+}
 
 void TstDialogues::composants_data()
 {
@@ -349,8 +375,6 @@ void TstDialogues::adressesConfigurees()
     auto* web = composant<QLabel>(d, "Label5");
     QCOMPARE(courriel->text(), QString::fromUtf8(contact::courriel));
     QCOMPARE(web->text(), QString::fromUtf8(contact::web));
-    QVERIFY(!courriel->text().isEmpty());
-    QVERIFY(!web->text().isEmpty());
     // Shown whole, inside the box.
     const QRect client(QPoint(0, 0), d.size());
     for (QLabel* label : {courriel, web}) {
@@ -399,6 +423,107 @@ void TstDialogues::adressesTropLongues()
     d.afficherAdresses("a@b.dz", "b.dz");
     QCOMPARE(d.size(), QSize(227, 230));
     QCOMPARE(ok->geometry(), QRect(76, 200, 75, 25));
+}
+
+// With no address configured the two labels show nothing at all, not a placeholder.
+void TstDialogues::sansAdresse()
+{
+    TAboutBox d;
+    d.afficherAdresses("a@b.dz", "b.dz");
+    d.afficherAdresses({}, {});
+    d.show();
+    QCOMPARE(d.size(), QSize(227, 230));
+    for (const char* nom : {"Label4", "Label5"}) {
+        auto* label = composant<QLabel>(d, nom);
+        QVERIFY2(label->text().isEmpty(), nom);
+        const QImage vue = label->grab().toImage();
+        const QRgb fond = vue.pixel(0, 0);
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x)
+                QVERIFY2(vue.pixel(x, y) == fond, nom);
+    }
+}
+
+void TstDialogues::legendeEntiere_data()
+{
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<int>("pixelsTitre");  // title font height
+    QTest::addColumn<QSize>("dessin");     // the box as designed
+    for (int pixels : {8, 13, 20, 30}) {
+        QTest::addRow("AboutBox %d px", pixels) << "AboutBox" << pixels << QSize(227, 230);
+        QTest::addRow("Form2 %d px", pixels) << "Form2" << pixels << QSize(265, 305);
+    }
+}
+
+// The box is as wide as its caption needs; if that is wider than designed, the content keeps
+// its sizes and stays centred.
+void TstDialogues::legendeEntiere()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(int, pixelsTitre);
+    QFETCH(QSize, dessin);
+
+    QFont titre("Liberation Sans");
+    titre.setPixelSize(pixelsTitre);
+    QApplication::setFont(titre, "QMdiSubWindowTitleBar");
+    auto d = creer(fenetre);
+    d->show();
+    const int besoin = largeurLegende(d->windowTitle(), d->windowFlags());
+    QCOMPARE(d->width(), std::max(dessin.width(), besoin));
+    QCOMPARE(d->height(), dessin.height());
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+    auto* ok = composant<QPushButton>(*d, "BitBtn1");
+    QCOMPARE(ok->size(), QSize(75, 25));
+    auto* image = composant<QLabel>(*d, "Image1");
+    const int centreDessin = fenetre == "AboutBox" ? 112 : 132;  // of the picture, designed
+    QCOMPARE(image->mapTo(d.get(), image->rect().center()).x() - centreDessin, (d->width() - dessin.width()) / 2);
+}
+
+void TstDialogues::imagesSansLissage_data()
+{
+    images_data();
+}
+
+// At any device pixel ratio (the test runs at 1, 1.5 and 2) the picture shows only its own
+// colours, and at a whole ratio each picture pixel is a uniform block.
+void TstDialogues::imagesSansLissage()
+{
+    QFETCH(QString, fenetre);
+    QFETCH(QSize, taille);
+
+    auto d = creer(fenetre);
+    d->show();
+    auto* image = composant<QLabel>(*d, "Image1");
+    const QImage source = image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> couleurs;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            couleurs.insert(source.pixel(x, y));
+
+    const qreal ratio = image->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("ZARKANE_RATIO"))
+        QCOMPARE(ratio, qEnvironmentVariable("ZARKANE_RATIO").toDouble());
+    const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The picture's place in the label, in device pixels, less a pixel at each edge.
+    const QRect place = QStyle::alignedRect(Qt::LeftToRight, image->alignment(), taille, image->contentsRect());
+    const QRect dedans(QPoint(int(std::ceil(place.left() * ratio)) + 1, int(std::ceil(place.top() * ratio)) + 1),
+                       QPoint(int((place.right() + 1) * ratio) - 2, int((place.bottom() + 1) * ratio) - 2));
+    int etrangeres = 0;
+    for (int y = dedans.top(); y <= dedans.bottom(); ++y)
+        for (int x = dedans.left(); x <= dedans.right(); ++x)
+            if (!couleurs.contains(vue.pixel(x, y))) ++etrangeres;
+    QCOMPARE(etrangeres, 0);
+
+    const int entier = int(ratio);
+    if (entier != ratio || entier < 2) return;
+    int differents = 0;
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x)
+            for (int d = 0; d < entier * entier; ++d)
+                if (vue.pixel((place.left() + x) * entier + d % entier, (place.top() + y) * entier + d / entier) !=
+                    source.pixel(x, y))
+                    ++differents;
+    QCOMPARE(differents, 0);
 }
 
 QTEST_MAIN(TstDialogues)

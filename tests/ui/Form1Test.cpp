@@ -3,11 +3,13 @@
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
 #include "ui/Erreurs.h"
+#include "ui/Legende.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -59,6 +61,19 @@ private slots:
     void interrogationDepuisLeMenu();
     void fermerLaQuestionRevientEnApprentissage();
     void bulleEtCurseurDeLaCarte();
+    void bulleSeulementApresUnMouvement_data();
+    void bulleSeulementApresUnMouvement();
+    void bulleApresLaBoiteDIntroduction();
+    void bulleNeCouvrePasLaQuestion_data();
+    void bulleNeCouvrePasLaQuestion();
+    void aucuneLigneCouranteAuDepart_data();
+    void aucuneLigneCouranteAuDepart();
+    void boitesAussiLargesQueLeurLegende_data();
+    void boitesAussiLargesQueLeurLegende();
+    void lecteurNomsEtRoles_data();
+    void lecteurNomsEtRoles();
+    void lecteurChoixEnApprentissage();
+    void lecteurPendantEtApresUneQuestion();
     void erreurDansUnGestionnaire();
 
 private:
@@ -75,6 +90,15 @@ private:
     Rgb couleur(QPoint p) const { return fenetre->carte().image().pixel(p.x(), p.y()); }
     bool aucunRouge() const;
     void cliquerLigne(int ligne);
+    // The hint's window when it shows within twice its delay, else null.
+    QWidget* attendreBulle(QSignalSpy& bulle) const;
+    QAccessibleInterface* accessible(const char* nom) const {
+        return QAccessible::queryAccessibleInterface(fenetre->findChild<QWidget*>(nom));
+    }
+    QAccessibleInterface* accessibleLigne(int ligne) const {
+        return QAccessible::queryAccessibleInterface(liste())->tableInterface()->cellAt(ligne, 0);
+    }
+    void poserLaPremiereQuestion();
 
     std::unique_ptr<TForm1> fenetre;
 };
@@ -357,6 +381,253 @@ void Form1Test::bulleEtCurseurDeLaCarte() {
     QVERIFY(bulle.wait(3000));
     QVERIFY(chrono.elapsed() >= MapView::kAttenteBulleMs - 50);
     QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
+}
+
+QWidget* Form1Test::attendreBulle(QSignalSpy& bulle) const {
+    if (bulle.isEmpty() && !bulle.wait(2 * MapView::kAttenteBulleMs)) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+    return nullptr;
+}
+
+void Form1Test::poserLaPremiereQuestion() {
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);
+    action("interrogation1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(couleur(pointDe(kTissemsilt)), clRed);
+}
+
+// After a first visit whose hint has shown, what the map is told, in order: leave (L), entry
+// (E) and move (M) at a spot (A, where the mouse rested, or B), as Qt tells it when the
+// mouse moves or when a box opens and closes over a resting mouse.
+void Form1Test::bulleSeulementApresUnMouvement_data() {
+    QTest::addColumn<QString>("evenements");
+    QTest::addColumn<bool>("montree");
+    QTest::newRow("retour sans bouger") << "L EA" << false;
+    QTest::newRow("retour et mouvement sur place") << "L EA MA" << false;
+    QTest::newRow("retour puis mouvement") << "L EA MB" << true;
+    QTest::newRow("retour ailleurs") << "L EB" << true;
+}
+
+void Form1Test::bulleSeulementApresUnMouvement() {
+    QFETCH(QString, evenements);
+    QFETCH(bool, montree);
+    const QPoint a(300, 400), b(310, 405);  // in the Sahara, far from anything red
+    QSignalSpy bulle(carte(), &MapView::bulleAffichee);
+    QTest::mouseMove(carte(), a);
+    QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
+    bulle.clear();
+    for (const QString& e : evenements.split(' ')) {
+        const QPoint p = e.size() > 1 && e[1] == 'B' ? b : a;
+        const QPointF global = carte()->mapToGlobal(QPointF(p));
+        if (e[0] == 'E') {
+            QEnterEvent entree(p, p, global);
+            QCoreApplication::sendEvent(carte(), &entree);
+        } else if (e[0] == 'M') {
+            QMouseEvent mouvement(QEvent::MouseMove, p, p, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(carte(), &mouvement);
+        } else {
+            QEvent sortie(QEvent::Leave);
+            QCoreApplication::sendEvent(carte(), &sortie);
+        }
+    }
+    QCOMPARE(attendreBulle(bulle) != nullptr, montree);
+}
+
+// The fault as a user met it: the introduction box closes over the resting mouse.
+void Form1Test::bulleApresLaBoiteDIntroduction() {
+    const QPoint repos(300, 400);
+    QSignalSpy bulle(carte(), &MapView::bulleAffichee);
+    QTest::mouseMove(carte(), repos);
+    QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
+    poserLaPremiereQuestion();
+    QTest::mouseMove(carte(), repos);
+    bulle.clear();
+    QVERIFY(!attendreBulle(bulle));
+    QTest::mouseMove(carte(), repos + QPoint(3, 0));
+    QVERIFY(attendreBulle(bulle));
+}
+
+// Spots around the asked region (Tissemsilt), as offsets from its reference point.
+void Form1Test::bulleNeCouvrePasLaQuestion_data() {
+    QTest::addColumn<QPoint>("decalage");
+    QTest::newRow("dans la region") << QPoint(0, 0);
+    QTest::newRow("au nord") << QPoint(0, -40);
+    QTest::newRow("au nord-ouest") << QPoint(-40, -30);
+    QTest::newRow("a l'ouest") << QPoint(-60, 0);
+    QTest::newRow("au sud") << QPoint(0, 50);
+    QTest::newRow("loin au sud") << QPoint(40, 300);
+}
+
+void Form1Test::bulleNeCouvrePasLaQuestion() {
+    QFETCH(QPoint, decalage);
+    poserLaPremiereQuestion();
+    QSignalSpy bulle(carte(), &MapView::bulleAffichee);
+    QTest::mouseMove(carte(), pointDe(kTissemsilt) + decalage + QPoint(1, 1));
+    QTest::mouseMove(carte(), pointDe(kTissemsilt) + decalage);
+    QWidget* fenetreBulle = attendreBulle(bulle);
+    QVERIFY(fenetreBulle);
+    QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
+    // No red map pixel lies under the hint.
+    const QRect sous(carte()->mapFromGlobal(fenetreBulle->geometry().topLeft()), fenetreBulle->size());
+    const QRect visible = sous.intersected(QRect(0, 0, 511, 505));
+    for (int y = visible.top(); y <= visible.bottom(); ++y)
+        for (int x = visible.left(); x <= visible.right(); ++x)
+            QVERIFY2(couleur({x, y}) != clRed, qPrintable(QString("%1,%2").arg(x).arg(y)));
+}
+
+void Form1Test::aucuneLigneCouranteAuDepart_data() {
+    QTest::addColumn<Qt::FocusReason>("raison");
+    QTest::newRow("fenetre active") << Qt::ActiveWindowFocusReason;
+    QTest::newRow("tabulation") << Qt::TabFocusReason;
+    QTest::newRow("autre") << Qt::OtherFocusReason;
+}
+
+void Form1Test::aucuneLigneCouranteAuDepart() {
+    QFETCH(Qt::FocusReason, raison);
+    QApplication::setActiveWindow(fenetre.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+    fenetre->setFocus();
+    liste()->clearFocus();
+    liste()->setFocus(raison);
+    QVERIFY(liste()->hasFocus());
+    QVERIFY(!liste()->currentIndex().isValid());
+    QVERIFY(liste()->selectedItems().isEmpty());
+    // Nothing drawn as current: the list looks as it does without the focus.
+    const QImage avecFocus = liste()->viewport()->grab().toImage();
+    liste()->clearFocus();
+    QCOMPARE(liste()->viewport()->grab().toImage(), avecFocus);
+    // The arrow keys still start at the first row, as a choice.
+    liste()->setFocus(raison);
+    QSignalSpy choix(liste(), &ListeWilayas::choisie);
+    QTest::keyClick(liste(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(choix.count(), 1);
+    QCOMPARE(label("Label10")->text(), QString("Adrar"));
+}
+
+void Form1Test::boitesAussiLargesQueLeurLegende_data() {
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<int>("pixelsTitre");  // title font height
+    for (const char* boite : {"introduction", "continuer", "erreur"})
+        for (int pixels : {11, 28}) QTest::addRow("%s %d px", boite, pixels) << QString(boite) << pixels;
+}
+
+void Form1Test::boitesAussiLargesQueLeurLegende() {
+    QFETCH(QString, boite);
+    QFETCH(int, pixelsTitre);
+    const QFont avant = QApplication::font("QMdiSubWindowTitleBar");
+    QFont titre("Liberation Sans");
+    titre.setPixelSize(pixelsTitre);
+    QApplication::setFont(titre, "QMdiSubWindowTitleBar");
+    struct Mesure {
+        int largeur = 0, besoin = 0;
+        QString texte;
+        int boutons = 0;
+    } mesure;
+    if (boite == "continuer") poserLaPremiereQuestion();
+    Repondeur repondeur;
+    auto mesurer = [&] {
+        auto* b = static_cast<QMessageBox*>(QApplication::activeModalWidget());
+        mesure = {b->width(), largeurLegende(b->windowTitle(), b->windowFlags()), b->text(), int(b->buttons().size())};
+    };
+    if (boite == "introduction") {
+        repondeur.attendre(QMessageBox::Ok, mesurer);
+        action("interrogation1")->trigger();
+    } else if (boite == "continuer") {
+        repondeur.attendre(QMessageBox::No, mesurer);
+        cliquerLigne(kAlger);
+    } else {
+        repondeur.attendre(QMessageBox::Ok, mesurer);
+        executerGarde([] { throw std::runtime_error("Erreur"); });
+    }
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QApplication::setFont(avant, "QMdiSubWindowTitleBar");
+    QVERIFY2(mesure.largeur >= mesure.besoin, qPrintable(QString("%1 < %2").arg(mesure.largeur).arg(mesure.besoin)));
+    QVERIFY(!mesure.texte.isEmpty());
+    QCOMPARE(mesure.boutons, boite == "continuer" ? 2 : 1);
+}
+
+void Form1Test::lecteurNomsEtRoles_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("nomLu");
+    QTest::addColumn<QString>("legende");  // the label tied to it, if any
+    QTest::newRow("carte") << "Image" << QAccessible::Graphic << "Carte des wilayas" << "";
+    QTest::newRow("liste") << "ListBox21" << QAccessible::List << "Liste des wilayas" << "";
+    QTest::newRow("bon") << "Label3" << QAccessible::StaticText << "Bon : 0" << "Label5";
+    QTest::newRow("faux") << "Label4" << QAccessible::StaticText << "Faux : 0" << "Label6";
+}
+
+void Form1Test::lecteurNomsEtRoles() {
+    QFETCH(QString, nom);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, nomLu);
+    QFETCH(QString, legende);
+    QAccessibleInterface* a = accessible(qPrintable(nom));
+    QVERIFY(a);
+    QCOMPARE(a->role(), role);
+    QCOMPARE(a->text(QAccessible::Name), nomLu);
+    if (role != QAccessible::StaticText) QVERIFY(!a->text(QAccessible::Description).isEmpty());
+    if (!legende.isEmpty()) {
+        const auto relations = a->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first->object(), fenetre->findChild<QObject*>(legende));
+    }
+}
+
+void Form1Test::lecteurChoixEnApprentissage() {
+    cliquerLigne(kAlger);
+    QCOMPARE(accessibleLigne(kAlger)->text(QAccessible::Name), QString("Alger"));
+    QCOMPARE(accessibleLigne(kAlger)->text(QAccessible::Description), QString("Code postal 16000"));
+    QVERIFY(accessibleLigne(kAlger)->state().selected);
+    // A press on the map moves the description with the choice.
+    QTest::mouseClick(carte(), Qt::LeftButton, {}, pointDe(kOran));
+    QCOMPARE(accessibleLigne(kOran)->text(QAccessible::Description), QString("Code postal 31000"));
+    QCOMPARE(accessibleLigne(kAlger)->text(QAccessible::Description), QString());
+}
+
+namespace {
+
+// Every text of an accessible object and its descendants, except the names of list rows
+// (the list holds every name, the asked one too).
+void textesLus(QAccessibleInterface* a, QStringList& textes) {
+    const bool ligneDeListe = a->role() == QAccessible::ListItem;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        if (!(ligneDeListe && t == QAccessible::Name)) textes << a->text(t);
+    for (int i = 0; i < a->childCount(); ++i)
+        if (QAccessibleInterface* enfant = a->child(i)) textesLus(enfant, textes);
+}
+
+}  // namespace
+
+void Form1Test::lecteurPendantEtApresUneQuestion() {
+    cliquerLigne(kTissemsilt);  // learning has described this row; the question must not
+    poserLaPremiereQuestion();
+    QStringList textes;
+    textesLus(QAccessible::queryAccessibleInterface(fenetre.get()), textes);
+    QVERIFY(textes.size() > 48);
+    for (const QString& t : textes) {
+        QVERIFY2(!t.contains("Tissemsilt"), qPrintable(t));
+        QVERIFY2(!t.contains("38000"), qPrintable(t));
+    }
+
+    Repondeur repondeur;
+    QString description, texte, score;
+    repondeur.attendre(QMessageBox::No, [&] {
+        QWidget* boite = QApplication::activeModalWidget();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(boite);
+        description = a->text(QAccessible::Description);
+        texte = static_cast<QMessageBox*>(boite)->text();
+        score = accessible("Label3")->text(QAccessible::Name);
+    });
+    cliquerLigne(kTissemsilt);
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QCOMPARE(description, QString("Bonne réponse. Wilaya demandée : Tissemsilt, code postal 38000."));
+    QCOMPARE(texte, QString("Voulez vous continuer "));
+    QCOMPARE(score, QString("Bon : 1"));
+    QCOMPARE(accessible("Label3")->text(QAccessible::Name), QString("Bon : 0"));  // back to learning
 }
 
 void Form1Test::erreurDansUnGestionnaire() {
