@@ -83,21 +83,23 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (onRelease) onRelease(versPixel(event->position().x()), versPixel(event->position().y()));
 }
 
-// The hint needs the mouse to move, then rest. The map being entered again under a mouse that
-// has not moved (a box closing over it) starts nothing, nor does a move to the same spot.
+// The hint needs the mouse to move over the map, then rest. The map being entered under a
+// mouse that has not moved (the window appearing, a box closing over it) starts nothing, nor
+// does a move to the same spot.
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     souris_ = event->position().toPoint();
-    suivreSouris(event->globalPosition().toPoint());
+    suivreSouris(event->globalPosition().toPoint(), false);
 }
 
 void MapView::enterEvent(QEnterEvent* event) {
     souris_ = event->position().toPoint();
     bulleDejaMontree_ = false;
-    suivreSouris(event->globalPosition().toPoint());
+    suivreSouris(event->globalPosition().toPoint(), false);
 }
 
-void MapView::suivreSouris(QPoint global) {
-    const bool bouge = global != sourisEcran_;
+// inconnueCompte: whether a position with none seen before counts as a move.
+void MapView::suivreSouris(QPoint global, bool inconnueCompte) {
+    const bool bouge = sourisEcran_ ? global != *sourisEcran_ : inconnueCompte;
     sourisEcran_ = global;
     if (bouge && !bulleDejaMontree_ && !bulle_.isEmpty()) attenteBulle_.start();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace zarkane {
 
@@ -43,7 +44,7 @@ protected:
 
 private:
     void afficherBulle();
-    void suivreSouris(QPoint global);
+    void suivreSouris(QPoint global, bool inconnueCompte);
     QRect zoneRouge() const;
     static QWidget* bulleVisible();
 
@@ -53,7 +54,7 @@ private:
     QTimer attenteBulle_;
     bool bulleDejaMontree_ = false;
     QPoint souris_;  // last mouse position, widget coordinates
-    QPoint sourisEcran_{-1, -1};  // the same in screen coordinates, as last seen by the map
+    std::optional<QPoint> sourisEcran_;  // the same in screen coordinates, as last seen by the map
 };
 
 }  // namespace zarkane

@@ -377,6 +377,7 @@ void Form1Test::bulleEtCurseurDeLaCarte() {
     QSignalSpy bulle(carte(), &MapView::bulleAffichee);
     QElapsedTimer chrono;
     chrono.start();
+    QTest::mouseMove(carte(), QPoint(190, 200));
     QTest::mouseMove(carte(), QPoint(200, 200));
     QVERIFY(bulle.wait(3000));
     QVERIFY(chrono.elapsed() >= MapView::kAttenteBulleMs - 50);
@@ -398,27 +399,41 @@ void Form1Test::poserLaPremiereQuestion() {
     QCOMPARE(couleur(pointDe(kTissemsilt)), clRed);
 }
 
-// After a first visit whose hint has shown, what the map is told, in order: leave (L), entry
-// (E) and move (M) at a spot (A, where the mouse rested, or B), as Qt tells it when the
-// mouse moves or when a box opens and closes over a resting mouse.
+// What the map is told, in order: leave (L), entry (E) and move (M) at a spot (A or B), as Qt
+// tells it when the mouse moves or when a box closes over a resting mouse. With visiteAvant,
+// a first visit where the mouse moved to A and the hint showed comes before; without, the
+// window opens under the mouse resting at A.
 void Form1Test::bulleSeulementApresUnMouvement_data() {
+    QTest::addColumn<bool>("visiteAvant");
     QTest::addColumn<QString>("evenements");
     QTest::addColumn<bool>("montree");
-    QTest::newRow("retour sans bouger") << "L EA" << false;
-    QTest::newRow("retour et mouvement sur place") << "L EA MA" << false;
-    QTest::newRow("retour puis mouvement") << "L EA MB" << true;
-    QTest::newRow("retour ailleurs") << "L EB" << true;
+    QTest::newRow("fenetre ouverte sous la souris") << false << "" << false;
+    QTest::newRow("fenetre ouverte puis mouvement") << false << "MB" << true;
+    QTest::newRow("retour sans bouger") << true << "L EA" << false;
+    QTest::newRow("retour et mouvement sur place") << true << "L EA MA" << false;
+    QTest::newRow("retour puis mouvement") << true << "L EA MB" << true;
+    QTest::newRow("retour ailleurs") << true << "L EB" << true;
 }
 
 void Form1Test::bulleSeulementApresUnMouvement() {
+    QFETCH(bool, visiteAvant);
     QFETCH(QString, evenements);
     QFETCH(bool, montree);
     const QPoint a(300, 400), b(310, 405);  // in the Sahara, far from anything red
+    if (!visiteAvant) {
+        QCursor::setPos(carte()->mapToGlobal(a));
+        fenetre = std::make_unique<TForm1>();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
     QSignalSpy bulle(carte(), &MapView::bulleAffichee);
-    QTest::mouseMove(carte(), a);
-    QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
-    bulle.clear();
-    for (const QString& e : evenements.split(' ')) {
+    if (visiteAvant) {
+        QTest::mouseMove(carte(), a - QPoint(10, 0));
+        QTest::mouseMove(carte(), a);
+        QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
+        bulle.clear();
+    }
+    for (const QString& e : evenements.split(' ', Qt::SkipEmptyParts)) {
         const QPoint p = e.size() > 1 && e[1] == 'B' ? b : a;
         const QPointF global = carte()->mapToGlobal(QPointF(p));
         if (e[0] == 'E') {
@@ -439,6 +454,7 @@ void Form1Test::bulleSeulementApresUnMouvement() {
 void Form1Test::bulleApresLaBoiteDIntroduction() {
     const QPoint repos(300, 400);
     QSignalSpy bulle(carte(), &MapView::bulleAffichee);
+    QTest::mouseMove(carte(), repos - QPoint(10, 0));
     QTest::mouseMove(carte(), repos);
     QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
     poserLaPremiereQuestion();
