@@ -39,7 +39,7 @@ void TAboutBox::placerComposants()
     constexpr int marge = 8;  // pixels kept free at each side of the client area
     const QList<QLabel*> labels{ui->Label1, ui->Label2, ui->Label4, ui->Label5};
 
-    int largeur = std::max(tailleDessin.width(), largeurLegende(windowTitle(), windowFlags()));
+    int largeur = std::max(tailleDessin.width(), largeurLegende(windowTitle()));
     for (QLabel* label : labels) {
         label->ensurePolished();  // fonts come from the style sheets
         largeur = std::max(largeur, label->sizeHint().width() + 2 * marge);

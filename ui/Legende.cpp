@@ -9,16 +9,14 @@
 
 namespace zarkane {
 
-int largeurLegende(const QString& titre, Qt::WindowFlags drapeaux) {
+int largeurLegende(const QString& titre) {
     // Qt's own guess at the window manager's title font, the one QMessageBox uses too.
     QFont police = QApplication::font("QMdiSubWindowTitleBar");
     police.setBold(true);
     const QFontMetrics mesure(police);
     // A caption-bar box is about a text line high and square, with a little space around.
     const int boite = mesure.height() + 8;
-    int boites = 2;  // the window icon and the close box
-    if (drapeaux.testFlag(Qt::WindowMinimizeButtonHint)) ++boites;
-    if (drapeaux.testFlag(Qt::WindowMaximizeButtonHint)) ++boites;
+    constexpr int boites = 4;
     constexpr int marges = 2 * 8;
     return mesure.horizontalAdvance(titre) + boites * boite + marges;
 }
@@ -33,7 +31,7 @@ void elargirPourLegende(QMessageBox& boite) {
     int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
     grille->getItemPosition(indice, &ligne, &colonne, &lignes, &colonnes);
     const QMargins marges = grille->contentsMargins();
-    const int largeur = largeurLegende(boite.windowTitle(), boite.windowFlags()) - marges.left() - marges.right();
+    const int largeur = largeurLegende(boite.windowTitle()) - marges.left() - marges.right();
     grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), ligne, colonne, 1, colonnes);
 }
 

@@ -1,7 +1,10 @@
 #include "Unit2.h"
 
+#include "Legende.h"
 #include "PixelsNets.h"
 #include "ui_Unit2.h"
+
+#include <algorithm>
 
 namespace zarkane {
 
@@ -11,6 +14,13 @@ TForm2::TForm2(QWidget* parent)
     ui->setupUi(this);
     preparerBoutonOk(ui->BitBtn1);
     peindreSansLissage(ui->Image1);
+
+    // Wider than designed only if the caption needs it; the content stays centred.
+    const int largeur = std::max(width(), largeurLegende(windowTitle()));
+    const int decalage = (largeur - width()) / 2;
+    for (QWidget* composant : ui->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        composant->move(composant->pos() + QPoint(decalage, 0));
+    setFixedSize(largeur, height());
 }
 
 TForm2::~TForm2() = default;

@@ -468,7 +468,7 @@ void TstDialogues::legendeEntiere()
     QApplication::setFont(titre, "QMdiSubWindowTitleBar");
     auto d = creer(fenetre);
     d->show();
-    const int besoin = largeurLegende(d->windowTitle(), d->windowFlags());
+    const int besoin = largeurLegende(d->windowTitle());
     QCOMPARE(d->width(), std::max(dessin.width(), besoin));
     QCOMPARE(d->height(), dessin.height());
     QCOMPARE(d->minimumSize(), d->maximumSize());

@@ -546,7 +546,7 @@ void Form1Test::boitesAussiLargesQueLeurLegende() {
     Repondeur repondeur;
     auto mesurer = [&] {
         auto* b = static_cast<QMessageBox*>(QApplication::activeModalWidget());
-        mesure = {b->width(), largeurLegende(b->windowTitle(), b->windowFlags()), b->text(), int(b->buttons().size())};
+        mesure = {b->width(), largeurLegende(b->windowTitle()), b->text(), int(b->buttons().size())};
     };
     if (boite == "introduction") {
         repondeur.attendre(QMessageBox::Ok, mesurer);
