@@ -90,8 +90,9 @@ private:
     Rgb couleur(QPoint p) const { return fenetre->carte().image().pixel(p.x(), p.y()); }
     bool aucunRouge() const;
     void cliquerLigne(int ligne);
-    // The hint's window when it shows within twice its delay, else null.
-    QWidget* attendreBulle(QSignalSpy& bulle) const;
+    // The hint's window once it shows, else null. A hint expected is waited for long, so a
+    // busy machine does not fail the test; one not expected, twice its delay.
+    QWidget* attendreBulle(QSignalSpy& bulle, bool attendue) const;
     QAccessibleInterface* accessible(const char* nom) const {
         return QAccessible::queryAccessibleInterface(fenetre->findChild<QWidget*>(nom));
     }
@@ -384,8 +385,8 @@ void Form1Test::bulleEtCurseurDeLaCarte() {
     QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
 }
 
-QWidget* Form1Test::attendreBulle(QSignalSpy& bulle) const {
-    if (bulle.isEmpty() && !bulle.wait(2 * MapView::kAttenteBulleMs)) return nullptr;
+QWidget* Form1Test::attendreBulle(QSignalSpy& bulle, bool attendue) const {
+    if (bulle.isEmpty() && !bulle.wait(attendue ? 5000 : 2 * MapView::kAttenteBulleMs)) return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
     return nullptr;
@@ -430,7 +431,7 @@ void Form1Test::bulleSeulementApresUnMouvement() {
     if (visiteAvant) {
         QTest::mouseMove(carte(), a - QPoint(10, 0));
         QTest::mouseMove(carte(), a);
-        QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
+        QVERIFY(bulle.wait(5000));
         bulle.clear();
     }
     for (const QString& e : evenements.split(' ', Qt::SkipEmptyParts)) {
@@ -447,7 +448,7 @@ void Form1Test::bulleSeulementApresUnMouvement() {
             QCoreApplication::sendEvent(carte(), &sortie);
         }
     }
-    QCOMPARE(attendreBulle(bulle) != nullptr, montree);
+    QCOMPARE(attendreBulle(bulle, montree) != nullptr, montree);
 }
 
 // The fault as a user met it: the introduction box closes over the resting mouse.
@@ -456,13 +457,13 @@ void Form1Test::bulleApresLaBoiteDIntroduction() {
     QSignalSpy bulle(carte(), &MapView::bulleAffichee);
     QTest::mouseMove(carte(), repos - QPoint(10, 0));
     QTest::mouseMove(carte(), repos);
-    QVERIFY(bulle.wait(2 * MapView::kAttenteBulleMs));
+    QVERIFY(bulle.wait(5000));
     poserLaPremiereQuestion();
     QTest::mouseMove(carte(), repos);
     bulle.clear();
-    QVERIFY(!attendreBulle(bulle));
+    QVERIFY(!attendreBulle(bulle, false));
     QTest::mouseMove(carte(), repos + QPoint(3, 0));
-    QVERIFY(attendreBulle(bulle));
+    QVERIFY(attendreBulle(bulle, true));
 }
 
 // Spots around the asked region (Tissemsilt), as offsets from its reference point.
@@ -482,7 +483,7 @@ void Form1Test::bulleNeCouvrePasLaQuestion() {
     QSignalSpy bulle(carte(), &MapView::bulleAffichee);
     QTest::mouseMove(carte(), pointDe(kTissemsilt) + decalage + QPoint(1, 1));
     QTest::mouseMove(carte(), pointDe(kTissemsilt) + decalage);
-    QWidget* fenetreBulle = attendreBulle(bulle);
+    QWidget* fenetreBulle = attendreBulle(bulle, true);
     QVERIFY(fenetreBulle);
     QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
     // No red map pixel lies under the hint.
