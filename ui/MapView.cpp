@@ -88,18 +88,18 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 // does a move to the same spot.
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     souris_ = event->position().toPoint();
-    suivreSouris(event->globalPosition().toPoint(), false);
+    suivreSouris(event->globalPosition().toPoint());
 }
 
 void MapView::enterEvent(QEnterEvent* event) {
     souris_ = event->position().toPoint();
     bulleDejaMontree_ = false;
-    suivreSouris(event->globalPosition().toPoint(), false);
+    suivreSouris(event->globalPosition().toPoint());
 }
 
-// inconnueCompte: whether a position with none seen before counts as a move.
-void MapView::suivreSouris(QPoint global, bool inconnueCompte) {
-    const bool bouge = sourisEcran_ ? global != *sourisEcran_ : inconnueCompte;
+// The first position the map learns of is where the mouse already was, not a move.
+void MapView::suivreSouris(QPoint global) {
+    const bool bouge = sourisEcran_ && global != *sourisEcran_;
     sourisEcran_ = global;
     if (bouge && !bulleDejaMontree_ && !bulle_.isEmpty()) attenteBulle_.start();
 }

@@ -44,7 +44,7 @@ protected:
 
 private:
     void afficherBulle();
-    void suivreSouris(QPoint global, bool inconnueCompte);
+    void suivreSouris(QPoint global);
     QRect zoneRouge() const;
     static QWidget* bulleVisible();
 
