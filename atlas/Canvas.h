@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "Remplissage.h"
 
 #include <cstddef>
 #include <functional>
@@ -32,6 +33,7 @@ public:
 private:
     Bitmap& image_;
     Rgb pinceau_ = clWhite;
+    TamponRemplissage tampon_;
 };
 
 }  // namespace zarkane
