@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -145,9 +146,19 @@ private:
 
 #endif
 
-// Span fill. Every span is painted and marked as soon as it is found, then queued; taking a
-// span from the queue scans the rows above and below it for unblocked runs, each of which is
-// grown to its full width and becomes a new span.
+void marquer(std::uint8_t* m, int gauche, int droite, std::uint8_t valeur) {
+    const int n = droite - gauche + 1;
+    if (n > 16) {
+        std::memset(m + gauche, valeur, static_cast<std::size_t>(n));
+        return;
+    }
+    for (int x = gauche; x <= droite; ++x) m[x] = valeur;  // most spans are short
+}
+
+// Span fill. Every span is painted and marked as soon as it is found and joins the list;
+// the spans not yet explored sit at the end of the list, and exploring one scans the rows
+// above and below it for unblocked runs, each grown to its full width as a new span.
+// Taking the newest first keeps the work on nearby rows.
 template <class Ligne>
 std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure, TamponRemplissage& t) {
     if (!image.contient(depart) || image.pixel(depart.x, depart.y) == bordure) return 0;
@@ -161,45 +172,58 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
     const auto rangee = [&](int y) { return pixels + static_cast<std::size_t>(y) * image.octetsParLigne(); };
     const auto marquesDe = [&](int y) { return marques + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
 
-    // Marks go back to zero however the fill ends; a span is recorded before it is marked.
-    t.segments.clear();
+    // Marks go back to zero however the fill ends; a span is listed before it is marked.
+    auto& segments = t.segments;
+    segments.clear();
     struct Effacement {
-        TamponRemplissage& t;
-        int w;
+        std::vector<TamponRemplissage::Segment>& segments;
+        std::uint8_t* marques;
+        std::size_t w;
         ~Effacement() {
-            for (const auto& s : t.segments)
-                std::memset(t.marques.data() + static_cast<std::size_t>(s.y) * static_cast<std::size_t>(w) + s.gauche,
-                            0, static_cast<std::size_t>(s.droite - s.gauche + 1));
-            t.segments.clear();
+            for (const auto& s : segments) marquer(marques + static_cast<std::size_t>(s.y) * w, s.gauche, s.droite, 0);
+            segments.clear();
         }
-    } effacement{t, w};
+    } effacement{segments, marques, static_cast<std::size_t>(w)};
 
     std::size_t peints = 0;
-    const auto prendre = [&](int y, int gauche, int droite) {
-        t.segments.push_back({y, gauche, droite});
-        std::memset(marquesDe(y) + gauche, 1, static_cast<std::size_t>(droite - gauche + 1));
-        ligne.peindre(rangee(y), gauche, droite);
-        peints += static_cast<std::size_t>(droite - gauche + 1);
+    const auto prendre = [&](TamponRemplissage::Segment s) {
+        segments.push_back(s);
+        marquer(marquesDe(s.y), s.gauche, s.droite, 1);
+        ligne.peindre(rangee(s.y), s.gauche, s.droite);
+        peints += static_cast<std::size_t>(s.droite - s.gauche + 1);
+    };
+    // New spans from the unblocked runs of row y that meet [debut, fin], found from span s.
+    const auto explorer = [&](int y, int debut, int fin, const TamponRemplissage::Segment& s) {
+        const std::uint8_t* l = rangee(y);
+        const std::uint8_t* m = marquesDe(y);
+        int x = debut;
+        while ((x = ligne.premierLibre(l, m, x, fin + 1)) <= fin) {
+            // Only a run that starts at the range's left end can reach further left.
+            const int gauche = x == debut ? ligne.debutRun(l, m, x) : x;
+            const int droite = ligne.premierBloque(l, m, x + 1, w) - 1;
+            prendre({y, gauche, droite, s.y - y, s.gauche, s.droite});
+            x = droite + 2;  // droite + 1 is blocked or past the edge
+        }
     };
 
     {
         const std::uint8_t* l = rangee(depart.y);
         const std::uint8_t* m = marquesDe(depart.y);
-        prendre(depart.y, ligne.debutRun(l, m, depart.x), ligne.premierBloque(l, m, depart.x + 1, w) - 1);
+        prendre({depart.y, ligne.debutRun(l, m, depart.x), ligne.premierBloque(l, m, depart.x + 1, w) - 1, 0, 0, -1});
     }
-    for (std::size_t i = 0; i < t.segments.size(); ++i) {
-        const TamponRemplissage::Segment s = t.segments[i];  // a copy: prendre() may reallocate
-        for (const int y : {s.y - 1, s.y + 1}) {
+    // segments[0, explores) are explored; the newest unexplored one is swapped to the boundary.
+    for (std::size_t explores = 0; explores < segments.size(); ++explores) {
+        std::swap(segments[explores], segments.back());
+        const TamponRemplissage::Segment s = segments[explores];  // a copy: prendre() may reallocate
+        for (const int sens : {-1, 1}) {
+            const int y = s.y + sens;
             if (y < 0 || y >= h) continue;
-            const std::uint8_t* l = rangee(y);
-            const std::uint8_t* m = marquesDe(y);
-            int x = s.gauche;
-            while ((x = ligne.premierLibre(l, m, x, s.droite + 1)) <= s.droite) {
-                // Only a run that starts at the span's left end can reach further left.
-                const int gauche = x == s.gauche ? ligne.debutRun(l, m, x) : x;
-                const int droite = ligne.premierBloque(l, m, x + 1, w) - 1;
-                prendre(y, gauche, droite);
-                x = droite + 2;  // droite + 1 is blocked or past the edge
+            if (sens != s.sens) {
+                explorer(y, s.gauche, s.droite, s);
+            } else {
+                // The row it came from: the parent span is taken, only the overhangs are new.
+                if (s.gauche < s.parentGauche) explorer(y, s.gauche, s.parentGauche - 1, s);
+                if (s.droite > s.parentDroite) explorer(y, s.parentDroite + 1, s.droite, s);
             }
         }
     }

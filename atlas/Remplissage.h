@@ -17,10 +17,13 @@ CheminRemplissage meilleurChemin();
 
 // Working memory kept between fills so that a small region costs no allocation:
 // one byte per pixel marking what the current fill has taken (all zero between fills),
-// and the list of painted spans, which also serves to clear those marks afterwards.
+// and the spans painted so far, which also serve to clear those marks afterwards.
 struct TamponRemplissage {
+    // An inclusive pixel range on row y. `sens` is the direction of the row it was found
+    // from (0 for the first span), where [parentGauche, parentDroite] was already taken.
     struct Segment {
-        std::int32_t y, gauche, droite;  // inclusive pixel range on row y
+        std::int32_t y, gauche, droite;
+        std::int32_t sens, parentGauche, parentDroite;
     };
     std::vector<std::uint8_t> marques;
     std::vector<Segment> segments;

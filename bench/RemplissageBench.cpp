@@ -1,14 +1,28 @@
-// Highlighting cost on the shipped map: the span fill against a plain pixel-by-pixel
-// breadth-first fill (the peer), and whole ColorierWilaya calls on a small and a large region.
-// Run: cmake -DZARKANE_BUILD_BENCH=ON, then build/bench/zarkane_bench.
+// Border fill cost on the shipped map and on its 2×, 4× and 8× nearest-neighbour scalings.
+// Peers in the same run: OpenCV's floodFill (4-connected, zero tolerance, where found at
+// build time), the plain per-pixel fill of the tests, and memset of as many bytes.
+// Every peer is first checked to write the same bytes as ours. One iteration paints a
+// region red and back to white; items are pixels written, so ns/px = 1e9 / items_per_second.
+// Run through scripts/bench.sh, which pins a core, interleaves and takes medians.
 
 #include "atlas/Carte.h"
+#include "atlas/Remplissage.h"
+#include "support/RemplissageSimple.h"
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
+#if ZARKANE_AVEC_OPENCV
+#include <opencv2/imgproc.hpp>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,60 +35,140 @@ Bitmap carteLivree() {
     return lireBmp(octets);
 }
 
-constexpr Point kAlger{280, 26};
-constexpr Point kTamanrasset{308, 357};
+Bitmap agrandie(const Bitmap& source, int facteur) {
+    Bitmap b(source.largeur() * facteur, source.hauteur() * facteur);
+    for (int y = 0; y < b.hauteur(); ++y)
+        for (int x = 0; x < b.largeur(); ++x) b.setPixel(x, y, source.pixel(x / facteur, y / facteur));
+    return b;
+}
 
-// The peer: one queue entry per pixel.
-std::size_t remplissageNaif(Bitmap& image, Point depart, Rgb pinceau, Rgb bordure) {
-    std::vector<bool> vu(static_cast<std::size_t>(image.largeur()) * image.hauteur());
-    std::deque<Point> file{depart};
-    std::size_t peints = 0;
-    while (!file.empty()) {
-        const Point p = file.front();
-        file.pop_front();
-        if (!image.contient(p) || image.pixel(p.x, p.y) == bordure) continue;
-        const std::size_t i = static_cast<std::size_t>(p.y) * image.largeur() + p.x;
-        if (vu[i]) continue;
-        vu[i] = true;
-        image.setPixel(p.x, p.y, pinceau);
-        ++peints;
-        file.push_back({p.x + 1, p.y});
-        file.push_back({p.x - 1, p.y});
-        file.push_back({p.x, p.y + 1});
-        file.push_back({p.x, p.y - 1});
+const Bitmap& carte(int facteur) {
+    static std::map<int, Bitmap> cartes;
+    auto it = cartes.find(facteur);
+    if (it == cartes.end()) it = cartes.emplace(facteur, facteur == 1 ? carteLivree() : agrandie(carte(1), facteur)).first;
+    return it->second;
+}
+
+struct Zone {
+    const char* nom;
+    Point point;  // on the shipped map
+};
+constexpr Zone kTamanrasset{"tamanrasset", {308, 357}};
+constexpr Zone kAlger{"alger", {280, 26}};
+
+// One fill by a peer: paints from p with the brush; returns pixels painted.
+using Remplisseur = std::function<std::size_t(Bitmap&, Point, Rgb)>;
+
+Remplisseur zarkane(CheminRemplissage chemin) {
+    auto tampon = std::make_shared<TamponRemplissage>();
+    return [tampon, chemin](Bitmap& b, Point p, Rgb c) { return remplirBordure(b, p, c, clBlack, *tampon, chemin); };
+}
+
+std::size_t simple(Bitmap& b, Point p, Rgb c) { return essai::remplissageSimple(b, p, c, clBlack); }
+
+#if ZARKANE_AVEC_OPENCV
+// OpenCV fills the pixels equal to the seed's colour; on the map's regions (white with black
+// markers and outlines) that is the same set. The Mat wraps our bytes: channels in R, G, B order.
+std::size_t opencv(Bitmap& b, Point p, Rgb c) {
+    cv::Mat m(b.hauteur(), b.largeur(), CV_8UC3, b.donnees(), b.octetsParLigne());
+    return static_cast<std::size_t>(cv::floodFill(m, cv::Point(p.x, p.y), cv::Scalar(c.r, c.g, c.b), nullptr,
+                                                  cv::Scalar::all(0), cv::Scalar::all(0), 4));
+}
+#endif
+
+// Red then back to white, each peer on its own copy, compared byte for byte with ours.
+bool verifier(const std::string& nom, const Remplisseur& f, int facteur, Point p) {
+    Bitmap nous = carte(facteur);
+    Bitmap eux = carte(facteur);
+    auto z = zarkane(meilleurChemin());
+    for (const Rgb c : {clRed, clWhite}) {
+        const std::size_t a = z(nous, p, c);
+        const std::size_t b = f(eux, p, c);
+        if (a != b || !(nous == eux)) {
+            std::fprintf(stderr, "%s x%d: %zu pixels contre %zu, octets %s\n", nom.c_str(), facteur, b, a,
+                         nous == eux ? "identiques" : "différents");
+            return false;
+        }
     }
-    return peints;
+    return true;
 }
 
-void BM_RemplissageParSegments(benchmark::State& etat) {
-    Bitmap image = carteLivree();
-    Canvas canvas(image);
-    const Point p = etat.range(0) ? kTamanrasset : kAlger;
-    for (auto _ : etat) {
-        canvas.setBrush(clRed);
-        benchmark::DoNotOptimize(canvas.floodFillBorder(p, clBlack));
-        canvas.setBrush(clWhite);
-        benchmark::DoNotOptimize(canvas.floodFillBorder(p, clBlack));
-    }
+void enregistrer(const std::string& nom, Remplisseur f, int facteur, Point p) {
+    if (!verifier(nom, f, facteur, p)) std::exit(1);
+    benchmark::RegisterBenchmark(nom.c_str(), [f, facteur, p](benchmark::State& etat) {
+        Bitmap image = carte(facteur);
+        std::size_t ecrits = 0;
+        for (auto _ : etat) {
+            ecrits += f(image, p, clRed);
+            ecrits += f(image, p, clWhite);
+            benchmark::ClobberMemory();
+        }
+        etat.SetItemsProcessed(static_cast<std::int64_t>(ecrits));
+    });
 }
-BENCHMARK(BM_RemplissageParSegments)->Arg(0)->Arg(1);
 
-void BM_RemplissageNaif(benchmark::State& etat) {
-    Bitmap image = carteLivree();
-    const Point p = etat.range(0) ? kTamanrasset : kAlger;
-    for (auto _ : etat) {
-        benchmark::DoNotOptimize(remplissageNaif(image, p, clRed, clBlack));
-        benchmark::DoNotOptimize(remplissageNaif(image, p, clWhite, clBlack));
-    }
+// memset of the bytes the red-and-back fills write, as a floor.
+void enregistrerMemset(const std::string& nom, std::size_t pixels) {
+    benchmark::RegisterBenchmark(nom.c_str(), [pixels](benchmark::State& etat) {
+        std::vector<std::uint8_t> octets(pixels * 3);
+        for (auto _ : etat) {
+            std::memset(octets.data(), 0, octets.size());
+            benchmark::ClobberMemory();
+            std::memset(octets.data(), 255, octets.size());
+            benchmark::ClobberMemory();
+        }
+        etat.SetItemsProcessed(static_cast<std::int64_t>(2 * pixels * etat.iterations()));
+    });
 }
-BENCHMARK(BM_RemplissageNaif)->Arg(0)->Arg(1);
 
-// One press: clear the last region, paint the new one, probe the 48 reference points.
-void BM_ColorierWilaya(benchmark::State& etat) {
-    Carte carte(carteLivree(), TableWilayas());
-    const Point p = etat.range(0) ? kTamanrasset : kAlger;
-    for (auto _ : etat) carte.ColorierWilaya(p);
+void enregistrerZone(const Zone& z, int facteur) {
+    const Point p{z.point.x * facteur, z.point.y * facteur};
+    const std::string base = std::string(z.nom) + "/x" + std::to_string(facteur) + "/";
+    Bitmap essai = carte(facteur);
+    TamponRemplissage t;
+    const std::size_t pixels = remplirBordure(essai, p, clRed, clBlack, t);
+
+    enregistrer(base + "zarkane", zarkane(meilleurChemin()), facteur, p);
+    if (meilleurChemin() != CheminRemplissage::Scalaire)
+        enregistrer(base + "zarkane_scalaire", zarkane(CheminRemplissage::Scalaire), facteur, p);
+#if ZARKANE_AVEC_OPENCV
+    enregistrer(base + "opencv", opencv, facteur, p);
+#endif
+    enregistrer(base + "simple", simple, facteur, p);
+    enregistrerMemset(base + "memset", pixels);
 }
-BENCHMARK(BM_ColorierWilaya)->Arg(0)->Arg(1);
+
+// A whole press on a region that is already red: clear it, paint it again, probe 48 points.
+void enregistrerColorier(const Zone& z) {
+    benchmark::RegisterBenchmark((std::string(z.nom) + "/x1/colorier").c_str(), [z](benchmark::State& etat) {
+        Carte c(carte(1), TableWilayas());
+        c.ColorierWilaya(z.point);
+        TamponRemplissage t;
+        Bitmap essai = carte(1);
+        const std::size_t pixels = remplirBordure(essai, z.point, clRed, clBlack, t);
+        for (auto _ : etat) {
+            c.ColorierWilaya(z.point);
+            benchmark::ClobberMemory();
+        }
+        etat.SetItemsProcessed(static_cast<std::int64_t>(2 * pixels * etat.iterations()));
+    });
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+#if ZARKANE_AVEC_OPENCV
+    benchmark::AddCustomContext("opencv", CV_VERSION);
+#else
+    std::fprintf(stderr, "OpenCV absent à la construction : le banc tourne sans lui.\n");
+    benchmark::AddCustomContext("opencv", "absent");
+#endif
+    benchmark::Initialize(&argc, argv);
+    for (const int facteur : {1, 2, 4, 8}) enregistrerZone(kTamanrasset, facteur);
+    enregistrerZone(kAlger, 1);
+    enregistrerColorier(kTamanrasset);
+    enregistrerColorier(kAlger);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
