@@ -44,8 +44,13 @@ Bitmap::Bitmap(int largeur, int hauteur, Rgb fond) {
         refuser("dimensions " + std::to_string(largeur) + " × " + std::to_string(hauteur) + " hors limites");
     largeur_ = largeur;
     hauteur_ = hauteur;
-    octets_.resize(octetsParLigne() * static_cast<std::size_t>(hauteur));
-    for (std::size_t i = 0; i < octets_.size(); i += 3) {
+    const std::size_t taille = octetsParLigne() * static_cast<std::size_t>(hauteur);
+    if (fond.r == fond.g && fond.g == fond.b) {
+        octets_.assign(taille, fond.r);  // white, black, greys: one byte value
+        return;
+    }
+    octets_.resize(taille);
+    for (std::size_t i = 0; i < taille; i += 3) {
         octets_[i] = fond.r;
         octets_[i + 1] = fond.g;
         octets_[i + 2] = fond.b;
@@ -98,8 +103,12 @@ Bitmap lireBmp(std::span<const std::uint8_t> f) {
     for (std::int64_t y = 0; y < hauteur; ++y) {
         const std::int64_t stockee = basEnHaut ? hauteur - 1 - y : y;
         const std::uint8_t* src = f.data() + debut + static_cast<std::size_t>(stockee) * ligne;
-        for (std::int32_t x = 0; x < largeur; ++x, src += 3)
-            image.setPixel(x, static_cast<int>(y), Rgb{src[2], src[1], src[0]});  // stored B, G, R
+        std::uint8_t* dst = image.donnees() + static_cast<std::size_t>(y) * image.octetsParLigne();
+        for (std::int32_t x = 0; x < largeur; ++x, src += 3, dst += 3) {  // stored B, G, R
+            dst[0] = src[2];
+            dst[1] = src[1];
+            dst[2] = src[0];
+        }
     }
     return image;
 }

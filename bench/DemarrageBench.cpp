@@ -1,7 +1,8 @@
 // Start-up: exec to first paint and peak resident memory of Zarkane against a bare Qt program
 // (bench/ProgrammeNu.cpp), both measured the same way from outside: the parent reads the
 // monotonic clock, spawns the program with bench/CrochetPeinture.cpp preloaded, reads the
-// time of the first paint from the pipe on descriptor 3, and takes ru_maxrss from wait4().
+// time of the first paint from the pipe on descriptor 3, and takes ru_maxrss and the CPU time
+// spent from wait4().
 // Needs a display (scripts/bench.sh runs it under Xvfb) or QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@ namespace {
 struct Mesure {
     double secondes;
     double rssMio;
+    double cpuSecondes;  // user + system time of the program, less sensitive to a busy machine
 };
 
 long long maintenantNs() {
@@ -76,22 +78,27 @@ Mesure lancer(const std::string& programme) {
     wait4(pid, &statut, 0, &usage);
     if (lu.empty()) throw std::runtime_error(programme + " s'est terminé sans première peinture");
     const long long peinture = std::atoll(lu.c_str());
-    return {static_cast<double>(peinture - debut) * 1e-9, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const auto secondes = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return {static_cast<double>(peinture - debut) * 1e-9, static_cast<double>(usage.ru_maxrss) / 1024.0,
+            secondes(usage.ru_utime) + secondes(usage.ru_stime)};
 }
 
 void demarrage(benchmark::State& etat, const std::string& programme) {
     double rss = 0;
+    double cpu = 0;
     for (auto _ : etat) {
         try {
             const Mesure m = lancer(programme);
             etat.SetIterationTime(m.secondes);
             rss += m.rssMio;
+            cpu += m.cpuSecondes * 1e3;
         } catch (const std::exception& e) {
             etat.SkipWithError(e.what());
             break;
         }
     }
     etat.counters["rss_mio"] = benchmark::Counter(rss, benchmark::Counter::kAvgIterations);
+    etat.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

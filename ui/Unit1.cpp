@@ -6,9 +6,9 @@
 #include "ui_Unit1.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QResource>
 
 #include <algorithm>
 #include <span>
@@ -21,10 +21,11 @@ TForm1* Form1 = nullptr;
 namespace {
 
 Bitmap chargerCarte() {
-    QFile fichier(QStringLiteral(":/carte/algerie.bmp"));
-    if (!fichier.open(QIODevice::ReadOnly))
+    // Straight from the resource: one decompressed buffer, no file device copying it again.
+    const QResource ressource(QStringLiteral(":/carte/algerie.bmp"));
+    if (!ressource.isValid())
         throw std::runtime_error("La carte de l'Algérie est absente des ressources du programme.");
-    const QByteArray octets = fichier.readAll();
+    const QByteArray octets = ressource.uncompressedData();
     return lireBmp(std::span(reinterpret_cast<const std::uint8_t*>(octets.constData()),
                              static_cast<std::size_t>(octets.size())));
 }
