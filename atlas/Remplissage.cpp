@@ -13,33 +13,72 @@ namespace zarkane {
 
 namespace {
 
+// The marks of one row: bit `base + x` of the picture's bit array stands for pixel x.
+struct MarquesLigne {
+    const std::uint8_t* bits;
+    std::size_t base;
+
+    bool operator[](int x) const {
+        const std::size_t i = base + static_cast<std::size_t>(x);
+        return (bits[i >> 3] >> (i & 7)) & 1u;
+    }
+    // Pixels x .. x+15, bit k for pixel x+k; reads three bytes (the array has spare ones).
+    unsigned seize(int x) const {
+        const std::size_t i = base + static_cast<std::size_t>(x);
+        const std::uint8_t* o = bits + (i >> 3);
+        const std::uint32_t v = o[0] | static_cast<std::uint32_t>(o[1]) << 8 | static_cast<std::uint32_t>(o[2]) << 16;
+        return (v >> (i & 7)) & 0xFFFFu;
+    }
+};
+
+// Sets or clears bits debut .. fin (inclusive).
+void marquer(std::uint8_t* bits, std::size_t debut, std::size_t fin, bool mettre) {
+    const std::size_t o0 = debut >> 3;
+    const std::size_t o1 = fin >> 3;
+    const auto appliquer = [&](std::size_t o, unsigned masque) {
+        if (mettre)
+            bits[o] = static_cast<std::uint8_t>(bits[o] | masque);
+        else
+            bits[o] = static_cast<std::uint8_t>(bits[o] & ~masque);
+    };
+    const unsigned m0 = (0xFFu << (debut & 7)) & 0xFFu;
+    const unsigned m1 = 0xFFu >> (7 - (fin & 7));
+    if (o0 == o1) {
+        appliquer(o0, m0 & m1);
+        return;
+    }
+    appliquer(o0, m0);
+    if (o1 > o0 + 1) std::memset(bits + o0 + 1, mettre ? 0xFF : 0, o1 - o0 - 1);
+    appliquer(o1, m1);
+}
+
 // Row primitives. A pixel is "blocked" when it has the border colour or is already marked;
 // the fill paints exactly the 4-connected set of unblocked pixels around the start.
-// `l` is a row of packed R, G, B bytes, `m` the marks of the same row, one byte a pixel.
+// `l` is a row of packed R, G, B bytes, `m` the marks of the same row.
 
 class LigneScalaire {
 public:
     LigneScalaire(Rgb pinceau, Rgb bordure) : pinceau_(pinceau), bordure_(bordure) {}
 
-    bool bloque(const std::uint8_t* l, const std::uint8_t* m, int x) const {
+    bool bloque(const std::uint8_t* l, const MarquesLigne& m, int x) const {
         const std::uint8_t* p = l + 3 * static_cast<std::ptrdiff_t>(x);
-        return m[x] != 0 || (p[0] == bordure_.r && p[1] == bordure_.g && p[2] == bordure_.b);
+        return m[x] || (p[0] == bordure_.r && p[1] == bordure_.g && p[2] == bordure_.b);
     }
 
     // First blocked pixel in [x, fin), or fin (or x when x >= fin).
-    int premierBloque(const std::uint8_t* l, const std::uint8_t* m, int x, int fin) const {
+    int premierBloque(const std::uint8_t* l, const MarquesLigne& m, int x, int fin) const {
         while (x < fin && !bloque(l, m, x)) ++x;
         return x;
     }
 
     // First unblocked pixel in [x, fin), or fin (or x when x >= fin).
-    int premierLibre(const std::uint8_t* l, const std::uint8_t* m, int x, int fin) const {
+    int premierLibre(const std::uint8_t* l, const MarquesLigne& m, int x, int fin) const {
         while (x < fin && bloque(l, m, x)) ++x;
         return x;
     }
 
     // Start of the unblocked run that ends at x (x itself unblocked).
-    int debutRun(const std::uint8_t* l, const std::uint8_t* m, int x) const {
+    int debutRun(const std::uint8_t* l, const MarquesLigne& m, int x) const {
         while (x > 0 && !bloque(l, m, x - 1)) --x;
         return x;
     }
@@ -81,19 +120,19 @@ public:
         motif(bordure, bordure_);
     }
 
-    int premierBloque(const std::uint8_t* l, const std::uint8_t* m, int x, int fin) const {
+    int premierBloque(const std::uint8_t* l, const MarquesLigne& m, int x, int fin) const {
         for (; x + 16 <= fin; x += 16)
             if (const std::uint64_t b = bloques(l, m, x)) return x + __builtin_ctzll(b) / 3;
         return scalaire_.premierBloque(l, m, x, fin);
     }
 
-    int premierLibre(const std::uint8_t* l, const std::uint8_t* m, int x, int fin) const {
+    int premierLibre(const std::uint8_t* l, const MarquesLigne& m, int x, int fin) const {
         for (; x + 16 <= fin; x += 16)
             if (const std::uint64_t b = ~bloques(l, m, x) & kPremierOctet) return x + __builtin_ctzll(b) / 3;
         return scalaire_.premierLibre(l, m, x, fin);
     }
 
-    int debutRun(const std::uint8_t* l, const std::uint8_t* m, int x) const {
+    int debutRun(const std::uint8_t* l, const MarquesLigne& m, int x) const {
         for (; x >= 16; x -= 16)
             if (const std::uint64_t b = bloques(l, m, x - 16)) return x - 16 + (63 - __builtin_clzll(b)) / 3 + 1;
         return scalaire_.debutRun(l, m, x);
@@ -122,7 +161,7 @@ private:
     }
 
     // Pixels x .. x+15 that are blocked, as bits 3i.
-    std::uint64_t bloques(const std::uint8_t* l, const std::uint8_t* m, int x) const {
+    std::uint64_t bloques(const std::uint8_t* l, const MarquesLigne& m, int x) const {
         const std::uint8_t* p = l + 3 * static_cast<std::ptrdiff_t>(x);
         const auto egal = [&](int k) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
@@ -130,12 +169,8 @@ private:
         };
         const std::uint64_t e = egal(0) | egal(1) << 16 | egal(2) << 32;
         std::uint64_t b = e & (e >> 1) & (e >> 2) & kPremierOctet;
-        const __m128i mv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x));
-        const unsigned libres = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mv, _mm_setzero_si128())));
-        if (libres != 0xFFFF) {
-            const unsigned marques = ~libres & 0xFFFF;
+        if (const unsigned marques = m.seize(x))
             b |= kEtaler[marques & 0xFF] | static_cast<std::uint64_t>(kEtaler[marques >> 8]) << 24;
-        }
         return b;
     }
 
@@ -145,15 +180,6 @@ private:
 };
 
 #endif
-
-void marquer(std::uint8_t* m, int gauche, int droite, std::uint8_t valeur) {
-    const int n = droite - gauche + 1;
-    if (n > 16) {
-        std::memset(m + gauche, valeur, static_cast<std::size_t>(n));
-        return;
-    }
-    for (int x = gauche; x <= droite; ++x) m[x] = valeur;  // most spans are short
-}
 
 // Span fill. Every span is painted and marked as soon as it is found and joins the list;
 // the spans not yet explored sit at the end of the list, and exploring one scans the rows
@@ -166,11 +192,12 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
     const int w = image.largeur();
     const int h = image.hauteur();
     const std::size_t taille = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    if (t.marques.size() < taille) t.marques.assign(taille, 0);
+    if (t.marques.size() < taille / 8 + 4) t.marques.assign(taille / 8 + 4, 0);
     std::uint8_t* const pixels = image.donnees();
     std::uint8_t* const marques = t.marques.data();
     const auto rangee = [&](int y) { return pixels + static_cast<std::size_t>(y) * image.octetsParLigne(); };
-    const auto marquesDe = [&](int y) { return marques + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
+    const auto base = [&](int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
+    const auto marquesDe = [&](int y) { return MarquesLigne{marques, base(y)}; };
 
     // Marks go back to zero however the fill ends; a span is listed before it is marked.
     auto& segments = t.segments;
@@ -180,7 +207,10 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
         std::uint8_t* marques;
         std::size_t w;
         ~Effacement() {
-            for (const auto& s : segments) marquer(marques + static_cast<std::size_t>(s.y) * w, s.gauche, s.droite, 0);
+            for (const auto& s : segments) {
+                const std::size_t debut = static_cast<std::size_t>(s.y) * w;
+                marquer(marques, debut + static_cast<std::size_t>(s.gauche), debut + static_cast<std::size_t>(s.droite), false);
+            }
             segments.clear();
         }
     } effacement{segments, marques, static_cast<std::size_t>(w)};
@@ -188,14 +218,14 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
     std::size_t peints = 0;
     const auto prendre = [&](TamponRemplissage::Segment s) {
         segments.push_back(s);
-        marquer(marquesDe(s.y), s.gauche, s.droite, 1);
+        marquer(marques, base(s.y) + static_cast<std::size_t>(s.gauche), base(s.y) + static_cast<std::size_t>(s.droite), true);
         ligne.peindre(rangee(s.y), s.gauche, s.droite);
         peints += static_cast<std::size_t>(s.droite - s.gauche + 1);
     };
     // New spans from the unblocked runs of row y that meet [debut, fin], found from span s.
     const auto explorer = [&](int y, int debut, int fin, const TamponRemplissage::Segment& s) {
         const std::uint8_t* l = rangee(y);
-        const std::uint8_t* m = marquesDe(y);
+        const MarquesLigne m = marquesDe(y);
         int x = debut;
         while ((x = ligne.premierLibre(l, m, x, fin + 1)) <= fin) {
             // Only a run that starts at the range's left end can reach further left.
@@ -208,7 +238,7 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
 
     {
         const std::uint8_t* l = rangee(depart.y);
-        const std::uint8_t* m = marquesDe(depart.y);
+        const MarquesLigne m = marquesDe(depart.y);
         prendre({depart.y, ligne.debutRun(l, m, depart.x), ligne.premierBloque(l, m, depart.x + 1, w) - 1, 0, 0, -1});
     }
     // segments[0, explores) are explored; the newest unexplored one is swapped to the boundary.

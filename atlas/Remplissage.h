@@ -16,7 +16,8 @@ bool cheminDisponible(CheminRemplissage chemin);
 CheminRemplissage meilleurChemin();
 
 // Working memory kept between fills so that a small region costs no allocation:
-// one byte per pixel marking what the current fill has taken (all zero between fills),
+// one bit per pixel (bit y × width + x) marking what the current fill has taken (all zero
+// between fills),
 // and the spans painted so far, which also serve to clear those marks afterwards.
 struct TamponRemplissage {
     // An inclusive pixel range on row y. `sens` is the direction of the row it was found
