@@ -115,7 +115,7 @@ constexpr std::array<std::uint32_t, 256> kEtaler = [] {
 
 class LigneSse2 {
 public:
-    LigneSse2(Rgb pinceau, Rgb bordure) : scalaire_(pinceau, bordure) {
+    LigneSse2(Rgb pinceau, Rgb bordure, int largeur) : scalaire_(pinceau, bordure), largeur_(largeur) {
         motif(pinceau, pinceau_);
         motif(bordure, bordure_);
     }
@@ -126,9 +126,16 @@ public:
         return scalaire_.premierBloque(l, m, x, fin);
     }
 
+    // Scans are mostly shorter than a block: a block that runs past `fin` but not past the
+    // row is read whole and its pixels from `fin` on are ignored.
     int premierLibre(const std::uint8_t* l, const MarquesLigne& m, int x, int fin) const {
-        for (; x + 16 <= fin; x += 16)
-            if (const std::uint64_t b = ~bloques(l, m, x) & kPremierOctet) return x + __builtin_ctzll(b) / 3;
+        if (x >= fin) return x;
+        for (; x + 16 <= largeur_; x += 16) {
+            std::uint64_t b = ~bloques(l, m, x) & kPremierOctet;
+            if (fin - x < 16) b &= (std::uint64_t{1} << (3 * (fin - x))) - 1;
+            if (b) return x + __builtin_ctzll(b) / 3;
+            if (fin - x <= 16) return fin;
+        }
         return scalaire_.premierLibre(l, m, x, fin);
     }
 
@@ -175,6 +182,7 @@ private:
     }
 
     LigneScalaire scalaire_;
+    int largeur_;  // pixels in a row
     __m128i pinceau_[3];
     __m128i bordure_[3];
 };
@@ -279,7 +287,7 @@ std::size_t remplirBordure(Bitmap& image, Point depart, Rgb pinceau, Rgb bordure
                            CheminRemplissage chemin) {
 #if ZARKANE_SSE2
     if (chemin == CheminRemplissage::Sse2)
-        return remplir(image, depart, LigneSse2(pinceau, bordure), bordure, tampon);
+        return remplir(image, depart, LigneSse2(pinceau, bordure, image.largeur()), bordure, tampon);
 #else
     (void)chemin;
 #endif
