@@ -39,8 +39,13 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
     std::string_view t = texte;
     while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
     while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
-    const std::string cite = "'" + std::string(texte) + "'";
-    if (!nombreBienForme(t)) throw ErreurConversion(cite + " n'est pas une valeur numérique correcte");
+    // The quoted text is built only for an error: the 96 conversions of each press go without.
+    const auto cite = [texte] {
+        std::string c(1, '\'');
+        c.append(texte).push_back('\'');
+        return c;
+    };
+    if (!nombreBienForme(t)) throw ErreurConversion(cite() + " n'est pas une valeur numérique correcte");
 
     // from_chars takes no leading '+' and ignores the locale.
     if (t.front() == '+') t.remove_prefix(1);
@@ -53,7 +58,7 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
     if (erreur != std::errc{} || fin != t.data() + t.size() ||
         tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         tronque > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        throw ErreurConversion(cite + " est hors des limites d'une coordonnée");
+        throw ErreurConversion(cite() + " est hors des limites d'une coordonnée");
     return static_cast<std::int32_t>(tronque);
 }
 
