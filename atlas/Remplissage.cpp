@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -157,14 +156,17 @@ public:
     }
 
 private:
+    // Built in registers: bytes stored one by one and read back 16 at a time would stall
+    // the load, which costs as much as a small fill.
     static void motif(Rgb c, __m128i (&r)[3]) {
-        alignas(16) std::uint8_t octets[48];
-        for (int i = 0; i < 48; i += 3) {
-            octets[i] = c.r;
-            octets[i + 1] = c.g;
-            octets[i + 2] = c.b;
-        }
-        for (int k = 0; k < 3; ++k) r[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(octets + 16 * k));
+        const std::uint64_t x = c.r | std::uint64_t{c.g} << 8 | std::uint64_t{c.b} << 16;
+        // The motif repeats every 24 bytes, three 64-bit words starting on R, on B and on G.
+        const auto w0 = static_cast<long long>(x | x << 24 | x << 48);
+        const auto w1 = static_cast<long long>(x >> 16 | x << 8 | x << 32 | x << 56);
+        const auto w2 = static_cast<long long>(x >> 8 | x << 16 | x << 40);
+        r[0] = _mm_set_epi64x(w1, w0);
+        r[1] = _mm_set_epi64x(w0, w2);
+        r[2] = _mm_set_epi64x(w2, w1);
     }
 
     // Pixels x .. x+15 that are blocked, as bits 3i.
@@ -251,8 +253,9 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
     }
     // segments[0, explores) are explored; the newest unexplored one is swapped to the boundary.
     for (std::size_t explores = 0; explores < segments.size(); ++explores) {
-        std::swap(segments[explores], segments.back());
-        const TamponRemplissage::Segment s = segments[explores];  // a copy: prendre() may reallocate
+        const TamponRemplissage::Segment s = segments.back();  // a copy: prendre() may reallocate
+        segments.back() = segments[explores];
+        segments[explores] = s;
         for (const int sens : {-1, 1}) {
             const int y = s.y + sens;
             if (y < 0 || y >= h) continue;
