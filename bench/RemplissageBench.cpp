@@ -1,5 +1,5 @@
 // Border fill cost on the shipped map and on its 2×, 4× and 8× nearest-neighbour scalings.
-// Peers in the same run: OpenCV's floodFill (4-connected, zero tolerance, where found at
+// Peers in the same run: the canvas's fill before this rewrite, OpenCV's floodFill (4-connected, zero tolerance, where found at
 // build time), the plain per-pixel fill of the tests, and memset of as many bytes.
 // Every peer is first checked to write the same bytes as ours. One iteration paints a
 // region red and back to white; items are pixels written, so ns/px = 1e9 / items_per_second.
@@ -7,6 +7,7 @@
 
 #include "atlas/Carte.h"
 #include "atlas/Remplissage.h"
+#include "RemplissageAvant.h"
 #include "support/RemplissageSimple.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +66,8 @@ Remplisseur zarkane(CheminRemplissage chemin) {
 }
 
 std::size_t simple(Bitmap& b, Point p, Rgb c) { return essai::remplissageSimple(b, p, c, clBlack); }
+
+std::size_t avant(Bitmap& b, Point p, Rgb c) { return banc::remplissageAvant(b, p, c, clBlack); }
 
 #if ZARKANE_AVEC_OPENCV
 // OpenCV fills the pixels equal to the seed's colour; on the map's regions (white with black
@@ -134,6 +137,7 @@ void enregistrerZone(const Zone& z, int facteur) {
 #if ZARKANE_AVEC_OPENCV
     enregistrer(base + "opencv", opencv, facteur, p);
 #endif
+    enregistrer(base + "avant", avant, facteur, p);
     enregistrer(base + "simple", simple, facteur, p);
     enregistrerMemset(base + "memset", pixels);
 }

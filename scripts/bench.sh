@@ -80,6 +80,15 @@ for x in (1, 8):
     o = ns_px(f"tamanrasset/x{x}/opencv")
     ligne(f"Chemin scalaire, Tamanrasset ×{x}, contre OpenCV", f"{f(sc)} ns/px", f"{f(o)} ns/px",
           f(ratio(sc, o), "{:.2f}×"), "(pour mémoire)", "—")
+for zone, unite in (("tamanrasset", "ns/px"), ("alger", "µs")):
+    n, v = r.get(f"{zone}/x1/zarkane"), r.get(f"{zone}/x1/avant")
+    if n and v:
+        if unite == "µs":
+            nous, eux = f"{n['cpu_time'] / 1000:.2f} µs", f"{v['cpu_time'] / 1000:.2f} µs"
+        else:
+            nous, eux = f"{ns_px(f'{zone}/x1/zarkane'):.2f} ns/px", f"{ns_px(f'{zone}/x1/avant'):.2f} ns/px"
+        ligne(f"{zone.capitalize()} ×1 contre le remplissage d'avant", nous, eux,
+              f"{n['cpu_time'] / v['cpu_time']:.3f}×", "(pour mémoire)", "—")
 sp = ns_px("tamanrasset/x1/simple")
 ligne("Tamanrasset ×1 contre le remplissage simple", f"{f(z1)} ns/px", f"{f(sp)} ns/px",
       f(ratio(z1, sp), "{:.3f}×"), "(pour mémoire)", "—")
