@@ -11,11 +11,12 @@ coeur=${ZARKANE_BENCH_COEUR:-1}
 repetitions=${ZARKANE_BENCH_REPETITIONS:-10}
 dossier=build-bench
 
-cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DZARKANE_BUILD_BENCH=ON -DZARKANE_BUILD_TESTS=OFF >"$dossier.log" 2>&1 ||
-  { cat "$dossier.log"; exit 1; }
-grep -q "OpenCV absent" "$dossier.log" && echo "OpenCV absent (paquet libopencv-dev) : le remplissage est mesuré sans lui." >&2
-cmake --build "$dossier" -j"$(nproc)" --target zarkane_bench zarkane_bench_demarrage >>"$dossier.log" 2>&1 ||
-  { tail -40 "$dossier.log"; exit 1; }
+mkdir -p "$dossier"
+cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DZARKANE_BUILD_BENCH=ON -DZARKANE_BUILD_TESTS=OFF >"$dossier/journal.log" 2>&1 ||
+  { cat "$dossier/journal.log"; exit 1; }
+grep -q "OpenCV absent" "$dossier/journal.log" && echo "OpenCV absent (paquet libopencv-dev) : le remplissage est mesuré sans lui." >&2
+cmake --build "$dossier" -j"$(nproc)" --target zarkane_bench zarkane_bench_demarrage >>"$dossier/journal.log" 2>&1 ||
+  { tail -40 "$dossier/journal.log"; exit 1; }
 
 commun=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true --benchmark_out_format=json)
