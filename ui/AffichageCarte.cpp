@@ -80,7 +80,18 @@ int AffichageCarte::echellePour(double ratio) const {
     return niveaux_.back().echelle;
 }
 
+void AffichageCarte::ajouterPlusTard(int echelle, std::function<QImage()> source) {
+    enAttente_.emplace_back(echelle, std::move(source));
+}
+
+void AffichageCarte::chargerEnAttente() {
+    auto enAttente = std::move(enAttente_);
+    enAttente_.clear();
+    for (auto& [echelle, source] : enAttente) ajouter(echelle, source());
+}
+
 AffichageCarte::Niveau* AffichageCarte::niveauPour(double ratio) {
+    if (ratio > 1.0 && !enAttente_.empty()) chargerEnAttente();
     const int e = echellePour(ratio);
     for (Niveau& n : niveaux_)
         if (n.echelle == e) return &n;

@@ -6,6 +6,8 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace zarkane {
@@ -27,6 +29,13 @@ public:
     // when its size is not that or when a scaled reference point is not white in a region of
     // its own. A reference point outside the 1× picture has no region.
     bool ajouter(int echelle, const QImage& image);
+
+    // Like ajouter(), with the picture made and checked only when it may be needed: by vue() at
+    // a ratio above 1, or by chargerEnAttente(). A screen of ratio 1 never needs it, and the
+    // decoding and the regions cost more than building the whole window before its first paint.
+    // echellePour() and region() see such a picture once it is loaded.
+    void ajouterPlusTard(int echelle, std::function<QImage()> source);
+    void chargerEnAttente();
 
     // The scale of the picture shown on a device of `ratio`: the smallest held scale ≥ ratio,
     // else the largest; 1 (the 1× picture itself) at ratio 1 or below, or when none is held.
@@ -69,6 +78,7 @@ private:
     int hauteur_;
     std::vector<Point> references_;
     std::vector<Niveau> niveaux_;  // by increasing scale
+    std::vector<std::pair<int, std::function<QImage()>>> enAttente_;
     QImage reduite_;
     const Niveau* niveauReduit_ = nullptr;
     double ratioReduit_ = 0;

@@ -64,10 +64,8 @@ std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte) {
         references.push_back(p);
     }
     auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(), std::move(references));
-    for (int echelle : {2, 3}) {
-        const QImage image(QStringLiteral(":/carte/algerie-%1x.png").arg(echelle));
-        if (!image.isNull()) a->ajouter(echelle, image);
-    }
+    for (int echelle : {2, 3})
+        a->ajouterPlusTard(echelle, [echelle] { return QImage(QStringLiteral(":/carte/algerie-%1x.png").arg(echelle)); });
     return a;
 }
 

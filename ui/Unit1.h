@@ -39,7 +39,11 @@ public:
     void setExitNotice(QDialog* avis) { exitNotice_ = avis; }
 
     Carte& carte() { return *carte_; }
-    AffichageCarte& affichage() { return *affichage_; }
+    // The display pictures, loaded if they were not yet.
+    AffichageCarte& affichage() {
+        affichage_->chargerEnAttente();
+        return *affichage_;
+    }
     Modes& modes() { return *modes_; }
 
 public slots:
