@@ -2,13 +2,14 @@
 # Builds Release in build-bench/, runs the fill and start-up benchmarks on one pinned core with
 # interleaved repetitions, and prints one table of medians and of ratios to the peers measured
 # in the same run. ZARKANE_BENCH_COEUR picks the core (1), ZARKANE_BENCH_REPETITIONS the
-# repetitions (10). Needs Xvfb for the start-up part (scripts/setup.sh installs it); OpenCV
+# repetitions (10), ZARKANE_BENCH_DUREE the least seconds of one fill repetition (0.2). Needs Xvfb for the start-up part (scripts/setup.sh installs it); OpenCV
 # (Debian's libopencv-dev) is an optional peer of the fill.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 coeur=${ZARKANE_BENCH_COEUR:-1}
 repetitions=${ZARKANE_BENCH_REPETITIONS:-10}
+duree=${ZARKANE_BENCH_DUREE:-0.2}
 dossier=build-bench
 
 mkdir -p "$dossier"
@@ -22,7 +23,7 @@ commun=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interle
         --benchmark_report_aggregates_only=true --benchmark_out_format=json)
 
 echo "Remplissage (cœur $coeur, $repetitions répétitions)..." >&2
-taskset -c "$coeur" "$dossier/bench/zarkane_bench" "${commun[@]}" \
+taskset -c "$coeur" "$dossier/bench/zarkane_bench" "${commun[@]}" --benchmark_min_time="$duree" \
   --benchmark_out="$dossier/remplissage.json" >/dev/null
 
 echo "Démarrage (Xvfb)..." >&2
