@@ -1,5 +1,6 @@
 #include "Conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,6 +47,13 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
         return c;
     };
     if (!nombreBienForme(t)) throw ErreurConversion(cite() + " n'est pas une valeur numérique correcte");
+
+    // The table's own texts are plain digits: read at once, no room for rounding or overflow.
+    if (t.size() <= 9 && std::all_of(t.begin(), t.end(), chiffre)) {
+        std::int32_t v = 0;
+        for (const char c : t) v = v * 10 + (c - '0');
+        return v;
+    }
 
     // from_chars takes no leading '+' and ignores the locale.
     if (t.front() == '+') t.remove_prefix(1);
