@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
 #include <deque>
@@ -88,6 +89,7 @@ private:
     void verifier();
     void exiger(bool condition, const QString& message);
     int boitesVisibles() const;
+    QString decrireBoites() const;
 
     QLabel* label(const char* nom) const { return fenetres_->form1->findChild<QLabel*>(nom); }
     ListeWilayas* liste() const { return fenetres_->form1->findChild<ListeWilayas*>("ListBox21"); }
@@ -181,7 +183,12 @@ void Endurance::sequencesAleatoires() {
         hasard_.seed(static_cast<std::uint64_t>(graine) * 1'000'003u + static_cast<std::uint64_t>(sequence_));
         for (evenement_ = 0; evenement_ < parSequence; ++evenement_) {
             evenementAuHasard();
-            QCoreApplication::processEvents();
+            // Also what was posted during the last pass, as the running loop would before
+            // taking the next input.
+            for (int passe = 0; passe < 3; ++passe) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents();
+            }
             if (!fenetres_->form1->isVisible()) {  // "Quitter" closed it: the next run, same window
                 ++fermetures_;
                 fenetres_->form1->show();
@@ -197,11 +204,12 @@ void Endurance::sequencesAleatoires() {
         if (sequence_ + 1 == miseEnRoute) memoireApresMiseEnRoute = memoireResidente();
     }
     const long memoireFin = memoireResidente();
-    qInfo("%ld événements envoyés en %d séquences, %ld vérifications des invariants, %ld boîtes répondues, "
-          "%ld choix pendant une boîte, %ld états avec une région rouge (%ld le pixel isolé), %ld fermetures par Quitter",
+    // On stdout: Qt Test stops printing messages after its warning limit.
+    std::printf("%ld événements envoyés en %d séquences, %ld vérifications des invariants, %ld boîtes répondues, "
+          "%ld choix pendant une boîte, %ld états avec une région rouge (%ld le pixel isolé), %ld fermetures par Quitter\n",
           envoyes_, sequences, verifications_, boites_, choixPendantBoite_, regionsRouges_, pixelIsoleRouge_,
           fermetures_);
-    qInfo("mémoire résidente : %ld ko après %d séquences de mise en route, %ld ko à la fin (%+ld ko)",
+    std::printf("mémoire résidente : %ld ko après %d séquences de mise en route, %ld ko à la fin (%+ld ko)\n",
           memoireApresMiseEnRoute, miseEnRoute, memoireFin, memoireFin - memoireApresMiseEnRoute);
 }
 
@@ -318,6 +326,16 @@ bool Endurance::eventFilter(QObject* objet, QEvent* evenement) {
     return false;
 }
 
+QString Endurance::decrireBoites() const {
+    QStringList d;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(w) && w->isVisible()) {
+            auto* m = qobject_cast<QMessageBox*>(w);
+            d << QStringLiteral("« %1 » %2").arg(w->windowTitle(), m ? m->text() : w->objectName());
+        }
+    return d.join(QStringLiteral(", "));
+}
+
 int Endurance::boitesVisibles() const {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -327,8 +345,7 @@ int Endurance::boitesVisibles() const {
 
 void Endurance::boiteOuverte(QDialog* boite) {
     ++boites_;
-    exiger(boitesVisibles() <= 1, QStringLiteral("%1 boîtes ouvertes, la dernière « %2 »")
-                                      .arg(boitesVisibles()).arg(boite->windowTitle()));
+    exiger(boitesVisibles() <= 1, QStringLiteral("boîtes ouvertes ensemble : %1").arg(decrireBoites()));
     exiger(boite->objectName() != QLatin1String("ErreurApplication"),
            QStringLiteral("exception : %1").arg(qobject_cast<QMessageBox*>(boite) ? qobject_cast<QMessageBox*>(boite)->text()
                                                                                   : QString()));
