@@ -28,6 +28,9 @@
 #include <QTest>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <algorithm>
 #include <deque>
@@ -52,6 +55,21 @@ long memoireResidente() {
     for (const QByteArray& ligne : f.readAll().split('\n'))
         if (ligne.startsWith("VmRSS:")) return ligne.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+// Bytes handed out by malloc and still in use, and bytes malloc holds from the system.
+struct Tas {
+    long enUsage = -1;
+    long tenu = -1;
+};
+
+Tas tas() {
+#ifdef __GLIBC__
+    const struct mallinfo2 m = mallinfo2();
+    return {static_cast<long>(m.uordblks + m.hblkhd) / 1024, static_cast<long>(m.arena + m.hblkhd) / 1024};
+#else
+    return {};
+#endif
 }
 
 QString texte(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
@@ -178,6 +196,7 @@ void Endurance::sequencesAleatoires() {
     const int graine = entierEnv("ZARKANE_ENDURANCE_GRAINE", 1);
     const int miseEnRoute = std::max(1, sequences / 10);
     long memoireApresMiseEnRoute = memoireResidente();
+    Tas tasApresMiseEnRoute = tas();
 
     for (sequence_ = 0; sequence_ < sequences; ++sequence_) {
         hasard_.seed(static_cast<std::uint64_t>(graine) * 1'000'003u + static_cast<std::uint64_t>(sequence_));
@@ -201,9 +220,13 @@ void Endurance::sequencesAleatoires() {
                                      .arg(echecs_.mid(0, 5).join('\n'), journal.join('\n'))));
             }
         }
-        if (sequence_ + 1 == miseEnRoute) memoireApresMiseEnRoute = memoireResidente();
+        if (sequence_ + 1 == miseEnRoute) {
+            memoireApresMiseEnRoute = memoireResidente();
+            tasApresMiseEnRoute = tas();
+        }
     }
     const long memoireFin = memoireResidente();
+    const Tas tasFin = tas();
     // On stdout: Qt Test stops printing messages after its warning limit.
     std::printf("%ld événements envoyés en %d séquences, %ld vérifications des invariants, %ld boîtes répondues, "
           "%ld choix pendant une boîte, %ld états avec une région rouge (%ld le pixel isolé), %ld fermetures par Quitter\n",
@@ -211,6 +234,8 @@ void Endurance::sequencesAleatoires() {
           fermetures_);
     std::printf("mémoire résidente : %ld ko après %d séquences de mise en route, %ld ko à la fin (%+ld ko)\n",
           memoireApresMiseEnRoute, miseEnRoute, memoireFin, memoireFin - memoireApresMiseEnRoute);
+    std::printf("tas de malloc : %ld ko en usage sur %ld ko tenus après la mise en route, %ld sur %ld à la fin\n",
+                tasApresMiseEnRoute.enUsage, tasApresMiseEnRoute.tenu, tasFin.enUsage, tasFin.tenu);
 }
 
 void Endurance::evenementAuHasard() {
