@@ -224,6 +224,9 @@ void Endurance::sequencesAleatoires() {
             memoireApresMiseEnRoute = memoireResidente();
             tasApresMiseEnRoute = tas();
         }
+        if ((sequence_ + 1) % miseEnRoute == 0)  // the curve, ten points over the run
+            std::printf("après %ld séquences : %ld ko résidents, %ld ko en usage dans le tas\n", sequence_ + 1,
+                        memoireResidente(), tas().enUsage);
     }
     const long memoireFin = memoireResidente();
     const Tas tasFin = tas();
