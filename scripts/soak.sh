@@ -12,6 +12,8 @@ if [ ! -f "$dossier/CMakeCache.txt" ]; then
 fi
 cmake --build "$dossier" -j"$(nproc)" --target soak_tests
 debut=$(date +%s)
-QT_QPA_PLATFORM=offscreen ZARKANE_ENDURANCE_SEQUENCES="$sequences" "$dossier/tests/soak/soak_tests" \
+# One test function for the whole run: no time limit on it (Qt Test's default is 5 minutes).
+QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=2000000000 ZARKANE_ENDURANCE_SEQUENCES="$sequences" \
+  "$dossier/tests/soak/soak_tests" \
   -o -,txt 2>&1 | grep -v "propagateSizeHints"
 echo "durée : $(( $(date +%s) - debut )) s"
