@@ -34,6 +34,34 @@ bool nombreBienForme(std::string_view t) {
     return i == t.size();
 }
 
+// For a well-formed text whose digits are not all zero: whether its value is below 1 in
+// magnitude, i.e. the power of ten of its first significant digit is negative.
+bool moinsQueUn(std::string_view t) {
+    constexpr long long kBorne = 1'000'000'000'000LL;  // beyond any text's digit count
+    std::size_t i = (t.front() == '+' || t.front() == '-') ? 1 : 0;
+    long long puissance = 0;  // of the first significant digit, before the exponent
+    bool trouve = false;
+    long long entiers = 0;
+    for (; i < t.size() && chiffre(t[i]); ++i)
+        if (trouve || t[i] != '0') trouve = true, ++entiers;
+    if (trouve) puissance = entiers - 1;
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && chiffre(t[i]); ++i)
+            if (!trouve) {
+                --puissance;
+                trouve = t[i] != '0';
+            }
+    long long exposant = 0;
+    if (i < t.size()) {  // 'e' or 'E'
+        ++i;
+        const bool negatif = t[i] == '-';
+        if (t[i] == '+' || t[i] == '-') ++i;
+        for (; i < t.size(); ++i) exposant = std::min(kBorne, exposant * 10 + (t[i] - '0'));
+        if (negatif) exposant = -exposant;
+    }
+    return puissance + exposant < 0;
+}
+
 }  // namespace
 
 std::int32_t convertirCoordonnee(std::string_view texte) {
@@ -59,9 +87,8 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
     if (t.front() == '+') t.remove_prefix(1);
     double v = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
-    // Out of range with a negative exponent is an underflow: the value truncates to 0.
-    const bool exposantNegatif = t.find("e-") != t.npos || t.find("E-") != t.npos;
-    if (erreur == std::errc::result_out_of_range && exposantNegatif) return 0;
+    // Out of a double's range and below 1 is an underflow: the value truncates to 0.
+    if (erreur == std::errc::result_out_of_range && moinsQueUn(t)) return 0;
     const double tronque = std::trunc(v);
     if (erreur != std::errc{} || fin != t.data() + t.size() ||
         tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||

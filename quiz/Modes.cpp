@@ -19,6 +19,7 @@ Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
 void Modes::demarrer() { ecrire(Etiquette::Label8, kTexteModeApprentissage); }
 
 void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
+    if (boiteOuverte_) return;
     Appui = true;
     PointClic = {x, y};
     carte_.ColorierWilaya(PointClic);
@@ -26,13 +27,14 @@ void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
 
 // Where the button comes up does not matter: the press has already chosen the wilaya.
 void Modes::FormMouseUp(std::int32_t /*x*/, std::int32_t /*y*/) {
-    if (!Appui) return;
+    if (boiteOuverte_ || !Appui) return;
     Appui = false;
     afficherWilaya(carte_.Courant);
     fenetre_.ListBox21Select(carte_.Courant);
 }
 
 void Modes::ListBox21Click() {
+    if (boiteOuverte_) return;  // a choice made while a box is open is dropped, not judged
     std::int32_t choisie = -1;
     const std::int32_t lignes = fenetre_.ListBox21Count();
     for (std::int32_t r = 0; r < lignes; ++r)
@@ -58,9 +60,7 @@ void Modes::ListBox21Click() {
     }
     afficherWilaya(carte_.Courant);
 
-    const std::int32_t reponse = fenetre_.MessageBox(
-        std::string(kTexteContinuer), std::string(kTexteModeInterrogation), kBoiteContinuer);
-    if (reponse == IDYES) {
+    if (boite(kTexteContinuer, kBoiteContinuer) == IDYES) {
         PoserQuestion();
         return;
     }
@@ -68,14 +68,26 @@ void Modes::ListBox21Click() {
     Apprentissage1Click();
 }
 
-void Modes::Apprentissage1Click() { changerDeMode(ModeApprentissage, kTexteModeApprentissage); }
+void Modes::Apprentissage1Click() {
+    if (boiteOuverte_) return;
+    changerDeMode(ModeApprentissage, kTexteModeApprentissage);
+}
 
 void Modes::interrogation1Click() {
+    if (boiteOuverte_) return;
     changerDeMode(ModeInterrogation, kTexteModeInterrogation);
     // One OK button: however the box is closed, the quiz begins.
-    fenetre_.MessageBox(std::string(kTexteIntroduction), std::string(kTexteModeInterrogation),
-                        kBoiteIntroduction);
+    boite(kTexteIntroduction, kBoiteIntroduction);
     PoserQuestion();
+}
+
+std::int32_t Modes::boite(std::string_view texte, std::uint32_t flags) {
+    struct Ouverte {
+        bool& drapeau;
+        explicit Ouverte(bool& d) : drapeau(d) { drapeau = true; }
+        ~Ouverte() { drapeau = false; }
+    } ouverte(boiteOuverte_);
+    return fenetre_.MessageBox(std::string(texte), std::string(kTexteModeInterrogation), flags);
 }
 
 // Label8 is left alone: from the second question on it still shows the last verdict.

@@ -22,6 +22,8 @@ public:
     // Writes the start-up texts ("Mode apprentissage" in Label8).
     void demarrer();
 
+    // While one of the modes' boxes is open the handlers below do nothing: the box is modal,
+    // yet an event queued before it opened may still reach the window from its event loop.
     // x, y: the press or release on the map picture, in its pixels.
     void FormMouseDown(std::int32_t x, std::int32_t y);
     void FormMouseUp(std::int32_t x, std::int32_t y);
@@ -36,8 +38,11 @@ public:
     bool Appui = false;
     Point PointClic{};
 
+    bool boiteOuverte() const { return boiteOuverte_; }
+
 private:
     void PoserQuestion();
+    std::int32_t boite(std::string_view texte, std::uint32_t flags);
 
     void ecrire(Etiquette label, std::string_view texte);
     void changerDeMode(std::int32_t mode, std::string_view ligne);
@@ -47,6 +52,7 @@ private:
     Carte& carte_;
     Fenetre& fenetre_;
     Generateur& generateur_;
+    bool boiteOuverte_ = false;
 };
 
 }  // namespace zarkane

@@ -46,6 +46,7 @@ std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::st
     EXPECT_EQ(titre, attendue.titre);
     EXPECT_EQ(flags, attendue.flags);
     journal.push_back(boite({texte, titre, flags, attendue.reponse}));
+    if (attendue.pendant) attendue.pendant();
     return attendue.reponse;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct BoiteAttendue {
     std::string_view titre;
     std::uint32_t flags = 0;
     std::int32_t reponse = IDOK;
+    // What the user does while the box is open, before answering it.
+    std::function<void()> pendant = {};
 };
 
 // A window without a screen. It records, in order, every label write, every selection made by

@@ -9,6 +9,8 @@
 #include <ostream>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ using test::boiteIntroduction;
 using test::ecriture;
 using test::selectionProgramme;
 using test::boite;
+using test::BoiteAttendue;
 
 // Row 0 = A, 1 = B, 2 = C, 3 = D. Sea and foreign land share the lower middle.
 const Plan kPlan{
@@ -494,6 +497,66 @@ TEST_F(ModesPetiteCarte, AnswerIsJudgedByColourNotByIndex) {
     EXPECT_EQ(modes.NbFaux, 1);
     EXPECT_EQ(fenetre.caption(Etiquette::Label8), "réponse fausse");
 }
+
+// ---- Nothing runs while a box of the modes is open
+
+struct CasPendantBoite {
+    const char* nom;
+    void (*agir)(Modes&, FenetreScriptee&);
+};
+
+void PrintTo(const CasPendantBoite& c, std::ostream* os) { *os << c.nom; }
+
+class PendantUneBoite : public ModesPetiteCarte, public ::testing::WithParamInterface<CasPendantBoite> {
+protected:
+    // Runs the case's action inside the box and checks that it changed nothing.
+    std::function<void()> agirSansEffet() {
+        return [this] {
+            const std::string avant = carteVue();
+            const auto journal = fenetre.journal.size();
+            const auto etat = std::tuple(modes.Mode, modes.NbBon, modes.NbFaux, carte.Courant, modes.Appui);
+            EXPECT_TRUE(modes.boiteOuverte());
+            GetParam().agir(modes, fenetre);
+            EXPECT_EQ(carteVue(), avant);
+            EXPECT_EQ(fenetre.journal.size(), journal) << fenetre.journal.back();
+            EXPECT_EQ(std::tuple(modes.Mode, modes.NbBon, modes.NbFaux, carte.Courant, modes.Appui), etat);
+            ++actions;
+        };
+    }
+    int actions = 0;
+};
+
+// A queued event can reach the window from a box's own event loop: it is dropped, so an answer
+// is judged once and no second box opens over the first.
+TEST_P(PendantUneBoite, IsDroppedAndTheQuizGoesOn) {
+    BoiteAttendue introduction = boiteIntroduction();
+    introduction.pendant = agirSansEffet();
+    fenetre.attendre(introduction);
+    modes.interrogation1Click();
+    EXPECT_EQ(carteVue(), rouge(kPremiereQuestion));
+
+    BoiteAttendue continuer = boiteContinuer(IDYES);
+    continuer.pendant = agirSansEffet();
+    fenetre.attendre(continuer);
+    cliquer(kPremiereQuestion);
+
+    EXPECT_EQ(actions, 2);
+    EXPECT_FALSE(modes.boiteOuverte());
+    EXPECT_EQ(modes.NbBon, 1);
+    EXPECT_EQ(modes.NbFaux, 0);
+    EXPECT_EQ(carteVue(), rouge(kDeuxiemeQuestion));
+    EXPECT_EQ(carte.Courant, kDeuxiemeQuestion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evenements, PendantUneBoite,
+    ::testing::Values(
+        CasPendantBoite{"ChoiceOfAnotherRow", [](Modes& m, FenetreScriptee& f) { f.choisir(2); m.ListBox21Click(); }},
+        CasPendantBoite{"ChoiceOfTheSameRow", [](Modes& m, FenetreScriptee&) { m.ListBox21Click(); }},
+        CasPendantBoite{"PressAndRelease", [](Modes& m, FenetreScriptee&) { m.FormMouseDown(2, 5); m.FormMouseUp(2, 5); }},
+        CasPendantBoite{"LearningCommand", [](Modes& m, FenetreScriptee&) { m.Apprentissage1Click(); }},
+        CasPendantBoite{"QuizCommand", [](Modes& m, FenetreScriptee&) { m.interrogation1Click(); }}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // A row whose reference point lies on an outline: the question paints nothing, yet it is the
 // asked row that the answer names.

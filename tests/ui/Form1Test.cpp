@@ -60,6 +60,8 @@ private slots:
     void typeAheadApresUnePause();
     void interrogationDepuisLeMenu();
     void fermerLaQuestionRevientEnApprentissage();
+    void deuxChoixDansUnLotJugesUneFois();
+    void choixPendantLaQuestionIgnore();
     void bulleEtCurseurDeLaCarte();
     void bulleSeulementApresUnMouvement_data();
     void bulleSeulementApresUnMouvement();
@@ -370,6 +372,66 @@ void Form1Test::fermerLaQuestionRevientEnApprentissage() {
     QTRY_VERIFY(repondeur.toutRepondu());
     QCOMPARE(fenetre->modes().Mode, ModeApprentissage);
     QCOMPARE(label("Label8")->text(), QString("Mode apprentissage"));
+}
+
+// Two choices queued before the event loop runs: the first opens the prompt, whose own event
+// loop then delivers the second. Only one answer may be judged, and one prompt shown.
+void Form1Test::deuxChoixDansUnLotJugesUneFois() {
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);
+    action("interrogation1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+
+    QString pendant;
+    repondeur.attendre(QMessageBox::Yes, [&] { pendant = textes({"Label3", "Label4"}); });
+    for (int i = 0; i < 2; ++i)
+        QCoreApplication::postEvent(liste(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(repondeur.vues().size(), 2);
+    QCOMPARE(repondeur.inattendues(), 0);
+    QCOMPARE(fenetre->modes().NbBon + fenetre->modes().NbFaux, 1);
+    QCOMPARE(pendant, QString("0|1"));
+    QCOMPARE(couleur(pointDe(kTlemcen)), clRed);  // Yes asked the second question
+}
+
+// A choice made while the prompt is open moves the selection and is not judged.
+void Form1Test::choixPendantLaQuestionIgnore() {
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);
+    action("interrogation1")->trigger();
+
+    int superposees = 0;
+    int ligneApres = -1;
+    repondeur.attendre(QMessageBox::Yes, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        // Closes any box opened over the prompt, so that the fault shows as a count, not a hang.
+        QTimer veille;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            QWidget* active = QApplication::activeModalWidget();
+            if (active && active != question) {
+                ++superposees;
+                active->close();
+            }
+        });
+        veille.start(1);
+        QTest::keyClick(liste(), Qt::Key_Down);
+        QTest::qWait(20);
+        ligneApres = liste()->currentRow();
+    });
+    cliquerLigne(kTissemsilt);
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(superposees, 0);
+    QCOMPARE(repondeur.inattendues(), 0);
+    QCOMPARE(ligneApres, kTissemsilt + 1);
+    QCOMPARE(fenetre->modes().NbBon, 1);
+    QCOMPARE(fenetre->modes().NbFaux, 0);
+    QCOMPARE(label("Label3")->text(), QString("1"));
+    QCOMPARE(label("Label4")->text(), QString("0"));
+    QCOMPARE(couleur(pointDe(kTlemcen)), clRed);
 }
 
 void Form1Test::bulleEtCurseurDeLaCarte() {
