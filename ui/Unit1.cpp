@@ -5,9 +5,11 @@
 #include "Legende.h"
 #include "ui_Unit1.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QResource>
 
 #include <algorithm>
@@ -193,6 +195,7 @@ std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& tit
     const bool ouiNon = (flags & 0x0F) == MB_YESNO;
     boite.setStandardButtons(ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     boite.setDefaultButton(ouiNon ? QMessageBox::Yes : QMessageBox::Ok);
+    donnerIconesBoutons(boite);
     // The continue prompt follows a verdict: the reader hears it with the asked wilaya, which
     // the panel shows, without the box's own text changing.
     if (ouiNon)
@@ -205,6 +208,25 @@ std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& tit
     case QMessageBox::No: return IDNO;
     case QMessageBox::Ok: return IDOK;
     default: return IDCANCEL;  // closed without a button
+    }
+}
+
+// Where the style puts icons on buttons (xcb), each box's fresh icons, once painted, add pixmap
+// cache entries (up to its 10 MB) and about 240 bytes that nothing frees: the window's own
+// copies instead, the same pictures.
+void TForm1::donnerIconesBoutons(QMessageBox& boite) {
+    for (QAbstractButton* b : boite.buttons()) {
+        if (b->icon().isNull()) continue;  // the style draws none
+        QStyle::StandardPixmap image;
+        switch (boite.standardButton(b)) {
+        case QMessageBox::Ok: image = QStyle::SP_DialogOkButton; break;
+        case QMessageBox::Yes: image = QStyle::SP_DialogYesButton; break;
+        case QMessageBox::No: image = QStyle::SP_DialogNoButton; break;
+        default: continue;
+        }
+        auto i = iconesBoutons_.find(image);
+        if (i == iconesBoutons_.end()) i = iconesBoutons_.insert(image, style()->standardIcon(image, nullptr, &boite));
+        b->setIcon(*i);
     }
 }
 

@@ -5,12 +5,15 @@
 #include "quiz/Modes.h"
 #include "ui/AffichageCarte.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <memory>
 
 class QLabel;
 class QDialog;
+class QMessageBox;
 
 namespace Ui {
 class TForm1;
@@ -55,6 +58,7 @@ private:
     void nommerPourLecteur();
     void nommerScore(QLabel* valeur);
     void decrireLigneAffichee();
+    void donnerIconesBoutons(QMessageBox& boite);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Carte> carte_;
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<AffichageCarte> affichage_;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
+    // The message boxes' button icons, made once; keyed by the style's picture number.
+    QHash<int, QIcon> iconesBoutons_;
 };
 
 // The program's main window, created by the entry point.

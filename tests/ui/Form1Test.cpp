@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -72,6 +74,8 @@ private slots:
     void aucuneLigneCouranteAuDepart();
     void boitesAussiLargesQueLeurLegende_data();
     void boitesAussiLargesQueLeurLegende();
+    void boitesReprennentLesIconesDeBoutons_data();
+    void boitesReprennentLesIconesDeBoutons();
     void lecteurNomsEtRoles_data();
     void lecteurNomsEtRoles();
     void lecteurChoixEnApprentissage();
@@ -584,6 +588,64 @@ void Form1Test::aucuneLigneCouranteAuDepart() {
     QCoreApplication::processEvents();
     QCOMPARE(choix.count(), 1);
     QCOMPARE(label("Label10")->text(), QString("Adrar"));
+}
+
+namespace {
+
+// The application's style with icons on dialog buttons, as some desktops have them.
+class IconesSurBoutons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+}  // namespace
+
+void Form1Test::boitesReprennentLesIconesDeBoutons_data() {
+    QTest::addColumn<std::uint32_t>("drapeaux");
+    QTest::addColumn<QList<int>>("boutons");  // QMessageBox::StandardButton, QStyle::StandardPixmap pairs
+    QTest::addRow("OK") << (MB_OK | MB_ICONINFORMATION)
+                        << QList<int>{QMessageBox::Ok, QStyle::SP_DialogOkButton};
+    QTest::addRow("Oui Non") << (MB_YESNO | MB_ICONQUESTION)
+                             << QList<int>{QMessageBox::Yes, QStyle::SP_DialogYesButton, QMessageBox::No,
+                                           QStyle::SP_DialogNoButton};
+}
+
+// Fresh icons on every box's buttons leave memory behind once painted: two boxes share the
+// same icons, which still show the style's pictures.
+void Form1Test::boitesReprennentLesIconesDeBoutons() {
+    QFETCH(std::uint32_t, drapeaux);
+    QFETCH(QList<int>, boutons);
+    const QString styleAvant = QApplication::style()->name();
+    QApplication::setStyle(new IconesSurBoutons(QStyleFactory::create(styleAvant)));
+    struct Retour {
+        ~Retour() { QApplication::setStyle(nom); }
+        QString nom;
+    } retour{styleAvant};
+
+    QList<QHash<int, QIcon>> vus;
+    Repondeur repondeur;
+    for (int fois = 0; fois < 2; ++fois)
+        repondeur.attendre(static_cast<QMessageBox::StandardButton>(boutons[0]), [&] {
+            auto* b = static_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QHash<int, QIcon> icones;
+            for (QAbstractButton* bouton : b->buttons()) icones.insert(b->standardButton(bouton), bouton->icon());
+            vus << icones;
+        });
+    for (int fois = 0; fois < 2; ++fois) fenetre->MessageBox("Texte", "Titre", drapeaux);
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QCOMPARE(vus.size(), 2);
+    QCOMPARE(vus[0].size(), boutons.size() / 2);
+    for (qsizetype i = 0; i < boutons.size(); i += 2) {
+        const QIcon premiere = vus[0].value(boutons[i]), seconde = vus[1].value(boutons[i]);
+        QVERIFY(!premiere.isNull());
+        QCOMPARE(seconde.cacheKey(), premiere.cacheKey());
+        const QIcon standard = QApplication::style()->standardIcon(QStyle::StandardPixmap(boutons[i + 1]));
+        // At the largest size, where the size the style declares is the picture's own.
+        QCOMPARE(premiere.pixmap(128).toImage(), standard.pixmap(128).toImage());
+    }
 }
 
 void Form1Test::boitesAussiLargesQueLeurLegende_data() {
