@@ -23,45 +23,30 @@ bool AffichageCarte::ajouter(int echelle, const QImage& image) {
     n.vue = image.convertToFormat(QImage::Format_RGB32);
     n.vue.setDevicePixelRatio(echelle);
 
-    // Each region: the white pixels 4-connected to the scaled reference point, as a border fill
-    // bounded by black would find them on a picture where regions hold only white.
-    std::vector<std::int8_t> ligneDe(static_cast<std::size_t>(w) * h, -1);
-    std::vector<std::int32_t> pile;
-    auto blanc = [&](int i) { return reinterpret_cast<const QRgb*>(n.vue.constBits())[i] == kBlanc; };
-    for (std::size_t r = 0; r < references_.size(); ++r) {
-        if (references_[r].x < 0 || references_[r].y < 0 || references_[r].x >= largeur_ ||
-            references_[r].y >= hauteur_)
-            continue;  // no region
-        const Point p = pointAffiche(references_[r], echelle);
-        const std::int32_t depart = p.y * w + p.x;
-        if (!blanc(depart) || ligneDe[static_cast<std::size_t>(depart)] >= 0) return false;
-        ligneDe[static_cast<std::size_t>(depart)] = static_cast<std::int8_t>(r);
-        pile.assign(1, depart);
-        while (!pile.empty()) {
-            const std::int32_t i = pile.back();
-            pile.pop_back();
-            const int x = i % w, y = i / w;
-            const std::int32_t voisins[4] = {x + 1 < w ? i + 1 : -1, x > 0 ? i - 1 : -1, y + 1 < h ? i + w : -1,
-                                             y > 0 ? i - w : -1};
-            for (std::int32_t j : voisins)
-                if (j >= 0 && ligneDe[static_cast<std::size_t>(j)] < 0 && blanc(j)) {
-                    ligneDe[static_cast<std::size_t>(j)] = static_cast<std::int8_t>(r);
-                    pile.push_back(j);
-                }
-        }
+    // The regions as the labelling finds them on the picture's own pixels.
+    Bitmap pixels(w, h);
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(rgb.constScanLine(y), pixels.octetsParLigne(),
+                        pixels.donnees() + static_cast<std::size_t>(y) * pixels.octetsParLigne());
     }
-    n.regions.resize(references_.size());
+    std::vector<Point> references;
+    for (const Point& p : references_) references.push_back(pointAffiche(p, echelle));
+    n.regions = Regions(pixels, references);
+    for (std::int32_t r = 0; r < n.regions.nombre(); ++r)
+        if (n.regions.defaut(r) != Regions::Defaut::Aucun && n.regions.defaut(r) != Regions::Defaut::HorsImage)
+            return false;
+    n.segments.resize(references_.size());
+    const std::vector<std::int32_t>& ligneDe = n.regions.lignes();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w;) {
-            const std::int8_t r = ligneDe[static_cast<std::size_t>(y) * w + x];
+            const std::int32_t r = ligneDe[static_cast<std::size_t>(y) * w + x];
             int fin = x + 1;
             while (fin < w && ligneDe[static_cast<std::size_t>(y) * w + fin] == r) ++fin;
-            if (r >= 0) n.regions[static_cast<std::size_t>(r)].push_back({y * w + x, fin - x});
+            if (r != Regions::kAucune) n.segments[static_cast<std::size_t>(r)].push_back({y * w + x, fin - x});
             x = fin;
         }
-    n.cadres.assign(references_.size(), QRect());
-    for (std::size_t r = 0; r < n.regions.size(); ++r)
-        for (const Segment& s : n.regions[r]) n.cadres[r] |= QRect(s.debut % w, s.debut / w, s.longueur, 1);
     n.rouges.assign(references_.size(), false);
 
     niveaux_.erase(std::remove_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& m) { return m.echelle == echelle; }),
@@ -107,9 +92,10 @@ QRect AffichageCarte::actualiser(Niveau& n, const Bitmap& carte) {
         const bool rouge = carte.contient(p) && carte.pixel(p.x, p.y) == clRed;
         if (rouge == n.rouges[r]) continue;
         const QRgb c = rouge ? kRouge : kBlanc;
-        for (const Segment& s : n.regions[r]) std::fill_n(pixels + s.debut, s.longueur, c);
+        for (const Segment& s : n.segments[r]) std::fill_n(pixels + s.debut, s.longueur, c);
         n.rouges[r] = rouge;
-        change |= n.cadres[r];
+        const Regions::Cadre& k = n.regions.cadre(static_cast<std::int32_t>(r));
+        if (!k.vide()) change |= QRect(k.gauche, k.haut, k.largeur(), k.hauteur());
     }
     return change;
 }
@@ -198,7 +184,7 @@ const QImage& AffichageCarte::vue(const Bitmap& carte, double ratio) {
 const std::vector<AffichageCarte::Segment>& AffichageCarte::region(int echelle, int ligne) const {
     static const std::vector<Segment> aucune;
     for (const Niveau& n : niveaux_)
-        if (n.echelle == echelle) return n.regions.at(static_cast<std::size_t>(ligne));
+        if (n.echelle == echelle) return n.segments.at(static_cast<std::size_t>(ligne));
     return aucune;
 }
 

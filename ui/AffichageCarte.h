@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "atlas/Regions.h"
 
 #include <QImage>
 #include <QRect>
@@ -19,9 +20,7 @@ namespace zarkane {
 class AffichageCarte {
 public:
     // The display pixel that stands for the 1× pixel p: the centre of its block.
-    static Point pointAffiche(Point p, int echelle) {
-        return {p.x * echelle + echelle / 2, p.y * echelle + echelle / 2};
-    }
+    static Point pointAffiche(Point p, int echelle) { return zarkane::pointAffiche(p, echelle); }
 
     AffichageCarte(int largeur, int hauteur, std::vector<Point> references);
 
@@ -59,8 +58,8 @@ private:
     struct Niveau {
         int echelle = 0;
         QImage vue;                               // RGB32, the regions of `rouges` painted red
-        std::vector<std::vector<Segment>> regions;  // per table row
-        std::vector<QRect> cadres;                // per table row, the region's bounding box
+        Regions regions;                          // of the picture as drawn, by table row
+        std::vector<std::vector<Segment>> segments;  // per table row, its region's runs
         std::vector<bool> rouges;
     };
     // For each pixel along one axis of the reduced picture: the source pixels it covers and

@@ -1,6 +1,7 @@
 #include "atlas/Bitmap.h"
 #include "atlas/Canvas.h"
 #include "atlas/Carte.h"
+#include "atlas/Regions.h"
 #include "atlas/TableWilayas.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,23 @@ TEST(CarteLivree, LesQuaranteHuitRegionsSontTousLesPixelsBlancs) {
     std::sort(union_.begin(), union_.end());
     EXPECT_EQ(std::adjacent_find(union_.begin(), union_.end()), union_.end()) << "deux régions se recouvrent";
     EXPECT_EQ(union_, pixelsDeCouleur(carteLivree(), clWhite));
+}
+
+// The labelling gives each row exactly its region, and nothing else a label.
+TEST(CarteLivree, LEtiquetageDonneChaqueRegion) {
+    const TableWilayas table;
+    std::vector<Point> references;
+    for (int r = 0; r < table.nombre(); ++r) references.push_back(table.pointReference(r));
+    const Regions etiquetage(carteLivree(), references);
+    std::vector<std::vector<int>> parLigne(references.size());
+    for (int i = 0; i < kLargeur * kHauteur; ++i)
+        if (const std::int32_t r = etiquetage.lignes()[static_cast<std::size_t>(i)]; r != Regions::kAucune)
+            parLigne.at(static_cast<std::size_t>(r)).push_back(i);
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        EXPECT_EQ(parLigne[r], regions()[r]) << "ligne " << r;
+        EXPECT_EQ(etiquetage.taille(static_cast<std::int32_t>(r)), static_cast<std::int32_t>(regions()[r].size()));
+        EXPECT_EQ(etiquetage.defaut(static_cast<std::int32_t>(r)), Regions::Defaut::Aucun);
+    }
 }
 
 TEST(CarteLivree, LePointDeDepartEstDansBechar) {

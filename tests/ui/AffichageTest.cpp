@@ -72,6 +72,7 @@ private slots:
     void echellePour();
     void imageRefusee_data();
     void imageRefusee();
+    void plusDe127Lignes();
 
 private:
     MapView* carte() const { return fenetre->findChild<MapView*>("Image"); }
@@ -273,6 +274,31 @@ void AffichageTest::imageRefusee() {
     AffichageCarte a(4, 3, {{1, 1}, {2, 1}});
     QCOMPARE(a.ajouter(2, versQImage(b)), acceptee);
     QCOMPARE(a.echellePour(2), acceptee ? 2 : 1);
+}
+
+// Tables longer than 127 rows keep a display region per row: 1× map of one line of white
+// pixels between black ones, one row each; the 2× picture is the same enlarged.
+void AffichageTest::plusDe127Lignes() {
+    constexpr int n = 200;
+    Bitmap carte(2 * n + 1, 3, clBlack);
+    std::vector<Point> references;
+    for (int r = 0; r < n; ++r) {
+        carte.setPixel(2 * r + 1, 1, clWhite);
+        references.push_back({2 * r + 1, 1});
+    }
+    const QImage image1x = versQImage(carte);
+    AffichageCarte a(carte.largeur(), carte.hauteur(), references);
+    QVERIFY(a.ajouter(2, image1x.scaled(image1x.size() * 2)));
+    for (int r : {126, 127, 128, 199}) {
+        carte.setPixel(2 * r + 1, 1, clRed);
+        const Bitmap vue = versBitmap(a.vue(carte, 2));
+        Bitmap attendue = versBitmap(image1x.scaled(image1x.size() * 2));
+        for (int y = 2; y < 4; ++y)
+            for (int x = 4 * r + 2; x < 4 * r + 4; ++x) attendue.setPixel(x, y, clRed);
+        QCOMPARE(differences(vue, attendue), 0);
+        QCOMPARE(static_cast<int>(a.region(2, r).size()), 2);
+        carte.setPixel(2 * r + 1, 1, clWhite);
+    }
 }
 
 QTEST_MAIN(AffichageTest)

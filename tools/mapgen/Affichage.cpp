@@ -285,50 +285,42 @@ void controlerAffichage(const Bitmap& carte, const std::vector<Point>& reference
             if ((x == 0 || y == 0 || x == W - 1 || y == H - 1) && !(c == clBlack)) echec(s, "cadre interrompu en " + pt(x, y));
         }
 
-    // Regions as the program's fill sees them: white areas, 4-connected.
-    const auto blancs1 = composantes(w, h, [&](int x, int y) { return carte.pixel(x, y) == clWhite; });
-    const auto blancsS = composantes(W, H, [&](int x, int y) { return aff.pixel(x, y) == clWhite; });
+    // Regions as the program's fill sees them: white areas, 4-connected, one per reference point.
+    std::vector<Point> referencesS;
+    for (const Point& p : references) referencesS.push_back(pointAffiche(p, s));
+    const Regions regions1(carte, references), regionsS(aff, referencesS);
     const int n = static_cast<int>(references.size());
-    std::vector<int> wilayaDe1(blancs1.taille.size(), -1), wilayaDeS(blancsS.taille.size(), -1);
     for (int r = 0; r < n; ++r) {
-        const Point p = references[static_cast<std::size_t>(r)];
-        const Point q = pointAffiche(p, s);
-        const int i1 = blancs1.id(p.x, p.y), iS = blancsS.id(q.x, q.y);
-        if (i1 < 0) echec(s, "le point de référence de la ligne " + std::to_string(r) + " n'est pas blanc à 1×");
-        if (iS < 0) echec(s, "le point de référence affiché de la ligne " + std::to_string(r) + " n'est pas blanc");
-        if (wilayaDeS[static_cast<std::size_t>(iS)] >= 0)
-            echec(s, "les lignes " + std::to_string(wilayaDeS[static_cast<std::size_t>(iS)]) + " et " +
+        if (regions1.defaut(r) == Regions::Defaut::Partagee)
+            echec(s, "les points de référence 1× des lignes " + std::to_string(regions1.partageeAvec(r)) + " et " +
                          std::to_string(r) + " partagent une région");
-        wilayaDe1[static_cast<std::size_t>(i1)] = r;
-        wilayaDeS[static_cast<std::size_t>(iS)] = r;
+        if (regions1.defaut(r) != Regions::Defaut::Aucun)
+            echec(s, "le point de référence de la ligne " + std::to_string(r) + " n'est pas blanc à 1×");
+        if (regionsS.defaut(r) == Regions::Defaut::Partagee)
+            echec(s, "les lignes " + std::to_string(regionsS.partageeAvec(r)) + " et " + std::to_string(r) +
+                         " partagent une région");
+        if (regionsS.defaut(r) != Regions::Defaut::Aucun)
+            echec(s, "le point de référence affiché de la ligne " + std::to_string(r) + " n'est pas blanc");
     }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const int iS = blancsS.id(x, y);
             const int px = x / s, py = y / s;
-            const int i1 = blancs1.id(px, py);
+            const std::int32_t r1 = regions1.ligne({px, py}), r = regionsS.ligne({x, y});
+            const bool blancS = aff.pixel(x, y) == clWhite;
             // Every block of a 1× region is white in the same wilaya's display region.
-            if (i1 >= 0 && wilayaDe1[static_cast<std::size_t>(i1)] >= 0 &&
-                (iS < 0 || wilayaDeS[static_cast<std::size_t>(iS)] != wilayaDe1[static_cast<std::size_t>(i1)]))
+            if (r1 != Regions::kAucune && r != r1)
                 echec(s, "le bloc du pixel 1× " + pt(px, py) + " n'est pas entier dans sa région");
-            if (iS < 0) continue;
-            const int r = wilayaDeS[static_cast<std::size_t>(iS)];
-            if (r < 0) echec(s, "pixel blanc hors de toute région en " + pt(x, y));
-            if (i1 >= 0) {
-                if (wilayaDe1[static_cast<std::size_t>(i1)] != r) echec(s, "la région de la ligne " + std::to_string(r) + " déborde en " + pt(x, y));
+            if (!blancS) continue;
+            if (r == Regions::kAucune) echec(s, "pixel blanc hors de toute région en " + pt(x, y));
+            if (carte.pixel(px, py) == clWhite) {
+                if (r1 != r) echec(s, "la région de la ligne " + std::to_string(r) + " déborde en " + pt(x, y));
                 continue;
             }
             // Inside a 1× pixel that is not white: allowed only on black touching r's 1× region.
-            bool touche = carte.pixel(px, py) == clBlack;
-            if (touche) {
-                touche = false;
-                for (int k = 0; k < 4; ++k) {
-                    const int qx = px + kDx[k], qy = py + kDy[k];
-                    if (carte.contient({qx, qy}) && blancs1.id(qx, qy) >= 0 &&
-                        wilayaDe1[static_cast<std::size_t>(blancs1.id(qx, qy))] == r)
-                        touche = true;
-                }
-            }
+            bool touche = false;
+            if (carte.pixel(px, py) == clBlack)
+                for (int k = 0; k < 4; ++k)
+                    if (regions1.ligne({px + kDx[k], py + kDy[k]}) == r) touche = true;
             if (!touche) echec(s, "la région de la ligne " + std::to_string(r) + " déborde en " + pt(x, y));
         }
 }

@@ -4,6 +4,7 @@
 #include "Lettrage.h"
 
 #include "atlas/Bitmap.h"
+#include "atlas/Regions.h"
 
 #include <cstdint>
 #include <string>
@@ -23,11 +24,6 @@ struct Inscription {
     bool renvoi = false;  // with a leader line down or up to `cible`
     Point cible;
 };
-
-// The scaled reference point: the display pixel at the centre of the 1× pixel p's block.
-inline Point pointAffiche(Point p, int echelle) {
-    return {p.x * echelle + echelle / 2, p.y * echelle + echelle / 2};
-}
 
 struct Affichage {
     int echelle = 1;
