@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the map picture and its display pictures at 2× and 3× into a temporary folder and
-# compares each byte for byte with the shipped atlas/map/algerie.bmp, algerie-2x.png, algerie-3x.png. Where npm is missing it says so and passes ("skipped"), unless
+# Regenerates the map pictures of the three editions, their display pictures at 2× and 3× and
+# the generated tables into a temporary folder, and compares each byte for byte with the shipped
+# ones in atlas/map. Where npm is missing it says so and passes ("skipped"), unless
 # ZARKANE_REQUIRE_MAP_CHECK=1 (CI), where that is a failure.
 #
 # Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation.
@@ -25,7 +26,10 @@ if ! "$racine/scripts/make-map.sh" "$tmp/algerie.bmp" >"$tmp/journal.txt" 2>&1; 
   exit 1
 fi
 echec=0
-for f in algerie.bmp algerie-2x.png algerie-3x.png; do
+fichiers=()
+for e in "" -58 -69; do fichiers+=("algerie$e.bmp" "algerie$e-2x.png" "algerie$e-3x.png"); done
+fichiers+=(Edition48.cpp Edition58.cpp Edition69.cpp)
+for f in "${fichiers[@]}"; do
   if cmp -s "$tmp/$f" "$racine/atlas/map/$f"; then
     echo "check-map: OK: $f régénérée est identique octet pour octet à atlas/map/$f"
   else

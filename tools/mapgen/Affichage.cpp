@@ -47,14 +47,24 @@ std::vector<Candidat> candidats(const Plan& base, int s, int X, int Y) {
 }
 
 // The true area under each display pixel: wilaya, foreign country, or sea where nothing is.
+// With a `contour`, wilayas only inside it (a division fitted into another outline); its pixels
+// no wilaya covers are left to the nearest side.
 Grille<int> etiquettesVraies(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
-                             int w, int h, Grille<int>& vraie, std::vector<int>& tailleVraie) {
+                             const std::vector<SurfacePx>& contour, int w, int h, Grille<int>& vraie,
+                             std::vector<int>& tailleVraie) {
     Grille<int> g(w, h, kMer);
     for (std::size_t k = 0; k < pays.size(); ++k)
         for (const auto& s : pays[k]) pourChaquePixel(s, w, h, [&](int x, int y) { g(x, y) = kEtranger + static_cast<int>(k); });
+    Grille<std::uint8_t> dedans(w, h, contour.empty() ? 1 : 0);
+    for (const auto& s : contour)
+        pourChaquePixel(s, w, h, [&](int x, int y) {
+            dedans(x, y) = 1;
+            g(x, y) = kAucune;
+        });
     tailleVraie.assign(wilayas.size(), 0);
     for (std::size_t r = 0; r < wilayas.size(); ++r)
         pourChaquePixel(wilayas[r], w, h, [&](int x, int y) {
+            if (!dedans(x, y)) return;
             g(x, y) = static_cast<int>(r);
             vraie(x, y) = static_cast<int>(r);
             ++tailleVraie[r];
@@ -191,7 +201,8 @@ void ecrire(Affichage& aff, const Inscription& ins, const Lettrage& lettrage) {
 
 Affichage composerAffichage(const Plan& base, int s, const std::vector<SurfacePx>& wilayas,
                             const std::vector<std::vector<SurfacePx>>& pays,
-                            const std::vector<Inscription>& inscriptions, const Lettrage& lettrage) {
+                            const std::vector<Inscription>& inscriptions, const Lettrage& lettrage,
+                            const std::vector<SurfacePx>& contour) {
     const int w = base.largeur() * s, h = base.hauteur() * s;
     Affichage aff;
     aff.echelle = s;
@@ -203,7 +214,7 @@ Affichage composerAffichage(const Plan& base, int s, const std::vector<SurfacePx
     a.protegee = base.protegee;
     a.ajoutes = base.ajoutes;
     for (const auto& r : base.references) a.references.push_back(pointAffiche(r, s));
-    const Grille<int> vraies = etiquettesVraies(wilayas, pays, w, h, a.vraie, a.tailleVraie);
+    const Grille<int> vraies = etiquettesVraies(wilayas, pays, contour, w, h, a.vraie, a.tailleVraie);
 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

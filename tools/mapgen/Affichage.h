@@ -37,10 +37,12 @@ struct Affichage {
 // projected with the 1× fit multiplied by `echelle`): every display pixel inside a white 1× pixel
 // keeps that pixel's area; the blocks of the 1× black pixels are shared between the areas they
 // touch along the true boundaries, which are then drawn one display pixel wide. Markers are the
-// 1× ones scaled, lettering is rendered again at `echelle` × its size.
+// 1× ones scaled, lettering is rendered again at `echelle` × its size. A non-empty `contour`
+// (Algeria's outline at the same scale) clips `wilayas`, a division drawn from other data.
 Affichage composerAffichage(const Plan& base, int echelle, const std::vector<SurfacePx>& wilayas,
                             const std::vector<std::vector<SurfacePx>>& pays,
-                            const std::vector<Inscription>& inscriptions, const Lettrage& lettrage);
+                            const std::vector<Inscription>& inscriptions, const Lettrage& lettrage,
+                            const std::vector<SurfacePx>& contour = {});
 
 // Checks the rule that ties the display picture to the 1× state, on the pictures alone: the white
 // areas of the display picture are exactly one 4-connected area per wilaya, holding its scaled

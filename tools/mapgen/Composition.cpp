@@ -41,20 +41,30 @@ std::vector<int> compterEtiquettes(const Plan& plan) {
 void tracerContours(Plan& plan) {
     const int w = plan.largeur(), h = plan.hauteur();
     const auto n = compterEtiquettes(plan);
+    std::vector<int> nRang;
+    if (!plan.etiquetteRang.v.empty()) {
+        nRang.assign(kMer + 1, 0);
+        for (int e : plan.etiquetteRang.v)
+            if (e >= 0) ++nRang[static_cast<std::size_t>(e)];
+    }
     Grille<std::int64_t> rang(w, h, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int e = plan.etiquette(x, y);
+            // Wilayas compare by the size of the area their rank comes from.
+            const int eRang = nRang.empty() || !estWilaya(e) ? e : plan.etiquetteRang(x, y);
+            const std::int64_t taille = nRang.empty() || !estWilaya(e) ? n[static_cast<std::size_t>(e < 0 ? 0 : e)]
+                                                                         : nRang[static_cast<std::size_t>(eRang)];
             std::int64_t r;
             if (estWilaya(e) && plan.renfort(x, y))
-                r = 5'000'000'000LL - n[e];
+                r = 5'000'000'000LL - taille;
             else if (estWilaya(e))
-                r = plan.protegee[static_cast<std::size_t>(e)] ? 1'000'000'000LL - n[e] : n[e];
+                r = plan.protegee[static_cast<std::size_t>(e)] ? 1'000'000'000LL - taille : taille;
             else if (estEtranger(e))
                 r = 3'000'000'000LL - n[static_cast<std::size_t>(e)];
             else
                 r = 2'000'000'000LL;
-            rang(x, y) = r * 2048 + e;
+            rang(x, y) = r * 2048 + eRang;
         }
     for (const auto& p : plan.references) rang(p.x, p.y) = std::numeric_limits<std::int64_t>::max();
 
@@ -235,14 +245,13 @@ void agrandir(Plan& plan, int e, const std::vector<int>& blancs) {
 
 }  // namespace
 
-Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
-              const std::vector<Point>& references, int largeur, int hauteur) {
+Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
+               int largeur, int hauteur) {
     Plan plan;
     plan.etiquette = Grille<int>(largeur, hauteur, kAucune);
     plan.vraie = Grille<int>(largeur, hauteur, -1);
     plan.noir = Grille<Noir>(largeur, hauteur, Noir::Non);
     plan.renfort = Grille<std::uint8_t>(largeur, hauteur, 0);
-    plan.references = references;
     plan.protegee.assign(wilayas.size(), false);
     plan.ajoutes.assign(wilayas.size(), 0);
     plan.tailleVraie.assign(wilayas.size(), 0);
@@ -331,6 +340,12 @@ Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vect
             }
         }
 
+    return plan;
+}
+
+void achever(Plan& plan, const std::vector<Point>& references) {
+    const int largeur = plan.largeur(), hauteur = plan.hauteur();
+    plan.references = references;
     for (std::size_t r = 0; r < references.size(); ++r) {
         const auto& p = references[r];
         if (!plan.etiquette.contient(p.x, p.y))
@@ -359,6 +374,12 @@ Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vect
         else
             agrandir(plan, petite, blancs);
     }
+}
+
+Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
+              const std::vector<Point>& references, int largeur, int hauteur) {
+    Plan plan = etiqueter(wilayas, pays, largeur, hauteur);
+    achever(plan, references);
     return plan;
 }
 

@@ -25,6 +25,10 @@ struct Plan {
     std::vector<bool> protegee;     // the same for the whole wilaya
     std::vector<int> ajoutes;       // pixels taken from neighbours to reach the minimum size
     std::vector<int> tailleVraie;   // pixels of the true polygon
+    // When set, which side of a line between two wilayas carries it is decided by these labels
+    // and their sizes instead: an edition that merges wilayas of a finer one (58 from 69) then
+    // draws the lines the finer one draws between them, and the two maps agree.
+    Grille<int> etiquetteRang;
     int intersticesCombles = 0;     // pixels between data sets, closed into the land around
     int eclatsRattaches = 0;        // pixels of small foreign pieces joined to their neighbour
 
@@ -36,6 +40,12 @@ struct Plan {
 };
 
 inline constexpr int kMinBlancs = 30;
+
+// The two steps of composer(): etiqueter() labels the pixels and closes the slivers; achever()
+// takes the reference points, draws and settles.
+Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
+               int largeur, int hauteur);
+void achever(Plan& plan, const std::vector<Point>& references);
 
 // Labels every pixel from the projected surfaces (foreign countries in order, each one a list of
 // surfaces, later ones over earlier ones, then the wilayas over them), classifies what is left as sea or as a sliver

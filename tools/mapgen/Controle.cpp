@@ -27,7 +27,7 @@ std::uint32_t lire32(const std::vector<std::uint8_t>& o, std::size_t i) {
 }  // namespace
 
 void controler(const Plan& plan, const Bitmap& image, const std::vector<std::uint8_t>& octets,
-               const TableWilayas& table) {
+               const TableWilayas& table, bool departBechar) {
     const int w = image.largeur(), h = image.hauteur();
     if (w != 511 || h != 506) echec("taille " + std::to_string(w) + " × " + std::to_string(h));
     if (octets.size() != 777'270 || octets[0] != 'B' || octets[1] != 'M' || lire32(octets, 2) != 777'270 ||
@@ -84,7 +84,7 @@ void controler(const Plan& plan, const Bitmap& image, const std::vector<std::uin
     if (couverts != totalBlancs) echec("des pixels blancs n'appartiennent à aucune wilaya");
 
     // The program starts its highlight bookkeeping at this point, inside "Béchar".
-    {
+    if (departBechar) {
         const Point depart = Carte::kPointDepart;
         if (!(image.pixel(depart.x, depart.y) == clWhite) || plan.etiquette(depart.x, depart.y) != 7 ||
             table.nom(7) != "Béchar")

@@ -1,12 +1,13 @@
 #include "Fidelite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace zarkane::mapgen {
 
-Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostream& out) {
+Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostream& out, double objectif) {
     const int w = plan.largeur(), h = plan.hauteur();
     const int n = table.nombre();
     std::vector<long long> blancs(n, 0), inter(n, 0), uni(n, 0);
@@ -61,8 +62,10 @@ Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostre
     auto tri = iou;
     std::sort(tri.begin(), tri.end());
     f.mediane = (tri[(tri.size() - 1) / 2] + tri[tri.size() / 2]) / 2;
-    std::snprintf(ligne, sizeof ligne, "IoU médiane %.3f (objectif >= 0,90) ; minimum des non agrandies %.3f (objectif >= 0,60)\n",
-                  f.mediane, f.minNonAgrandies);
+    const int pourCent = static_cast<int>(std::lround(objectif * 100));
+    std::snprintf(ligne, sizeof ligne,
+                  "IoU médiane %.3f (objectif >= %d,%02d) ; minimum des non agrandies %.3f (objectif >= 0,60)\n",
+                  f.mediane, pourCent / 100, pourCent % 100, f.minNonAgrandies);
     out << ligne;
     return f;
 }

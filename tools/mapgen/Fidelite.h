@@ -15,7 +15,7 @@ struct Fidelite {
 
 // For each wilaya: its white pixels, and the intersection over union between its region (white
 // pixels plus the black pixels 4-adjacent to them) and its true polygon rasterised with the same
-// transform. Prints the table to `out`.
-Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostream& out);
+// transform. Prints the table to `out`, with `objectif` as the median's goal.
+Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostream& out, double objectif = 0.90);
 
 }  // namespace zarkane::mapgen

@@ -37,6 +37,8 @@ std::vector<Surface> lireGeoJson(const std::filesystem::path& fichier, const std
             const auto& props = f.at("properties");
             if (props.contains(cleNom) && props[cleNom].is_string())
                 s.nom = props[cleNom].get<std::string>();
+            else if (props.contains(cleNom) && props[cleNom].is_number_integer())
+                s.nom = std::to_string(props[cleNom].get<long long>());
             else if (f.contains("id") && f["id"].is_string())
                 s.nom = f["id"].get<std::string>();
             const auto& g = f.at("geometry");
