@@ -1,0 +1,203 @@
+// The three editions as shipped: their tables, their pictures in atlas/map, and the two together.
+#include "atlas/Bitmap.h"
+#include "atlas/Carte.h"
+#include "atlas/Editions.h"
+#include "atlas/TableWilayas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zarkane {
+namespace {
+
+constexpr int kLargeur = 511;
+constexpr int kHauteur = 506;
+
+std::string cheminCarte(Edition e) {
+    if (e == Edition::Wilayas48) return ZARKANE_MAP_BMP;
+    return std::string(ZARKANE_MAP_DIR) + "/" + std::string(donneesEdition(e).carte);
+}
+
+const Bitmap& image(Edition e) {
+    static std::map<Edition, Bitmap> images;
+    auto it = images.find(e);
+    if (it != images.end()) return it->second;
+    std::ifstream in(cheminCarte(e), std::ios::binary);
+    if (!in) throw std::runtime_error("carte introuvable : " + cheminCarte(e));
+    const std::vector<std::uint8_t> octets(std::istreambuf_iterator<char>(in), {});
+    return images.emplace(e, lireBmp(octets)).first->second;
+}
+
+// Region label of every pixel: the row whose reference point's white 4-connected area holds
+// it, -1 for any other pixel; found here without the atlas's fill.
+std::vector<int> etiqueter(const Bitmap& b, const TableWilayas& t) {
+    std::vector<int> ligne(static_cast<std::size_t>(kLargeur) * kHauteur, -1);
+    for (int r = 0; r < t.nombre(); ++r) {
+        const Point p = t.pointReference(r);
+        if (!b.contient(p) || !(b.pixel(p.x, p.y) == clWhite)) continue;
+        std::vector<Point> pile{p};
+        ligne[static_cast<std::size_t>(p.y * kLargeur + p.x)] = r;
+        while (!pile.empty()) {
+            const Point q = pile.back();
+            pile.pop_back();
+            for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+                const Point n{q.x + d.x, q.y + d.y};
+                if (!b.contient(n) || !(b.pixel(n.x, n.y) == clWhite)) continue;
+                int& l = ligne[static_cast<std::size_t>(n.y * kLargeur + n.x)];
+                if (l >= 0) continue;
+                l = r;
+                pile.push_back(n);
+            }
+        }
+    }
+    return ligne;
+}
+
+std::string nomEdition(const testing::TestParamInfo<Edition>& info) {
+    return "Wilayas" + std::to_string(donneesEdition(info.param).nombre);
+}
+
+class EditionLivree : public testing::TestWithParam<Edition> {};
+
+TEST_P(EditionLivree, TableEnOrdreDesNumeros) {
+    const DonneesEdition& d = donneesEdition(GetParam());
+    const TableWilayas t(d.colonnes);
+    ASSERT_EQ(t.nombre(), d.nombre);
+    ASSERT_EQ(d.nomsArabes.size(), static_cast<std::size_t>(d.nombre));
+    std::set<std::string> noms;
+    for (int r = 0; r < t.nombre(); ++r) {
+        EXPECT_TRUE(noms.insert(t.nom(r)).second) << "nom en double : " << t.nom(r);
+        EXPECT_FALSE(d.nomsArabes[static_cast<std::size_t>(r)].empty()) << "ligne " << r;
+        // Postal code of row r: wilaya number r + 1, thousands; the 48 edition writes it
+        // without the leading zero.
+        char attendu[8];
+        std::snprintf(attendu, sizeof attendu, GetParam() == Edition::Wilayas48 ? "%d000" : "%02d000", r + 1);
+        EXPECT_EQ(t.codePostal(r), attendu) << "ligne " << r;
+    }
+}
+
+TEST_P(EditionLivree, ChaquePointDeReferenceEstSeulDansUneRegionDAuMoinsTrentePixels) {
+    const TableWilayas t(donneesEdition(GetParam()).colonnes);
+    const Bitmap& b = image(GetParam());
+    ASSERT_EQ(b.largeur(), kLargeur);
+    ASSERT_EQ(b.hauteur(), kHauteur);
+    const std::vector<int> ligne = etiqueter(b, t);
+    std::vector<int> taille(static_cast<std::size_t>(t.nombre()), 0);
+    for (int y = 0; y < kHauteur; ++y)
+        for (int x = 0; x < kLargeur; ++x) {
+            const int l = ligne[static_cast<std::size_t>(y * kLargeur + x)];
+            if (l >= 0) ++taille[static_cast<std::size_t>(l)];
+            // The 48 map has its one stray white pixel at (20, 5).
+            const bool egare = GetParam() == Edition::Wilayas48 && x == 20 && y == 5;
+            if (b.pixel(x, y) == clWhite && !egare) EXPECT_GE(l, 0) << "pixel blanc hors région (" << x << ", " << y << ")";
+        }
+    for (int r = 0; r < t.nombre(); ++r) {
+        const Point p = t.pointReference(r);
+        ASSERT_TRUE(b.contient(p) && b.pixel(p.x, p.y) == clWhite) << t.nom(r);
+        EXPECT_EQ(ligne[static_cast<std::size_t>(p.y * kLargeur + p.x)], r) << t.nom(r) << " partage sa région";
+        EXPECT_GE(taille[static_cast<std::size_t>(r)], 30) << t.nom(r);
+    }
+}
+
+// A press on every reference point, in turn, paints exactly that row's region and names it.
+TEST_P(EditionLivree, UnAppuiSurChaquePointDeReferenceIdentifieSaLigne) {
+    const TableWilayas t(donneesEdition(GetParam()).colonnes);
+    const std::vector<int> ligne = etiqueter(image(GetParam()), t);
+    Carte carte(image(GetParam()), t);
+    for (int r = 0; r < t.nombre(); ++r) {
+        carte.ColorierWilaya(t.pointReference(r));
+        ASSERT_EQ(carte.Courant, r) << t.nom(r);
+        for (int y = 0; y < kHauteur; ++y)
+            for (int x = 0; x < kLargeur; ++x)
+                ASSERT_EQ(carte.image().pixel(x, y) == clRed, ligne[static_cast<std::size_t>(y * kLargeur + x)] == r)
+                    << t.nom(r) << " en (" << x << ", " << y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EditionLivree, testing::ValuesIn(kEditions), nomEdition);
+
+TEST(Editions, LaQuaranteHuitEstLaTableDuProgramme) {
+    const DonneesEdition& d = donneesEdition(Edition::Wilayas48);
+    EXPECT_EQ(&d.colonnes, &tableLivree());
+    EXPECT_EQ(d.carte, "algerie.bmp");
+    EXPECT_EQ(d.colonnes.ListBox9[31], "El - Bayadh");
+    EXPECT_EQ(d.nomsArabes[15], "الجزائر");
+}
+
+// Official spellings and the laws' new wilayas at their numbers.
+TEST(Editions, NomsOfficielsEtNouvellesWilayas) {
+    struct Cas {
+        Edition e;
+        int ligne;
+        const char* nom;
+        const char* arabe;
+    };
+    for (const Cas& c : {
+             Cas{Edition::Wilayas58, 31, "El Bayadh", "البيض"},
+             Cas{Edition::Wilayas58, 43, "Aïn Defla", "عين الدفلى"},
+             Cas{Edition::Wilayas58, 48, "Timimoun", "تيميمون"},
+             Cas{Edition::Wilayas58, 57, "El Meniaa", "المنيعة"},
+             Cas{Edition::Wilayas69, 31, "El Bayadh", "البيض"},
+             Cas{Edition::Wilayas69, 58, "Aflou", "آفلو"},
+             Cas{Edition::Wilayas69, 68, "El Abiodh Sidi Cheikh", "الأبيض سيدي الشيخ"},
+         }) {
+        const DonneesEdition& d = donneesEdition(c.e);
+        EXPECT_EQ(d.colonnes.ListBox9.at(static_cast<std::size_t>(c.ligne)), c.nom);
+        EXPECT_EQ(d.nomsArabes.at(static_cast<std::size_t>(c.ligne)), c.arabe);
+    }
+    // The 58 edition is the first 58 rows of the 69 one, names and codes.
+    const DonneesEdition& e58 = donneesEdition(Edition::Wilayas58);
+    const DonneesEdition& e69 = donneesEdition(Edition::Wilayas69);
+    for (std::size_t r = 0; r < 58; ++r) {
+        EXPECT_EQ(e58.colonnes.ListBox9[r], e69.colonnes.ListBox9[r]);
+        EXPECT_EQ(e58.colonnes.ListBox10[r], e69.colonnes.ListBox10[r]);
+        EXPECT_EQ(e58.nomsArabes[r], e69.nomsArabes[r]);
+    }
+}
+
+// A mother's region in the 58 map against the union of it and its daughters in the 69 map
+// (Loi 26-06): white pixels plus the black ones 4-adjacent to them.
+TEST(Editions, LesMeresDe58CouvrentLeursFillesDe69) {
+    const std::map<int, std::vector<int>> filles{
+        {3, {59}}, {5, {60}}, {7, {61}}, {12, {62}}, {13, {63}}, {14, {64}},
+        {17, {65, 66}}, {26, {67}}, {28, {68}}, {32, {69}},
+    };
+    const TableWilayas t58(donneesEdition(Edition::Wilayas58).colonnes);
+    const TableWilayas t69(donneesEdition(Edition::Wilayas69).colonnes);
+    const Bitmap& b58 = image(Edition::Wilayas58);
+    const Bitmap& b69 = image(Edition::Wilayas69);
+    const auto l58 = etiqueter(b58, t58), l69 = etiqueter(b69, t69);
+    auto dans = [](const Bitmap& b, const std::vector<int>& l, int x, int y, const std::set<int>& lignes) {
+        if (lignes.count(l[static_cast<std::size_t>(y * kLargeur + x)])) return true;
+        if (!(b.pixel(x, y) == clBlack)) return false;
+        for (Point d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+            const Point n{x + d.x, y + d.y};
+            if (b.contient(n) && lignes.count(l[static_cast<std::size_t>(n.y * kLargeur + n.x)])) return true;
+        }
+        return false;
+    };
+    for (const auto& [mere, f] : filles) {
+        std::set<int> union69{mere - 1};
+        for (int c : f) union69.insert(c - 1);
+        long long inter = 0, uni = 0;
+        for (int y = 0; y < kHauteur; ++y)
+            for (int x = 0; x < kLargeur; ++x) {
+                const bool a = dans(b58, l58, x, y, {mere - 1}), b = dans(b69, l69, x, y, union69);
+                inter += a && b;
+                uni += a || b;
+            }
+        EXPECT_GE(static_cast<double>(inter) / static_cast<double>(uni), 0.9) << t58.nom(mere - 1);
+    }
+}
+
+}  // namespace
+}  // namespace zarkane
