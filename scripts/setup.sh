@@ -9,7 +9,7 @@ paquets=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   nlohmann-json3-dev
-  xvfb xauth imagemagick
+  xvfb xauth xdotool imagemagick
   "$@"
 )
 

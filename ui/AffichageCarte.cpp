@@ -1,5 +1,7 @@
 #include "AffichageCarte.h"
 
+#include "atlas/Visee.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -179,6 +181,19 @@ const QImage& AffichageCarte::vue(const Bitmap& carte, double ratio) {
                                  static_cast<int>((change.bottom() + 1) / fy) + 1)));
     }
     return reduite_;
+}
+
+std::optional<Point> AffichageCarte::pointVise(const Bitmap& carte, double ratio, QPoint appareil) {
+    const Niveau* n = niveauPour(ratio);
+    if (!n) return std::nullopt;
+    // The picture vue() draws: the scale's own, or reduced or enlarged to these device pixels.
+    const int W = n->vue.width(), H = n->vue.height();
+    const bool propre = ratio == n->echelle;
+    const double w = propre ? W : static_cast<double>(std::lround(largeur_ * ratio));
+    const double h = propre ? H : static_cast<double>(std::lround(hauteur_ * ratio));
+    const Point pixel{static_cast<std::int32_t>(std::floor((appareil.x() + 0.5) * W / w)),
+                      static_cast<std::int32_t>(std::floor((appareil.y() + 0.5) * H / h))};
+    return zarkane::pointVise(carte, n->regions, n->echelle, pixel, references_);
 }
 
 const std::vector<AffichageCarte::Segment>& AffichageCarte::region(int echelle, int ligne) const {

@@ -4,10 +4,12 @@
 #include "atlas/Regions.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,12 @@ public:
     // the 1× picture is to be drawn as it is. Smoothly reduced when `ratio` is not a held scale.
     // Valid until the next call.
     const QImage& vue(const Bitmap& carte, double ratio);
+
+    // The 1× point a press acts on (pointVise()) when the user presses device pixel `appareil`,
+    // counted from the map's top-left corner, of what vue() draws at `ratio` for the state
+    // `carte`: the display pixel drawn there is the one under the device pixel's centre. None
+    // when the 1× picture itself is drawn at `ratio`.
+    std::optional<Point> pointVise(const Bitmap& carte, double ratio, QPoint appareil);
 
     // The display region of table row r at `echelle`, as (first pixel index, length) runs of
     // rows; empty for a scale not held.

@@ -76,11 +76,45 @@ void MapView::paintEvent(QPaintEvent*) {
 void MapView::mousePressEvent(QMouseEvent* event) {
     attenteBulle_.stop();
     QToolTip::hideText();
-    if (onPress) onPress(versPixel(event->position().x()), versPixel(event->position().y()));
+    if (onPress) {
+        const Point p = pointCarte(event);
+        onPress(p.x, p.y);
+    }
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-    if (onRelease) onRelease(versPixel(event->position().x()), versPixel(event->position().y()));
+    if (onRelease) {
+        const Point p = pointCarte(event);
+        onRelease(p.x, p.y);
+    }
+}
+
+// The pointer in widget coordinates as the platform gave it. Qt hands a widget its position
+// rounded to whole logical pixels, so on a screen of ratio 2 a press on the right half of a map
+// pixel would land on the next one; the window-local position keeps the platform's own (device
+// pixels divided by the ratio). An event made for this widget alone carries no window-local
+// position of its own: its widget position stands.
+QPointF MapView::positionExacte(const QMouseEvent* event) const {
+    const QPointF exacte = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPointF ecart = exacte - event->position();
+    if (std::abs(ecart.x()) > 0.5 || std::abs(ecart.y()) > 0.5) return event->position();
+    return exacte;
+}
+
+// The map point a press acts on: where a display picture is shown, what it shows under the
+// device pixel pressed (AffichageCarte::pointVise); else the map pixel under the pointer.
+Point MapView::pointCarte(const QMouseEvent* event) {
+    const QPointF local = positionExacte(event);
+    if (image_ && affichage_) {
+        // Device pixels of the window; paintEvent draws the map's corner at the nearest whole one.
+        const double ratio = devicePixelRatioF();
+        const QPointF coin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+        const QPointF appareil = local * ratio + coin;
+        const QPoint pixel(static_cast<int>(std::floor(appareil.x() + 1e-6) - std::round(coin.x())),
+                           static_cast<int>(std::floor(appareil.y() + 1e-6) - std::round(coin.y())));
+        if (const auto p = affichage_->pointVise(*image_, ratio, pixel)) return *p;
+    }
+    return {versPixel(local.x()), versPixel(local.y())};
 }
 
 // The hint needs the mouse to move over the map, then rest. The map being entered under a

@@ -43,6 +43,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QPointF positionExacte(const QMouseEvent* event) const;
+    Point pointCarte(const QMouseEvent* event);
     void afficherBulle();
     void suivreSouris(QPoint global);
     QRect zoneRouge() const;
