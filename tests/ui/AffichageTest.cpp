@@ -4,6 +4,7 @@
 #include "quiz/Tirage.h"
 #include "tests/support/DessinTexte.h"
 #include "tests/support/RemplissageSimple.h"
+#include "tests/ui/ImagesQt.h"
 #include "ui/AffichageCarte.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
@@ -14,26 +15,12 @@
 #include <memory>
 
 using namespace zarkane;
+using zarkane::test::versBitmap;
+using zarkane::test::versQImage;
 
 namespace {
 
 constexpr int kOran = 30, kTlemcen = 12;
-
-Bitmap versBitmap(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    Bitmap b(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* l = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) b.setPixel(x, y, {l[3 * x], l[3 * x + 1], l[3 * x + 2]});
-    }
-    return b;
-}
-
-QImage versQImage(const Bitmap& b) {
-    return QImage(b.donnees(), b.largeur(), b.hauteur(), static_cast<qsizetype>(b.octetsParLigne()),
-                  QImage::Format_RGB888)
-        .copy();
-}
 
 // What the map must show at `echelle` while row `ligne` is highlighted: the shipped display
 // picture with that row's display region, found by a plain border fill, in red.

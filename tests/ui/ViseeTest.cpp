@@ -6,6 +6,7 @@
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
 #include "tests/support/RemplissageSimple.h"
+#include "tests/ui/ImagesQt.h"
 #include "ui/MapView.h"
 #include "ui/Unit1.h"
 
@@ -20,20 +21,11 @@
 #include <random>
 
 using namespace zarkane;
+using zarkane::test::versBitmap;
 
 namespace {
 
 constexpr int kAlger = 15, kBlida = 8, kBoumerdes = 34;
-
-Bitmap versBitmap(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    Bitmap b(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const uchar* l = rgb.constScanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) b.setPixel(x, y, {l[3 * x], l[3 * x + 1], l[3 * x + 2]});
-    }
-    return b;
-}
 
 // A colour no map pixel has, standing for table row r in the oracle below.
 Rgb marqueDe(int r) { return {static_cast<std::uint8_t>(r), 7, 77}; }
