@@ -10,6 +10,7 @@
 #include "ui/MapView.h"
 #include "ui/Unit1.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -191,6 +192,11 @@ std::vector<Cas> ViseeTest::echantillon(const Vue& vue) const {
     tirer(nord, 30);
     tirer(blancs, 30);
     tirer(autres, 15);
+    // Presses once reported missed, on Oran at 3 and on Adrar at 2.
+    std::vector<QPoint> signales;
+    if (ratio() == 3) signales = {{589, 166}, {588, 165}, {590, 167}, {601, 181}};
+    if (ratio() == 2) signales = {{513, 500}, {512, 500}, {408, 507}};
+    for (QPoint k : signales) choisis.push_back({k, vue.ligne(k)});
     return choisis;
 }
 
@@ -265,8 +271,8 @@ void ViseeTest::appuisPresDesContours() {
         }
     }
     QVERIFY(blancs >= 40);
-    QVERIFY2(manques.isEmpty(), qPrintable(QString("%1 appuis sur %2 manqués : ").arg(manques.size()).arg(cas.size()) +
-                                           manques.join("; ")));
+    for (const QString& m : manques) qWarning().noquote() << "manqué :" << m;
+    QVERIFY2(manques.isEmpty(), qPrintable(QString("%1 appuis sur %2 manqués").arg(manques.size()).arg(cas.size())));
 }
 
 QTEST_MAIN(ViseeTest)
