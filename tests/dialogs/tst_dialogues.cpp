@@ -501,8 +501,8 @@ void TstDialogues::imagesSansLissage()
             couleurs.insert(source.pixel(x, y));
 
     const qreal ratio = image->devicePixelRatioF();
-    if (qEnvironmentVariableIsSet("ZARKANE_RATIO"))
-        QCOMPARE(ratio, qEnvironmentVariable("ZARKANE_RATIO").toDouble());
+    if (qEnvironmentVariableIsSet("ZARKANE_ECHELLE"))
+        QCOMPARE(ratio, qEnvironmentVariable("ZARKANE_ECHELLE").toDouble());
     const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The picture's place in the label, in device pixels, less a pixel at each edge.
     const QRect place = QStyle::alignedRect(Qt::LeftToRight, image->alignment(), taille, image->contentsRect());
