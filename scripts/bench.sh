@@ -5,19 +5,16 @@
 # repetitions (10), ZARKANE_BENCH_DUREE the least seconds of one fill repetition (0.2). Needs Xvfb for the start-up part (scripts/setup.sh installs it); OpenCV
 # (Debian's libopencv-dev) is an optional peer of the fill.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
 coeur=${ZARKANE_BENCH_COEUR:-1}
 repetitions=${ZARKANE_BENCH_REPETITIONS:-10}
 duree=${ZARKANE_BENCH_DUREE:-0.2}
-dossier=build-bench
+dossier=$(dossier_de bench)
 
-mkdir -p "$dossier"
-cmake -S . -B "$dossier" -DCMAKE_BUILD_TYPE=Release -DZARKANE_BUILD_BENCH=ON -DZARKANE_BUILD_TESTS=OFF >"$dossier/journal.log" 2>&1 ||
-  { cat "$dossier/journal.log"; exit 1; }
-grep -q "OpenCV absent" "$dossier/journal.log" && echo "OpenCV absent (paquet libopencv-dev) : le remplissage est mesuré sans lui." >&2
-cmake --build "$dossier" -j"$(nproc)" --target zarkane_bench zarkane_bench_demarrage >>"$dossier/journal.log" 2>&1 ||
-  { tail -40 "$dossier/journal.log"; exit 1; }
+configurer bench
+grep -q "OpenCV absent" "$dossier/configuration.log" && echo "OpenCV absent (paquet libopencv-dev) : le remplissage est mesuré sans lui." >&2
+cmake --build --preset bench >"$dossier/journal.log" 2>&1 || { tail -40 "$dossier/journal.log"; exit 1; }
 
 commun=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true --benchmark_out_format=json)
@@ -28,7 +25,8 @@ taskset -c "$coeur" "$dossier/bench/zarkane_bench" "${commun[@]}" --benchmark_mi
 
 echo "Démarrage (Xvfb)..." >&2
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c "$coeur" "$dossier/bench/zarkane_bench_demarrage" "${commun[@]}" \
+demarrer_xvfb 1280x1024
+taskset -c "$coeur" "$dossier/bench/zarkane_bench_demarrage" "${commun[@]}" \
   --benchmark_out="$dossier/demarrage.json" >/dev/null 2>"$dossier/demarrage.err" ||
   { cat "$dossier/demarrage.err" >&2; exit 1; }
 

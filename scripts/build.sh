@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Zarkane in build/ (relative to the repository).
+# Configures and builds Zarkane in build/ (the default preset); arguments go to the configure
+# step, e.g. -DZARKANE_CONTACT_EMAIL=...
 set -euo pipefail
-cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build -j"$(nproc)"
+source "$(dirname "$0")/lib.sh"
+construire default "$@"

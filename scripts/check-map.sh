@@ -7,7 +7,7 @@
 # Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation.
 set -euo pipefail
 
-racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "$0")/lib.sh"
 
 if ! command -v npm >/dev/null; then
   if [ "${ZARKANE_REQUIRE_MAP_CHECK:-0}" = "1" ]; then
@@ -19,8 +19,8 @@ if ! command -v npm >/dev/null; then
 fi
 
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-if ! "$racine/scripts/make-map.sh" "$tmp/algerie.bmp" >"$tmp/journal.txt" 2>&1; then
+a_la_sortie "rm -rf '$tmp'"
+if ! bash scripts/make-map.sh "$tmp/algerie.bmp" >"$tmp/journal.txt" 2>&1; then
   cat "$tmp/journal.txt" >&2
   echo "check-map: FAILED: le générateur a échoué" >&2
   exit 1
@@ -30,10 +30,10 @@ fichiers=()
 for e in "" -58 -69; do fichiers+=("algerie$e.bmp" "algerie$e-2x.png" "algerie$e-3x.png"); done
 fichiers+=(Edition48.cpp Edition58.cpp Edition69.cpp)
 for f in "${fichiers[@]}"; do
-  if cmp -s "$tmp/$f" "$racine/atlas/map/$f"; then
+  if cmp -s "$tmp/$f" "atlas/map/$f"; then
     echo "check-map: OK: $f régénérée est identique octet pour octet à atlas/map/$f"
   else
-    cmp "$tmp/$f" "$racine/atlas/map/$f" >&2 || true
+    cmp "$tmp/$f" "atlas/map/$f" >&2 || true
     echo "check-map: FAILED: $f régénérée diffère de atlas/map/$f (scripts/make-map.sh la refait)" >&2
     echec=1
   fi

@@ -4,30 +4,28 @@
 # few seconds later, asks it to end (SIGTERM, as a session does) and checks it ends with
 # status 0, then purges the package. Needs root or sudo; CI runs it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
 paquet=$(bash scripts/package.sh | tail -n 1)
 echo "== $paquet"
 dpkg-deb --field "$paquet" Package Version Architecture Depends
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 journal=$(mktemp)
 pid=""
 nettoyer() {
   if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
-  $sudo apt-get purge -y zarkane >/dev/null 2>&1 || true
+  en_root apt-get purge -y zarkane >/dev/null 2>&1 || true
   rm -f "$journal"
 }
-trap nettoyer EXIT
+a_la_sortie nettoyer
 echoue() {
   echo "check-package: FAILED: $*" >&2
   cat "$journal" >&2
   exit 1
 }
 
-$sudo apt-get install -y --no-install-recommends "./$paquet"
+en_root apt-get install -y --no-install-recommends "./$paquet"
 [ "$(command -v zarkane)" = /usr/bin/zarkane ] || echoue "zarkane n'est pas dans /usr/bin"
 
 QT_QPA_PLATFORM=offscreen /usr/bin/zarkane >"$journal" 2>&1 &
@@ -46,7 +44,7 @@ pid=""
 [ "$statut" -eq 0 ] || echoue "le programme a fini avec le statut $statut au lieu de 0"
 echo "== zarkane a fini proprement (statut 0)"
 
-$sudo apt-get purge -y zarkane
+en_root apt-get purge -y zarkane
 if dpkg-query -W -f='${Status}' zarkane 2>/dev/null | grep -q "install ok installed"; then
   echoue "le paquet est encore installé"
 fi

@@ -3,29 +3,23 @@
 # answer. Runs the program under Xvfb with openbox and its own D-Bus session. Needs xvfb,
 # openbox, xdotool, at-spi2-core and python3-pyatspi. Developer tool, not part of the tests.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 [ -x build/app/zarkane ] || bash scripts/build.sh
 
-if [ -z "${ZARKANE_SOUS_XVFB:-}" ]; then
-  exec env ZARKANE_SOUS_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$0" "$@"
+# A D-Bus session of its own, for the accessibility bus.
+if [ -z "${ZARKANE_SESSION_DBUS:-}" ]; then
+  exec env ZARKANE_SESSION_DBUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 
 lire() { /usr/bin/python3 scripts/lecteur-ecran.py "$1"; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
+demarrer_xvfb 1280x1024
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus=$!
+a_la_sortie "kill $! 2>/dev/null"
 sleep 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/app/zarkane >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid $bus $wm 2>/dev/null || true' EXIT
-fenetre=""
-for _ in $(seq 50); do
-  fenetre=$(xdotool search --name "Zarkane 6.01" 2>/dev/null | head -n 1) && [ -n "$fenetre" ] && break
-  sleep 0.2
-done
-[ -n "$fenetre" ] || { echo "lecteur-ecran: la fenêtre n'est pas apparue" >&2; exit 1; }
+a_la_sortie "kill $! 2>/dev/null"
+attendre_fenetre
 sleep 1
 lire "au démarrage"
 

@@ -4,26 +4,23 @@
 # validate-tree, and that the desktop entry's icon is shipped in every size.
 # Prints the package's path on its last line.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 bash scripts/setup.sh dpkg-dev file lintian desktop-file-utils appstream >&2
 
-construction=build-package
+construction=$(dossier_de package)
 # Debian's own compiler and linker flags (fortify, stack protector, relro, now, PIE), so the
-# binary is hardened like a Debian-built one; the build type adds nothing to them.
+# binary is hardened like a Debian-built one; the package preset reads them from the
+# environment and its build type adds nothing to them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-drapeaux_cxx="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-drapeaux_ld="$(dpkg-buildflags --get LDFLAGS)"
-cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=None \
-  -DCMAKE_CXX_FLAGS="$drapeaux_cxx" -DCMAKE_EXE_LINKER_FLAGS="$drapeaux_ld" \
-  -DZARKANE_BUILD_TESTS=OFF -DZARKANE_BUILD_BENCH=OFF "$@" >&2
-cmake --build "$construction" -j2 >&2
+eval "$(dpkg-buildflags --export=sh)"
+construire package "$@" >&2
 rm -f "$construction"/zarkane_*.deb
-(cd "$construction" && cpack -G DEB >&2)
+cpack --preset package >&2
 paquet=$(ls "$construction"/zarkane_*.deb)
 
 # The checks look at the files as the package ships them.
 contenu=$(mktemp -d)
-trap 'rm -rf "$contenu"' EXIT
+a_la_sortie "rm -rf '$contenu'"
 dpkg-deb -x "$paquet" "$contenu"
 
 echo "== lintian $paquet" >&2

@@ -4,33 +4,22 @@
 # Writes FOLDER/fenetre-<factor>x.png (default: build/captures, factors 1 1.25 1.5 2 3).
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 [ -x build/app/zarkane ] || bash scripts/build.sh
 
-if [ -z "${ZARKANE_SOUS_XVFB:-}" ]; then
-  exec env ZARKANE_SOUS_XVFB=1 xvfb-run -a -s "-screen 0 3000x2200x24" bash "$0" "$@"
-fi
-
 dossier="${1:-build/captures}"
+[ -z "${1:-}" ] || dossier=$(cd "$dossier_appel" && realpath -m "$1")
 shift || true
 facteurs=("$@")
 [ ${#facteurs[@]} -gt 0 ] || facteurs=(1 1.25 1.5 2 3)
 mkdir -p "$dossier"
-
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 1
+demarrer_xvfb 3000x2200
 
 for f in "${facteurs[@]}"; do
   QT_SCALE_FACTOR="$f" build/app/zarkane &
   pid=$!
-  fenetre=""
-  for _ in $(seq 50); do
-    fenetre=$(xdotool search --name "Zarkane 6.01" 2>/dev/null | head -n 1) && [ -n "$fenetre" ] && break
-    sleep 0.2
-  done
-  [ -n "$fenetre" ] || { kill "$pid"; echo "screenshot: la fenêtre n'est pas apparue" >&2; exit 1; }
+  a_la_sortie "kill $pid 2>/dev/null"
+  attendre_fenetre
   sleep 1
   # Map pixel (280, 26) is inside Alger; the map starts under the menu bar, in device pixels.
   eval "$(xdotool getwindowgeometry --shell "$fenetre")"

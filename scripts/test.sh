@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite; fails if any test fails.
+# Installs what is missing, builds, and runs the whole test suite (the soak at a short length:
+# scripts/soak.sh runs it long); then checks that the map is made again byte for byte.
+# Fails if anything fails.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 bash scripts/setup.sh
-bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
-if [ -f scripts/check-map.sh ]; then
-  bash scripts/check-map.sh
-fi
+construire default
+ctest --preset default
+bash scripts/check-map.sh
