@@ -107,7 +107,7 @@ protected:
     std::unique_ptr<Modes> modes;
 };
 
-TEST_F(ModesCarteReelle, FreshQuizAsksTissemsilt) {
+TEST_F(ModesCarteReelle, UneInterrogationNeuveDemandeTissemsilt) {
     entrerEnInterrogation();
     EXPECT_EQ(fenetre->journal,
               (std::vector<std::string>{ecriture(Etiquette::Label3, "0"),
@@ -137,7 +137,7 @@ void PrintTo(const CasQuestion& c, std::ostream* os) { *os << c.nom; }
 class QuestionCarteReelle : public ModesCarteReelle,
                             public ::testing::WithParamInterface<CasQuestion> {};
 
-TEST_P(QuestionCarteReelle, AnswerIsScoredAndYesAsksTheNextDraw) {
+TEST_P(QuestionCarteReelle, LaReponseEstCompteeEtOuiDemandeLeTirageSuivant) {
     const CasQuestion& c = GetParam();
     entrerEnInterrogation();
     for (int i = 0; i < c.bonnesAvant; ++i) repondre(kQuestions[i], IDYES);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasQuestion{"MostaganemWrongOran", 2, kOran, false, "Mostaganem", "27000", kSoukAhras}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ModesCarteReelle, TenRightAnswersFollowTheDraw) {
+TEST_F(ModesCarteReelle, DixBonnesReponsesSuiventLeTirage) {
     entrerEnInterrogation();
     for (std::size_t i = 0; i < kQuestions.size(); ++i) {
         SCOPED_TRACE("question " + std::to_string(i + 1));
@@ -188,7 +188,7 @@ TEST_F(ModesCarteReelle, TenRightAnswersFollowTheDraw) {
     EXPECT_EQ(caption(Etiquette::Label4), "0");
 }
 
-TEST_F(ModesCarteReelle, NoReturnsToLearningWithTheRegionStillRed) {
+TEST_F(ModesCarteReelle, NonRevientEnApprentissageLaRegionRestantRouge) {
     entrerEnInterrogation();
     repondre(kTissemsilt, IDNO);
     EXPECT_EQ(modes->Mode, ModeApprentissage);
@@ -201,7 +201,7 @@ TEST_F(ModesCarteReelle, NoReturnsToLearningWithTheRegionStillRed) {
 }
 
 // Three right answers, then the menu again: the score on screen restarts with the count.
-TEST_F(ModesCarteReelle, ReenteringTheQuizShowsTheCountsRestarted) {
+TEST_F(ModesCarteReelle, RevenirEnInterrogationMontreLesComptesRemisAZero) {
     entrerEnInterrogation();
     for (int i = 0; i < 3; ++i) repondre(kQuestions[i], IDYES);
     ASSERT_EQ(caption(Etiquette::Label3), "3");
@@ -218,7 +218,7 @@ TEST_F(ModesCarteReelle, ReenteringTheQuizShowsTheCountsRestarted) {
     EXPECT_EQ(caption(Etiquette::Label3), "1");
 }
 
-TEST_F(ModesCarteReelle, PressOnTheMapDuringQuizMovesTheHighlight) {
+TEST_F(ModesCarteReelle, UnAppuiSurLaCartePendantLInterrogationDeplaceLeRouge) {
     entrerEnInterrogation();
     fenetre->vider();
 
@@ -247,7 +247,7 @@ void PrintTo(const CasPression& c, std::ostream* os) { *os << c.nom; }
 class PressionCarteReelle : public ModesCarteReelle,
                             public ::testing::WithParamInterface<CasPression> {};
 
-TEST_P(PressionCarteReelle, PressAndReleaseShowTheWilaya) {
+TEST_P(PressionCarteReelle, AppuiEtRelachementMontrentLaWilaya) {
     const CasPression& c = GetParam();
     presserRelacher(c.point);
     EXPECT_TRUE(seuleRegionRouge(c.ligne));
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Wilayas, PressionCarteReelle,
                                            CasPression{"Tindouf", {57, 258}, 36, "37000"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ModesCarteReelle, ReleaseWithoutPressDoesNothing) {
+TEST_F(ModesCarteReelle, UnRelachementSansAppuiNeFaitRien) {
     modes->FormMouseUp(196, 55);
     EXPECT_TRUE(fenetre->journal.empty());
     EXPECT_EQ(compterRouges(carte->image()), 0u);
@@ -297,7 +297,7 @@ std::optional<Point> contourAlger(const Bitmap& image) {
 class HorsRegionCarteReelle : public ModesCarteReelle,
                               public ::testing::WithParamInterface<CasHorsRegion> {};
 
-TEST_P(HorsRegionCarteReelle, ReleaseShowsAlgerAgain) {
+TEST_P(HorsRegionCarteReelle, LeRelachementRemontreAlger) {
     presserRelacher({280, 26});
     ASSERT_TRUE(seuleRegionRouge(kAlger));
     const std::optional<Point> p = GetParam().trouver(carte->image());
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const Bitmap& i) { return premierPixel(i, clSilver); }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ModesCarteReelle, ListClickInLearningHighlightsEveryRow) {
+TEST_F(ModesCarteReelle, UnClicDansLaListeEnApprentissageColoreChaqueLigne) {
     for (std::int32_t r = 0; r < carte->table().nombre(); ++r) {
         SCOPED_TRACE(carte->table().nom(r));
         fenetre->vider();

@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(ModesPetiteCarte, StartShowsLearningModeOnly) {
+TEST_F(ModesPetiteCarte, LeDemarrageMontreLeSeulModeApprentissage) {
     modes.demarrer();
     EXPECT_EQ(fenetre.journal,
               (std::vector<std::string>{ecriture(Etiquette::Label8, "Mode apprentissage")}));
@@ -118,7 +118,7 @@ void PrintTo(const CasRegion& c, std::ostream* os) { *os << c.nom; }
 class PressionApprentissage : public ModesPetiteCarte,
                               public ::testing::WithParamInterface<CasRegion> {};
 
-TEST_P(PressionApprentissage, PressPaintsReleaseShowsAndSelects) {
+TEST_P(PressionApprentissage, LAppuiPeintLeRelachementMontreEtChoisit) {
     const auto& [nom, point, ligne] = GetParam();
     const std::int32_t autre = (ligne + 1) % 4;
     cliquer(autre);  // another region red first
@@ -161,7 +161,7 @@ class PressionHorsRegion : public ModesPetiteCarte,
                            public ::testing::WithParamInterface<CasHorsRegion> {};
 
 // Nothing is red afterwards, yet the release shows the last wilaya again: Courant is unchanged.
-TEST_P(PressionHorsRegion, ReleaseShowsThePreviousWilayaAgain) {
+TEST_P(PressionHorsRegion, LeRelachementRemontreLaWilayaPrecedente) {
     presserRelacher({2, 5});
     ASSERT_EQ(carteVue(), rouge(2));
     fenetre.vider();
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Points, PressionHorsRegion,
                                            CasHorsRegion{"BeyondThePicture", {40, 3}}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ModesPetiteCarte, ReleaseWithoutPressDoesNothing) {
+TEST_F(ModesPetiteCarte, UnRelachementSansAppuiNeFaitRien) {
     modes.FormMouseUp(2, 1);
     EXPECT_TRUE(fenetre.journal.empty());
     EXPECT_EQ(carteVue(), colorier(kPlan));
@@ -198,7 +198,7 @@ TEST_F(ModesPetiteCarte, ReleaseWithoutPressDoesNothing) {
 }
 
 // Only a press on the map arms the release.
-TEST_F(ModesPetiteCarte, ListClickDoesNotArmTheRelease) {
+TEST_F(ModesPetiteCarte, UnClicDansLaListeNArmePasLeRelachement) {
     cliquer(3);
     fenetre.vider();
     modes.FormMouseUp(2, 1);
@@ -210,7 +210,7 @@ TEST_F(ModesPetiteCarte, ListClickDoesNotArmTheRelease) {
 class ListeApprentissage : public ModesPetiteCarte,
                            public ::testing::WithParamInterface<std::int32_t> {};
 
-TEST_P(ListeApprentissage, ClickPaintsAndShowsTheChosenRowWithoutSelecting) {
+TEST_P(ListeApprentissage, LeClicPeintEtMontreLaLigneChoisieSansLaSelectionner) {
     const std::int32_t ligne = GetParam();
     presserRelacher({2, 5});  // C red first
     fenetre.vider();
@@ -226,7 +226,7 @@ TEST_P(ListeApprentissage, ClickPaintsAndShowsTheChosenRowWithoutSelecting) {
 INSTANTIATE_TEST_SUITE_P(Lignes, ListeApprentissage, ::testing::Values(0, 1, 2, 3),
                          [](const auto& info) { return lettre(info.param); });
 
-TEST_F(ModesPetiteCarte, AnyModeOtherThanOneCountsAsLearning) {
+TEST_F(ModesPetiteCarte, ToutModeAutreQueUnVautApprentissage) {
     modes.Mode = 2;
     cliquer(3);  // no box scripted: a quiz answer would fail here
     EXPECT_EQ(carteVue(), rouge(3));
@@ -245,7 +245,7 @@ void PrintTo(const CasSansSelection& c, std::ostream* os) { *os << c.nom; }
 class ClicSansSelection : public ModesPetiteCarte,
                           public ::testing::WithParamInterface<CasSansSelection> {};
 
-TEST_P(ClicSansSelection, DoesNothingAtAll) {
+TEST_P(ClicSansSelection, NeFaitRienDuTout) {
     if (GetParam().interrogation) {
         entrerEnInterrogation();
         repondre(kPremiereQuestion, IDYES);
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ClicSansSelection,
 
 // ---- Quiz
 
-TEST_F(ModesPetiteCarte, EnteringTheQuizAsksTheFirstDraw) {
+TEST_F(ModesPetiteCarte, EntrerEnInterrogationDemandeLePremierTirage) {
     modes.demarrer();
     fenetre.vider();
     entrerEnInterrogation();
@@ -295,7 +295,7 @@ TEST_F(ModesPetiteCarte, EnteringTheQuizAsksTheFirstDraw) {
 }
 
 // The introduction has a single OK button: closing it some other way still starts the quiz.
-TEST_F(ModesPetiteCarte, ClosingTheIntroductionStillAsks) {
+TEST_F(ModesPetiteCarte, FermerLIntroductionPoseQuandMemeLaQuestion) {
     fenetre.attendre(boiteIntroduction(IDCANCEL));
     modes.interrogation1Click();
     EXPECT_EQ(carteVue(), rouge(kPremiereQuestion));
@@ -313,7 +313,7 @@ void PrintTo(const CasReponse& c, std::ostream* os) { *os << c.nom; }
 class Reponse : public ModesPetiteCarte, public ::testing::WithParamInterface<CasReponse> {};
 
 // The asked wilaya is shown whatever was chosen; Yes asks the next one; Label8 keeps the verdict.
-TEST_P(Reponse, ScoresShowsTheAskedWilayaAndYesAsksTheNext) {
+TEST_P(Reponse, NoteMontreLaWilayaDemandeeEtOuiDemandeLaSuivante) {
     const auto& [nom, choisie, juste] = GetParam();
     entrerEnInterrogation();
     fenetre.vider();
@@ -358,7 +358,7 @@ void PrintTo(const CasRetour& c, std::ostream* os) { *os << c.nom; }
 class RetourApprentissage : public ModesPetiteCarte,
                             public ::testing::WithParamInterface<CasRetour> {};
 
-TEST_P(RetourApprentissage, AnythingButYesReturnsToLearningWithTheRegionStillRed) {
+TEST_P(RetourApprentissage, ToutSaufOuiRevientEnApprentissageLaRegionRestantRouge) {
     entrerEnInterrogation();
     fenetre.vider();
 
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Boutons, RetourApprentissage,
                                            CasRetour{"Ok", IDOK}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ModesPetiteCarte, ScoreAddsUpOverSeveralQuestions) {
+TEST_F(ModesPetiteCarte, LeScoreSAdditionneSurPlusieursQuestions) {
     entrerEnInterrogation();
     repondre(kPremiereQuestion, IDYES);   // right
     repondre(3, IDYES);                   // wrong: A was asked
@@ -408,7 +408,7 @@ TEST_F(ModesPetiteCarte, ScoreAddsUpOverSeveralQuestions) {
 }
 
 // The counts restart and are shown restarted; the draw goes on where it was.
-TEST_F(ModesPetiteCarte, EnteringTheQuizAgainRestartsTheCountsButNotTheDraw) {
+TEST_F(ModesPetiteCarte, RevenirEnInterrogationRemetLesComptesAZeroMaisPasLeTirage) {
     entrerEnInterrogation();
     repondre(kPremiereQuestion, IDYES);
     repondre(kDeuxiemeQuestion, IDYES);
@@ -431,7 +431,7 @@ TEST_F(ModesPetiteCarte, EnteringTheQuizAgainRestartsTheCountsButNotTheDraw) {
     EXPECT_EQ(fenetre.caption(Etiquette::Label3), "1");
 }
 
-TEST_F(ModesPetiteCarte, LeavingAndReenteringDoesNotRestartTheDraw) {
+TEST_F(ModesPetiteCarte, SortirEtRevenirNeRecommencePasLeTirage) {
     entrerEnInterrogation();
     repondre(kPremiereQuestion, IDNO);
     entrerEnInterrogation();
@@ -439,7 +439,7 @@ TEST_F(ModesPetiteCarte, LeavingAndReenteringDoesNotRestartTheDraw) {
     EXPECT_EQ(carteVue(), rouge(kDeuxiemeQuestion));
 }
 
-TEST_F(ModesPetiteCarte, LearningCommandResetsTheScoreOnly) {
+TEST_F(ModesPetiteCarte, LaCommandeApprentissageRemetSeulementLeScoreAZero) {
     entrerEnInterrogation();
     repondre(kPremiereQuestion, IDYES);
     fenetre.vider();
@@ -463,7 +463,7 @@ TEST_F(ModesPetiteCarte, LearningCommandResetsTheScoreOnly) {
 }
 
 // The press moves the highlight, so the pressed wilaya becomes the right answer.
-TEST_F(ModesPetiteCarte, PressDuringQuizMovesTheQuestion) {
+TEST_F(ModesPetiteCarte, UnAppuiPendantLInterrogationDeplaceLaQuestion) {
     entrerEnInterrogation();
     fenetre.vider();
 
@@ -485,7 +485,7 @@ TEST_F(ModesPetiteCarte, PressDuringQuizMovesTheQuestion) {
 }
 
 // Courant still names the asked row, but nothing is red: judged by colour, the answer is wrong.
-TEST_F(ModesPetiteCarte, AnswerIsJudgedByColourNotByIndex) {
+TEST_F(ModesPetiteCarte, LaReponseEstJugeeParLaCouleurPasParLIndice) {
     entrerEnInterrogation();
     presserRelacher({5, 2});  // outline: the asked region turns white
     ASSERT_EQ(carteVue(), colorier(kPlan));
@@ -528,7 +528,7 @@ protected:
 
 // A queued event can reach the window from a box's own event loop: it is dropped, so an answer
 // is judged once and no second box opens over the first.
-TEST_P(PendantUneBoite, IsDroppedAndTheQuizGoesOn) {
+TEST_P(PendantUneBoite, EstIgnoreEtLInterrogationContinue) {
     BoiteAttendue introduction = boiteIntroduction();
     introduction.pendant = agirSansEffet();
     fenetre.attendre(introduction);
@@ -560,7 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A row whose reference point lies on an outline: the question paints nothing, yet it is the
 // asked row that the answer names.
-TEST(ModesPointHorsRegion, QuestionNamesTheDrawnRowEvenWhenNothingTurnsRed) {
+TEST(ModesPointHorsRegion, LaQuestionNommeLaLigneTireeMemeSiRienNeRougit) {
     ColonnesSource colonnes = kColonnes;
     colonnes.ListBox11[kPremiereQuestion] = "5";
     colonnes.ListBox12[kPremiereQuestion] = "1";

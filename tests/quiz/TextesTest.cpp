@@ -21,7 +21,7 @@ void PrintTo(const CasTexte& c, std::ostream* os) { *os << c.nom; }
 class Textes : public ::testing::TestWithParam<CasTexte> {};
 
 // Byte for byte: UTF-8 accents, and the trailing space where there is one.
-TEST_P(Textes, ReadExactly) { EXPECT_EQ(*GetParam().texte, GetParam().attendu); }
+TEST_P(Textes, SeLisentALaLettre) { EXPECT_EQ(*GetParam().texte, GetParam().attendu); }
 
 INSTANTIATE_TEST_SUITE_P(
     Programme, Textes,

@@ -21,7 +21,7 @@ std::uint32_t valeurBrute(const Generateur& g) {
     return static_cast<std::uint32_t>(g.etat() >> 32) & 0x7FFF'FFFFu;
 }
 
-TEST(Tirage, FirstTenDrawsOfARunAskTheKnownWilayas) {
+TEST(Tirage, LesDixPremiersTiragesDemandentLesWilayasConnues) {
     Generateur g;
     const std::vector<std::string> attendus{
         "Tissemsilt",    "Tlemcen", "Mostaganem", "Souk - Ahras", "Constantine",
@@ -38,7 +38,7 @@ TEST(Tirage, FirstTenDrawsOfARunAskTheKnownWilayas) {
 }
 
 // The first state has its top bit set: forgetting to clear it gives a different value.
-TEST(Tirage, RawValuesBehindTheFirstTwoDraws) {
+TEST(Tirage, ValeursBrutesDesDeuxPremiersTirages) {
     Generateur g;
     EXPECT_EQ(g.etat(), 22'695'478u);
     g.tirer(48);
@@ -50,13 +50,13 @@ TEST(Tirage, RawValuesBehindTheFirstTwoDraws) {
 }
 
 // With n = 2^31 − 1 every raw value below n comes back unchanged.
-TEST(Tirage, LargestCountReturnsTheRawValue) {
+TEST(Tirage, LePlusGrandCompteRendLaValeurBrute) {
     Generateur g;
     EXPECT_EQ(g.tirer(INT32_MAX), 1'410'184'549);
     EXPECT_EQ(g.tirer(INT32_MAX), 672'584'604);
 }
 
-TEST(Tirage, NewGeneratorRestartsTheSameSequence) {
+TEST(Tirage, UnNouveauGenerateurRecommenceLaMemeSuite) {
     Generateur premier;
     std::vector<std::int32_t> run1;
     for (int i = 0; i < 500; ++i) run1.push_back(premier.tirer(48));
@@ -78,7 +78,7 @@ void PrintTo(const CasSansTirage& c, std::ostream* os) { *os << c.nom; }
 
 class TirageSansCompte : public ::testing::TestWithParam<CasSansTirage> {};
 
-TEST_P(TirageSansCompte, ReturnsZeroAndLeavesTheStateAlone) {
+TEST_P(TirageSansCompte, RendZeroEtLaisseLEtatIntact) {
     Generateur g;
     g.tirer(48);
     const std::uint64_t avant = g.etat();
@@ -94,18 +94,18 @@ INSTANTIATE_TEST_SUITE_P(Limites, TirageSansCompte,
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // n = 1 is the first count that draws: the answer is always 0 but the state moves on.
-TEST(Tirage, CountOfOneStillAdvances) {
+TEST(Tirage, UnCompteDeUnAvanceQuandMeme) {
     Generateur g;
     EXPECT_EQ(g.tirer(1), 0);
     EXPECT_EQ(g.tirer(48), 12);
 }
 
-TEST(Tirage, ProgramGeneratorIsAtItsStartStateBeforeMain) {
+TEST(Tirage, LeGenerateurDuProgrammeEstASonEtatInitialAvantMain) {
     EXPECT_EQ(kEtatAuChargement, Generateur::kEtatDepart);
     EXPECT_EQ(kEtatAuChargement, Generateur().etat());
 }
 
-TEST(Tirage, TirageDrawsFromTheProgramGenerator) {
+TEST(Tirage, TirageTireDuGenerateurDuProgramme) {
     Generateur copie = generateurProgramme();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Tirage(48), copie.tirer(48));
     EXPECT_EQ(generateurProgramme().etat(), copie.etat());
