@@ -165,12 +165,12 @@ TEST_P(QuestionCarteReelle, LaReponseEstCompteeEtOuiDemandeLeTirageSuivant) {
 INSTANTIATE_TEST_SUITE_P(
     Tirages, QuestionCarteReelle,
     ::testing::Values(
-        CasQuestion{"TissemsiltRight", 0, kTissemsilt, true, "Tissemsilt", "38000", kTlemcen},
-        CasQuestion{"TlemcenWrongAlger", 1, kAlger, false, "Tlemcen", "13000", kMostaganem},
-        CasQuestion{"TlemcenWrongTissemsilt", 1, kTissemsilt, false, "Tlemcen", "13000",
+        CasQuestion{"TissemsiltBon", 0, kTissemsilt, true, "Tissemsilt", "38000", kTlemcen},
+        CasQuestion{"TlemcenFauxAlger", 1, kAlger, false, "Tlemcen", "13000", kMostaganem},
+        CasQuestion{"TlemcenFauxTissemsilt", 1, kTissemsilt, false, "Tlemcen", "13000",
                     kMostaganem},
-        CasQuestion{"TlemcenRight", 1, kTlemcen, true, "Tlemcen", "13000", kMostaganem},
-        CasQuestion{"MostaganemWrongOran", 2, kOran, false, "Mostaganem", "27000", kSoukAhras}),
+        CasQuestion{"TlemcenBon", 1, kTlemcen, true, "Tlemcen", "13000", kMostaganem},
+        CasQuestion{"MostaganemFauxOran", 2, kOran, false, "Mostaganem", "27000", kSoukAhras}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ModesCarteReelle, DixBonnesReponsesSuiventLeTirage) {
@@ -314,9 +314,9 @@ TEST_P(HorsRegionCarteReelle, LeRelachementRemontreAlger) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, HorsRegionCarteReelle,
-    ::testing::Values(CasHorsRegion{"Outline", contourAlger},
-                      CasHorsRegion{"Sea", [](const Bitmap& i) { return premierPixel(i, clSea); }},
-                      CasHorsRegion{"ForeignLand",
+    ::testing::Values(CasHorsRegion{"Contour", contourAlger},
+                      CasHorsRegion{"Mer", [](const Bitmap& i) { return premierPixel(i, clSea); }},
+                      CasHorsRegion{"PaysVoisin",
                                     [](const Bitmap& i) { return premierPixel(i, clSilver); }}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -144,10 +144,10 @@ TEST_P(PressionApprentissage, LAppuiPeintLeRelachementMontreEtChoisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, PressionApprentissage,
-                         ::testing::Values(CasRegion{"AmontCorner", {4, 2}, 0},
-                                           CasRegion{"BeniBasEdge", {10, 3}, 1},
-                                           CasRegion{"ColBottomLeft", {1, 6}, 2},
-                                           CasRegion{"DuneTopLeft", {9, 5}, 3}),
+                         ::testing::Values(CasRegion{"AmontCoin", {4, 2}, 0},
+                                           CasRegion{"BeniBasBord", {10, 3}, 1},
+                                           CasRegion{"ColEnBasAGauche", {1, 6}, 2},
+                                           CasRegion{"DuneEnHautAGauche", {9, 5}, 3}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasHorsRegion {
@@ -178,11 +178,11 @@ TEST_P(PressionHorsRegion, LeRelachementRemontreLaWilayaPrecedente) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PressionHorsRegion,
-                         ::testing::Values(CasHorsRegion{"Outline", {5, 1}},
-                                           CasHorsRegion{"Frame", {0, 0}},
-                                           CasHorsRegion{"Sea", {6, 5}},
-                                           CasHorsRegion{"ForeignLand", {6, 6}},
-                                           CasHorsRegion{"BeyondThePicture", {40, 3}}),
+                         ::testing::Values(CasHorsRegion{"Contour", {5, 1}},
+                                           CasHorsRegion{"Cadre", {0, 0}},
+                                           CasHorsRegion{"Mer", {6, 5}},
+                                           CasHorsRegion{"PaysVoisin", {6, 6}},
+                                           CasHorsRegion{"HorsDeLImage", {40, 3}}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ModesPetiteCarte, UnRelachementSansAppuiNeFaitRien) {
@@ -269,8 +269,8 @@ TEST_P(ClicSansSelection, NeFaitRienDuTout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClicSansSelection,
-                         ::testing::Values(CasSansSelection{"Learning", false},
-                                           CasSansSelection{"Quiz", true}),
+                         ::testing::Values(CasSansSelection{"Apprentissage", false},
+                                           CasSansSelection{"Interrogation", true}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // ---- Quiz
@@ -342,10 +342,10 @@ TEST_P(Reponse, NoteMontreLaWilayaDemandeeEtOuiDemandeLaSuivante) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choix, Reponse,
-                         ::testing::Values(CasReponse{"AskedRow", kPremiereQuestion, true},
-                                           CasReponse{"NextQuestionsRow", 0, false},
-                                           CasReponse{"OtherRowC", 2, false},
-                                           CasReponse{"OtherRowD", 3, false}),
+                         ::testing::Values(CasReponse{"LigneDemandee", kPremiereQuestion, true},
+                                           CasReponse{"LigneDeLaQuestionSuivante", 0, false},
+                                           CasReponse{"AutreLigneC", 2, false},
+                                           CasReponse{"AutreLigneD", 3, false}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasRetour {
@@ -389,7 +389,7 @@ TEST_P(RetourApprentissage, ToutSaufOuiRevientEnApprentissageLaRegionRestantRoug
 }
 
 INSTANTIATE_TEST_SUITE_P(Boutons, RetourApprentissage,
-                         ::testing::Values(CasRetour{"No", IDNO}, CasRetour{"Closed", IDCANCEL},
+                         ::testing::Values(CasRetour{"Non", IDNO}, CasRetour{"Fermee", IDCANCEL},
                                            CasRetour{"Ok", IDOK}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
@@ -551,11 +551,11 @@ TEST_P(PendantUneBoite, EstIgnoreEtLInterrogationContinue) {
 INSTANTIATE_TEST_SUITE_P(
     Evenements, PendantUneBoite,
     ::testing::Values(
-        CasPendantBoite{"ChoiceOfAnotherRow", [](Modes& m, FenetreScriptee& f) { f.choisir(2); m.ListBox21Click(); }},
-        CasPendantBoite{"ChoiceOfTheSameRow", [](Modes& m, FenetreScriptee&) { m.ListBox21Click(); }},
-        CasPendantBoite{"PressAndRelease", [](Modes& m, FenetreScriptee&) { m.FormMouseDown(2, 5); m.FormMouseUp(2, 5); }},
-        CasPendantBoite{"LearningCommand", [](Modes& m, FenetreScriptee&) { m.Apprentissage1Click(); }},
-        CasPendantBoite{"QuizCommand", [](Modes& m, FenetreScriptee&) { m.interrogation1Click(); }}),
+        CasPendantBoite{"ChoixDUneAutreLigne", [](Modes& m, FenetreScriptee& f) { f.choisir(2); m.ListBox21Click(); }},
+        CasPendantBoite{"ChoixDeLaMemeLigne", [](Modes& m, FenetreScriptee&) { m.ListBox21Click(); }},
+        CasPendantBoite{"AppuiEtRelachement", [](Modes& m, FenetreScriptee&) { m.FormMouseDown(2, 5); m.FormMouseUp(2, 5); }},
+        CasPendantBoite{"CommandeApprentissage", [](Modes& m, FenetreScriptee&) { m.Apprentissage1Click(); }},
+        CasPendantBoite{"CommandeInterrogation", [](Modes& m, FenetreScriptee&) { m.interrogation1Click(); }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A row whose reference point lies on an outline: the question paints nothing, yet it is the

@@ -89,8 +89,8 @@ TEST_P(TirageSansCompte, RendZeroEtLaisseLEtatIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limites, TirageSansCompte,
-                         ::testing::Values(CasSansTirage{"Zero", 0}, CasSansTirage{"MinusOne", -1},
-                                           CasSansTirage{"Int32Min", INT32_MIN}),
+                         ::testing::Values(CasSansTirage{"Zero", 0}, CasSansTirage{"MoinsUn", -1},
+                                           CasSansTirage{"Int32Minimum", INT32_MIN}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // n = 1 is the first count that draws: the answer is always 0 but the state moves on.
