@@ -18,7 +18,7 @@ demarrer_xvfb 1280x1024
 a_la_sortie "kill $! 2>/dev/null"
 sleep 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/app/zarkane >/dev/null 2>&1 &
-a_la_sortie "kill $! 2>/dev/null"
+a_la_sortie "kill $!; wait $!"
 attendre_fenetre
 sleep 1
 lire "au démarrage"

@@ -59,12 +59,13 @@ construire() {
   cmake --build --preset "$1"
 }
 
-# Commands run when the script ends, however it ends; a_la_sortie 'kill 123' adds one.
+# Commands run when the script ends, however it ends, last added first (a program before the
+# display it shows on); a_la_sortie 'kill 123' adds one.
 _a_la_sortie=()
 a_la_sortie() { _a_la_sortie+=("$1"); }
 _sortie() {
   local i
-  for ((i = ${#_a_la_sortie[@]} - 1; i >= 0; i--)); do eval "${_a_la_sortie[i]}" || true; done
+  for ((i = ${#_a_la_sortie[@]} - 1; i >= 0; i--)); do eval "${_a_la_sortie[i]}" 2>/dev/null || true; done
 }
 trap _sortie EXIT
 
@@ -77,7 +78,7 @@ demarrer_xvfb() {
   numero=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp 3>"$numero" >/dev/null 2>&1 &
   pid=$!
-  a_la_sortie "kill $pid 2>/dev/null; rm -f '$numero'"
+  a_la_sortie "kill $pid; wait $pid; rm -f '$numero'"
   for _ in $(seq 100); do
     [ -s "$numero" ] && break
     kill -0 "$pid" 2>/dev/null || { echo "Xvfb n'a pas démarré" >&2; return 1; }
@@ -86,7 +87,7 @@ demarrer_xvfb() {
   [ -s "$numero" ] || { echo "Xvfb n'a pas donné son écran" >&2; return 1; }
   export DISPLAY=":$(head -n 1 "$numero")"
   openbox >/dev/null 2>&1 &
-  a_la_sortie "kill $! 2>/dev/null"
+  a_la_sortie "kill $!; wait $!"
   # openbox answers once it manages the screen (its desktops are then known).
   for _ in $(seq 100); do
     xdotool get_num_desktops >/dev/null 2>&1 && return 0

@@ -18,7 +18,7 @@ demarrer_xvfb 3000x2200
 for f in "${facteurs[@]}"; do
   QT_SCALE_FACTOR="$f" build/app/zarkane &
   pid=$!
-  a_la_sortie "kill $pid 2>/dev/null"
+  a_la_sortie "kill $pid 2>/dev/null; wait $pid"
   attendre_fenetre
   sleep 1
   # Map pixel (280, 26) is inside Alger; the map starts under the menu bar, in device pixels.

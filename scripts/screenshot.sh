@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 demarrer_xvfb 1024x768
 build/app/zarkane &
-a_la_sortie "kill $! 2>/dev/null"
+a_la_sortie "kill $!; wait $!"
 attendre_fenetre
 sleep 1
 mkdir -p docs
