@@ -136,7 +136,7 @@ void ViseeTest::cleanup() { fenetre.reset(); }
 
 // The ratio CTest asked for is the map's.
 void ViseeTest::ratioDemande() {
-    const QByteArray demande = qgetenv("ZARKANE_RATIO");
+    const QByteArray demande = qgetenv("ZARKANE_ECHELLE");
     QCOMPARE(ratio(), demande.isEmpty() ? 1.0 : demande.toDouble());
 }
 
