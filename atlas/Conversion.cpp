@@ -1,8 +1,10 @@
 #include "Conversion.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -83,14 +85,29 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
         return v;
     }
 
+    double v = 0;
+    bool horsLimites = false;
+    bool entier = false;  // the whole text was read
+#if defined(__cpp_lib_to_chars)
     // from_chars takes no leading '+' and ignores the locale.
     if (t.front() == '+') t.remove_prefix(1);
-    double v = 0;
     const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
+    horsLimites = erreur == std::errc::result_out_of_range;
+    entier = (erreur == std::errc{} || horsLimites) && fin == t.data() + t.size();
+#else
+    // No floating-point from_chars in this C++ library (emscripten's): strtod, whose C library
+    // there knows no locale but "C". The grammar was checked above, so no hexadecimal, no "inf".
+    const std::string copie(t);
+    char* fin = nullptr;
+    errno = 0;
+    v = std::strtod(copie.c_str(), &fin);
+    horsLimites = errno == ERANGE;
+    entier = fin == copie.c_str() + copie.size();
+#endif
     // Out of a double's range and below 1 is an underflow: the value truncates to 0.
-    if (erreur == std::errc::result_out_of_range && moinsQueUn(t)) return 0;
+    if (horsLimites && moinsQueUn(t)) return 0;
     const double tronque = std::trunc(v);
-    if (erreur != std::errc{} || fin != t.data() + t.size() ||
+    if (horsLimites || !entier ||
         tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         tronque > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         throw ErreurConversion(cite() + " est hors des limites d'une coordonnée");

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Zarkane in the browser: the same core compiled to WebAssembly by emscripten.
+#   bash scripts/web.sh build   installs what is missing and builds the site into build-web/site/
+#   bash scripts/web.sh         the same, then serves it at http://127.0.0.1:8048/ until stopped
+#   bash scripts/web.sh test    builds, then runs the conversion table under node and the
+#                               browser tests (Playwright driving Debian's chromium)
+#   bash scripts/web.sh bench   builds, then measures (see bench/README.md)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+commande=${1:-serve}
+
+bash scripts/setup.sh emscripten chromium libgtest-dev
+# Emscripten's optimizer finds its acorn module only there when node is not Debian's own.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  launcher=()
+fi
+
+construire() {
+  if [ ! -f build-web/cmake/CMakeCache.txt ]; then
+    emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+      -DZARKANE_BUILD_UI=OFF -DZARKANE_BUILD_TESTS=OFF "${launcher[@]}"
+  fi
+  cmake --build build-web/cmake -j2 --target zarkane_web
+  # The about box's pictures as PNG; the icons, with the sizes an installed web app needs.
+  local images=build-web/images
+  rm -rf "$images" && mkdir -p "$images"
+  convert ui/images/logo.bmp "png:$images/logo.png"
+  convert ui/images/sortie.bmp "png:$images/sortie.png"
+  cp ui/images/zarkane-16.png ui/images/zarkane-32.png ui/images/zarkane-48.png ui/images/zarkane-256.png "$images/"
+  convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 "png:$images/zarkane-192.png"
+  convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 "png:$images/zarkane-512.png"
+  node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
+}
+
+paquets_npm() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+case "$commande" in
+  build)
+    construire
+    ;;
+  serve)
+    construire
+    exec node web/serveur.mjs build-web/site 8048
+    ;;
+  test)
+    construire
+    cmake --build build-web/cmake -j2 --target conversion_tests_web
+    node --no-experimental-fetch build-web/cmake/web/conversion_tests_web.cjs
+    paquets_npm
+    node --test tests/web/
+    ;;
+  bench)
+    construire
+    paquets_npm
+    node tests/web/mesures.mjs
+    ;;
+  *)
+    echo "usage : bash scripts/web.sh [build|serve|test|bench]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "atlas/Bitmap.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zarkane {
+
+// What the page shows of the map: the picture at the scale the screen needs, as RGBA bytes
+// for a canvas, with the state of the 1× picture carried over (the 1× picture stays the
+// program's state); and which 1× point a press on what is shown stands for.
+class VueCarte {
+public:
+    // A rectangle of display pixels.
+    struct Zone {
+        int x = 0;
+        int y = 0;
+        int largeur = 0;
+        int hauteur = 0;
+        bool vide() const { return largeur <= 0 || hauteur <= 0; }
+    };
+
+    // `carte`: the 1× picture, all its regions white. `references`: each table row's reference
+    // point at 1×, {-1, -1} for a row that has none. The view starts at scale 1.
+    VueCarte(const Bitmap& carte, std::vector<Point> references);
+
+    // The display picture drawn at `echelle` (2 or 3) × the 1× size: RGBA, 4 bytes a pixel,
+    // rows top-down. Refused (false, the view stays as it was) when the size is not that, or
+    // when a scaled reference point is not white in a region of its own.
+    bool choisirEchelle(int echelle, const std::uint8_t* rgba, int largeur, int hauteur);
+    // Back to the 1× picture itself.
+    void echelleUn();
+
+    int echelle() const { return echelle_; }
+    int largeur() const { return largeur_ * echelle_; }
+    int hauteur() const { return hauteur_ * echelle_; }
+    const std::uint8_t* rgba() const { return rgba_.data(); }
+
+    // Brings the RGBA bytes up to date with the 1× picture; returns what changed, or the whole
+    // picture after a change of scale.
+    Zone actualiser();
+
+    // The 1× point a press on display pixel (x, y) stands for: the 1× pixel under it when it
+    // lies in the region shown there (or in none, as shown); a point of the region shown when
+    // the 1× pixel is in another one or in none; a 1× pixel outside every region when what is
+    // shown there is a line, the sea or land abroad while the 1× pixel is in a region.
+    Point pointPresse(int x, int y) const;
+
+private:
+    // Each pixel's table row, or -1: the white pixels 4-connected to each scaled reference point.
+    // Empty when a reference point is not white or shares its region.
+    static std::vector<std::int8_t> etiqueter(int largeur, int hauteur, int echelle, const std::vector<Point>& refs,
+                                              const std::vector<bool>& blancs);
+
+    const Bitmap& carte_;
+    int largeur_;
+    int hauteur_;
+    std::vector<Point> references_;
+    std::vector<std::int8_t> lignes1_;  // per 1× pixel
+
+    int echelle_ = 1;
+    std::vector<std::uint8_t> rgba_;
+    std::vector<std::int8_t> lignes_;    // per display pixel, at echelle_ > 1
+    std::vector<Zone> cadres_;           // per table row, its display region's bounding box
+    std::vector<bool> rouges_;           // per table row, as last shown
+    bool toutRepeindre_ = true;
+};
+
+}  // namespace zarkane

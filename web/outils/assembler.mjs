@@ -1,0 +1,59 @@
+// Puts the site together: the page's files, the module, the pictures; writes the service
+// worker's list of files with a version drawn from their contents, and a gzip copy of every
+// file worth compressing, for servers that send precompressed files.
+// Usage: node web/outils/assembler.mjs <module folder> <pictures folder> <site folder>
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const [moduleDir, imagesDir, site] = process.argv.slice(2);
+if (!site) {
+  console.error('usage : assembler.mjs <dossier du module> <dossier des images> <dossier du site>');
+  process.exit(2);
+}
+const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const page = join(racine, 'web', 'page');
+
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+const copier = (de, vers) => {
+  mkdirSync(dirname(join(site, vers)), { recursive: true });
+  copyFileSync(de, join(site, vers));
+};
+
+for (const f of readdirSync(page)) if (f !== 'sw.js') copier(join(page, f), f);
+copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
+copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
+// The 1× picture travels compressed; the page inflates it, so the core reads the very bytes.
+mkdirSync(join(site, 'carte'), { recursive: true });
+writeFileSync(join(site, 'carte', 'algerie.bmp.gz'), gzipSync(readFileSync(join(racine, 'atlas', 'map', 'algerie.bmp')), { level: 9 }));
+for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `algerie-${e}x.png`), `carte/algerie-${e}x.png`);
+for (const f of readdirSync(imagesDir)) {
+  const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
+  copier(join(imagesDir, f), `${dossier}/${f}`);
+}
+
+// Every file but the denser screens' pictures, which are kept when first fetched.
+const fichiers = [];
+const parcourir = (d) => {
+  for (const f of readdirSync(d).sort()) {
+    const p = join(d, f);
+    if (statSync(p).isDirectory()) parcourir(p);
+    else fichiers.push(relative(site, p).split('\\').join('/'));
+  }
+};
+parcourir(site);
+const empreinte = createHash('sha256');
+for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
+const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$/.test(f) && f !== 'index.html')];
+const sw = readFileSync(join(page, 'sw.js'), 'utf8')
+  .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
+  .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));
+writeFileSync(join(site, 'sw.js'), sw);
+fichiers.push('sw.js');
+
+for (const f of fichiers)
+  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f)) writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
+console.log(`${site} : ${fichiers.length} fichiers`);

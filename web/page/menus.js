@@ -1,0 +1,118 @@
+// The menu bar: ARIA menubar with one pull-down menu each, driven by mouse and keyboard as a
+// desktop menu bar is (arrows, Enter, Space, Escape, the underlined letters, Alt+A).
+
+export class BarreMenus {
+  #barre;
+  #tetes;
+  #ouvert = null;
+
+  // `actions`: command id -> function run when the command is chosen.
+  constructor(barre, actions) {
+    this.#barre = barre;
+    this.#tetes = [...barre.querySelectorAll(':scope > li > [role="menuitem"]')];
+    for (const tete of this.#tetes) {
+      tete.addEventListener('click', () => (this.#ouvert === tete ? this.fermer() : this.#ouvrir(tete, false)));
+      tete.addEventListener('pointerenter', () => { if (this.#ouvert && this.#ouvert !== tete) this.#ouvrir(tete, false); });
+      tete.addEventListener('keydown', (e) => this.#toucheTete(e, tete));
+      for (const article of this.#articles(tete)) {
+        article.addEventListener('click', () => {
+          this.fermer();
+          actions[article.id]?.();
+        });
+        article.addEventListener('keydown', (e) => this.#toucheArticle(e, tete, article));
+        article.addEventListener('pointerenter', () => article.focus());
+      }
+    }
+    document.addEventListener('pointerdown', (e) => { if (this.#ouvert && !this.#barre.contains(e.target)) this.fermer(); });
+    document.addEventListener('keydown', (e) => {
+      if (e.altKey && !e.ctrlKey && !e.metaKey) {
+        const tete = this.#tetes.find((t) => t.dataset.touche && t.dataset.touche === e.key.toLowerCase());
+        if (tete) {
+          e.preventDefault();
+          this.#ouvrir(tete, true);
+        }
+      }
+    });
+  }
+
+  fermer(rendreFocus = false) {
+    const tete = this.#ouvert;
+    if (!tete) return;
+    this.#menu(tete).hidden = true;
+    tete.setAttribute('aria-expanded', 'false');
+    this.#ouvert = null;
+    if (rendreFocus) tete.focus();
+  }
+
+  #menu(tete) { return document.getElementById(tete.getAttribute('aria-controls')); }
+  #articles(tete) { return [...this.#menu(tete).querySelectorAll('[role="menuitem"]')]; }
+
+  #activer(tete) {
+    for (const t of this.#tetes) t.tabIndex = t === tete ? 0 : -1;
+  }
+
+  #ouvrir(tete, focusPremier) {
+    if (this.#ouvert !== tete) this.fermer();
+    this.#activer(tete);
+    this.#menu(tete).hidden = false;
+    tete.setAttribute('aria-expanded', 'true');
+    this.#ouvert = tete;
+    if (focusPremier) this.#articles(tete)[0]?.focus();
+    else tete.focus();
+  }
+
+  #voisine(tete, pas) {
+    const i = this.#tetes.indexOf(tete);
+    return this.#tetes[(i + pas + this.#tetes.length) % this.#tetes.length];
+  }
+
+  #toucheTete(e, tete) {
+    switch (e.key) {
+      case 'ArrowRight': case 'ArrowLeft': {
+        const autre = this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1);
+        if (this.#ouvert) this.#ouvrir(autre, true);
+        else { this.#activer(autre); autre.focus(); }
+        break;
+      }
+      case 'ArrowDown': case 'Enter': case ' ':
+        this.#ouvrir(tete, true);
+        break;
+      case 'ArrowUp': {
+        this.#ouvrir(tete, false);
+        const a = this.#articles(tete);
+        a[a.length - 1]?.focus();
+        break;
+      }
+      case 'Escape':
+        this.fermer(true);
+        break;
+      default: return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  }
+
+  #toucheArticle(e, tete, article) {
+    const articles = this.#articles(tete);
+    const i = articles.indexOf(article);
+    switch (e.key) {
+      case 'ArrowDown': articles[(i + 1) % articles.length].focus(); break;
+      case 'ArrowUp': articles[(i - 1 + articles.length) % articles.length].focus(); break;
+      case 'Home': articles[0].focus(); break;
+      case 'End': articles[articles.length - 1].focus(); break;
+      case 'ArrowRight': case 'ArrowLeft':
+        this.#ouvrir(this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1), true);
+        break;
+      case 'Escape': this.fermer(true); break;
+      case 'Tab': this.fermer(); return;
+      case 'Enter': case ' ': article.click(); break;
+      default: {
+        const cible = articles.find((a) => a.dataset.touche && a.dataset.touche === e.key.toLowerCase());
+        if (!cible) return;
+        cible.click();
+      }
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  }
+}
