@@ -1,6 +1,7 @@
 // What the browser tests and measures share: the site served on the loopback, and Debian's
 // chromium driven by Playwright in a fresh profile (nothing downloads a browser).
 import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -45,4 +46,64 @@ export async function ouvrir(navigateur, url, { ratio = 1, largeur = 760, hauteu
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
   return { contexte, page, erreurs };
+}
+
+// The wilaya table as the program carries it (atlas/TableWilayas.cpp): name, postal code and
+// reference point of each row.
+export function tableWilayas() {
+  const source = readFileSync(join(RACINE, 'atlas', 'TableWilayas.cpp'), 'utf8');
+  const colonne = (nom) => {
+    const m = new RegExp(`\\.${nom} = \\{([^}]*)\\}`).exec(source);
+    return [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => x[1]);
+  };
+  const [noms, codes, xs, ys] = ['ListBox9', 'ListBox10', 'ListBox11', 'ListBox12'].map(colonne);
+  return noms.map((nom, r) => ({ nom, code: codes[r], x: Number(xs[r]), y: Number(ys[r]) }));
+}
+
+// The 1× map picture: width, height and 3 bytes (R, G, B) a pixel, rows top-down.
+export function lireCarte() {
+  const bmp = readFileSync(join(RACINE, 'atlas', 'map', 'algerie.bmp'));
+  const largeur = bmp.readInt32LE(18);
+  const hauteur = bmp.readInt32LE(22);
+  const pas = Math.ceil((largeur * 3) / 4) * 4;
+  const rgb = new Uint8Array(largeur * hauteur * 3);
+  for (let y = 0; y < hauteur; ++y)
+    for (let x = 0; x < largeur; ++x) {
+      const o = bmp.readUInt32LE(10) + (hauteur - 1 - y) * pas + x * 3;
+      rgb.set([bmp[o + 2], bmp[o + 1], bmp[o]], (y * largeur + x) * 3);
+    }
+  return { largeur, hauteur, rgb };
+}
+
+// The pixel indexes a border fill from (x, y) paints: 4-connected, not crossing black.
+export function region({ largeur, hauteur, rgb }, x, y) {
+  const noir = (i) => rgb[3 * i] === 0 && rgb[3 * i + 1] === 0 && rgb[3 * i + 2] === 0;
+  const vus = new Uint8Array(largeur * hauteur);
+  const pile = [y * largeur + x];
+  vus[pile[0]] = 1;
+  const dedans = [];
+  while (pile.length) {
+    const i = pile.pop();
+    dedans.push(i);
+    const px = i % largeur;
+    for (const j of [px + 1 < largeur ? i + 1 : -1, px > 0 ? i - 1 : -1, i + largeur < largeur * hauteur ? i + largeur : -1, i - largeur])
+      if (j >= 0 && !vus[j] && !noir(j)) {
+        vus[j] = 1;
+        pile.push(j);
+      }
+  }
+  return dedans.sort((a, b) => a - b);
+}
+
+// Whether each map point shows red on the page's canvas (any device pixel ratio).
+export function rougesSur(page, points) {
+  return page.evaluate((points) => {
+    const c = document.getElementById('Image');
+    const ctx = c.getContext('2d');
+    const k = c.width / 511;
+    return points.map(([x, y]) => {
+      const d = ctx.getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data;
+      return d[0] > 200 && d[1] < 80 && d[2] < 80;
+    });
+  }, points);
 }

@@ -1,0 +1,117 @@
+// The scenarios of tests/scenarios/fenetre.json, played on the page at device pixel ratios 1,
+// 1.5 and 2; the desktop program's tests play the same table (tests/ui/ScenariosTest.cpp).
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { lancer, ouvrir, RACINE, rougesSur, servir, tableWilayas } from './outils.mjs';
+
+const { scenarios } = JSON.parse(readFileSync(join(RACINE, 'tests', 'scenarios', 'fenetre.json'), 'utf8'));
+const table = tableWilayas();
+const ligneDe = (nom) => {
+  const r = table.findIndex((w) => w.nom === nom);
+  assert.ok(r >= 0, `wilaya inconnue : ${nom}`);
+  return r;
+};
+
+async function etat(page) {
+  return page.evaluate(() => {
+    const t = (id) => document.getElementById(id).textContent;
+    return {
+      Label3: t('Label3'), Label4: t('Label4'), Label8: t('Label8'), Label10: t('Label10'), Label11: t('Label11'),
+      selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
+    };
+  });
+}
+
+// Polls briefly: an answer resumes the module after the click's own task.
+async function verifier(page, attendu, ou) {
+  let vu;
+  for (let essai = 0; essai < 40; ++essai) {
+    vu = await etat(page);
+    if (attendu.rouges) {
+      const rouges = await rougesSur(page, table.map((w) => [w.x, w.y]));
+      vu.rouges = table.filter((w, r) => rouges[r]).map((w) => w.nom);
+    }
+    const partiel = Object.fromEntries(Object.keys(attendu).map((k) => [k, k === 'rouges' ? [...vu.rouges] : vu[k]]));
+    const voulu = { ...attendu, ...(attendu.rouges ? { rouges: [...attendu.rouges].sort((a, b) => ligneDe(a) - ligneDe(b)) } : {}) };
+    try {
+      assert.deepEqual(partiel, voulu, ou);
+      return;
+    } catch (e) {
+      if (essai === 39) throw e;
+    }
+    await page.waitForTimeout(25);
+  }
+}
+
+async function jouer(page, etapes, nom) {
+  for (const [i, e] of etapes.entries()) {
+    const ou = `${nom}, étape ${i + 1} : ${JSON.stringify(e)}`;
+    if (e.appui) {
+      const b = await page.locator('#Image').boundingBox();
+      await page.mouse.click(b.x + e.appui[0] + 0.5, b.y + e.appui[1] + 0.5);
+    } else if (e.liste) {
+      await page.locator(`#ligne-${ligneDe(e.liste)}`).click();
+    } else if (e.frappe) {
+      await page.focus('#ListBox21');
+      await page.keyboard.type(e.frappe);
+    } else if (e.touche) {
+      await page.focus('#ListBox21');
+      await page.keyboard.press(e.touche);
+    } else if (e.pause) {
+      await page.waitForTimeout(e.pause);
+    } else if (e.menu) {
+      const tete = await page.locator(`#${e.menu}`).evaluate((el) => el.closest('[role="menu"]').getAttribute('aria-labelledby'));
+      await page.click(`#${tete}`);
+      await page.click(`#${e.menu}`);
+    } else if (e.boite) {
+      await page.waitForSelector('#boite[open]');
+      const vue = await page.evaluate(() => {
+        const d = document.getElementById('boite');
+        return {
+          titre: d.querySelector('#boite-titre').textContent,
+          texte: d.querySelector('#boite-texte').textContent,
+          icone: d.querySelector('.icone.information').hidden ? 'question' : 'information',
+          boutons: [...d.querySelectorAll('.boutons button')].filter((b) => !b.hidden).map((b) => b.textContent),
+        };
+      });
+      const { reponse, pendant, ...attendue } = e.boite;
+      assert.deepEqual(vue, attendue, ou);
+      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
+      if (reponse === 'fermer') await page.click('#boite [data-fermer]');
+      else await page.click(`#boite .boutons button:visible:text-is("${reponse}")`);
+      await page.waitForFunction(() => !document.getElementById('boite').open || document.getElementById('boite-texte').textContent === '');
+    } else if (e.attendu) {
+      await verifier(page, e.attendu, ou);
+    } else {
+      assert.fail(`étape inconnue : ${ou}`);
+    }
+  }
+}
+
+for (const ratio of [1, 1.5, 2]) {
+  describe(`scénarios de la fenêtre, densité ${ratio}`, () => {
+    let site;
+    let navigateur;
+    before(async () => {
+      site = await servir();
+      navigateur = await lancer();
+    });
+    after(async () => {
+      await navigateur?.close();
+      site?.arreter();
+    });
+    for (const s of scenarios) {
+      test(s.nom, async () => {
+        const { contexte, page, erreurs } = await ouvrir(navigateur, site.url, { ratio });
+        try {
+          await jouer(page, s.etapes, s.nom);
+          assert.deepEqual(erreurs, []);
+        } finally {
+          await contexte.close();
+        }
+      });
+    }
+  });
+}
