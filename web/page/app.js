@@ -377,7 +377,7 @@ new BarreMenus($('MainMenu1'), {
   Apprentissage1: () => appeler('zk_apprentissage'),
   interrogation1: () => appeler('zk_interrogation'),
   Aproposde1: aPropos,
-});
+}, liste);
 $('fermer-Form1').addEventListener('click', () => { if (!occupe) terminer(); });
 $('relancer').addEventListener('click', () => location.reload());
 

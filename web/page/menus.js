@@ -5,10 +5,14 @@ export class BarreMenus {
   #barre;
   #tetes;
   #ouvert = null;
+  #retour = null;
+  #defaut;
 
-  // `actions`: command id -> function run when the command is chosen.
-  constructor(barre, actions) {
+  // `actions`: command id -> function run when the command is chosen. A command gives the focus
+  // back to where it was before the menu opened (`defaut` when that was nowhere) before it runs.
+  constructor(barre, actions, defaut) {
     this.#barre = barre;
+    this.#defaut = defaut;
     this.#tetes = [...barre.querySelectorAll(':scope > li > [role="menuitem"]')];
     for (const tete of this.#tetes) {
       tete.addEventListener('click', () => (this.#ouvert === tete ? this.fermer() : this.#ouvrir(tete, false)));
@@ -17,6 +21,8 @@ export class BarreMenus {
       for (const article of this.#articles(tete)) {
         article.addEventListener('click', () => {
           this.fermer();
+          const retour = this.#retour?.isConnected && this.#retour !== document.body ? this.#retour : this.#defaut;
+          retour.focus();
           actions[article.id]?.();
         });
         article.addEventListener('keydown', (e) => this.#toucheArticle(e, tete, article));
@@ -52,6 +58,7 @@ export class BarreMenus {
   }
 
   #ouvrir(tete, focusPremier) {
+    if (!this.#ouvert && !this.#barre.contains(document.activeElement)) this.#retour = document.activeElement;
     if (this.#ouvert !== tete) this.fermer();
     this.#activer(tete);
     this.#menu(tete).hidden = false;
