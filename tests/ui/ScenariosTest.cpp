@@ -1,0 +1,185 @@
+// The scenarios of tests/scenarios/fenetre.json on the desktop window; the web page's tests
+// play the same table (tests/web/scenarios.test.mjs), so the two shells cannot drift apart.
+#include "Repondeur.h"
+
+#include "atlas/TableWilayas.h"
+#include "quiz/Tirage.h"
+#include "ui/ListeWilayas.h"
+#include "ui/MapView.h"
+#include "ui/Traductions.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using namespace zarkane;
+using zarkane::test::Repondeur;
+
+class ScenariosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void scenario_data();
+    void scenario();
+
+private:
+    ListeWilayas* liste() const { return fenetre->findChild<ListeWilayas*>("ListBox21"); }
+    int ligneDe(const QString& nom) const;
+    // What the window shows, for the keys of `attendu`; the differences, empty when none.
+    QStringList ecarts(const QJsonObject& attendu) const;
+    void agir(const QJsonObject& etape);
+
+    std::unique_ptr<TForm1> fenetre;
+};
+
+void ScenariosTest::init() {
+    generateurProgramme() = Generateur{};  // each scenario starts the question sequence afresh
+    fenetre = std::make_unique<TForm1>();
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+}
+
+void ScenariosTest::cleanup() { fenetre.reset(); }
+
+void ScenariosTest::scenario_data() {
+    QTest::addColumn<QJsonArray>("etapes");
+    QFile f(QStringLiteral(ZARKANE_SCENARIOS));
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    const QJsonArray scenarios = QJsonDocument::fromJson(f.readAll()).object().value("scenarios").toArray();
+    QVERIFY(!scenarios.isEmpty());
+    for (const QJsonValue& s : scenarios)
+        QTest::newRow(qPrintable(s["nom"].toString())) << s["etapes"].toArray();
+}
+
+int ScenariosTest::ligneDe(const QString& nom) const {
+    const QList<QListWidgetItem*> l = liste()->findItems(nom, Qt::MatchExactly);
+    return l.isEmpty() ? -1 : liste()->row(l.first());
+}
+
+QStringList ScenariosTest::ecarts(const QJsonObject& attendu) const {
+    QStringList e;
+    for (auto it = attendu.begin(); it != attendu.end(); ++it) {
+        const QString cle = it.key();
+        if (cle == "rouges") {
+            QStringList voulus, vus;
+            for (const QJsonValue& v : it.value().toArray()) voulus << v.toString();
+            const TableWilayas& t = fenetre->carte().table();
+            for (int r = 0; r < t.nombre(); ++r) {
+                const Point p = t.pointReference(r);
+                if (fenetre->carte().image().pixel(p.x, p.y) == clRed) vus << QString::fromStdString(t.nom(r));
+            }
+            voulus.sort();
+            vus.sort();
+            if (voulus != vus) e << QStringLiteral("rouges : %1 au lieu de %2").arg(vus.join(", "), voulus.join(", "));
+        } else if (cle == "selection") {
+            const QList<QListWidgetItem*> choisies = liste()->selectedItems();
+            const QJsonValue vue = choisies.isEmpty() ? QJsonValue() : QJsonValue(choisies.first()->text());
+            if (vue != it.value()) e << QStringLiteral("selection : '%1' au lieu de '%2'").arg(vue.toString(), it.value().toString());
+        } else {
+            const QLabel* l = fenetre->findChild<QLabel*>(cle);
+            const QString vu = l ? l->text() : QStringLiteral("(absent)");
+            if (vu != it.value().toString()) e << QStringLiteral("%1 : '%2' au lieu de '%3'").arg(cle, vu, it.value().toString());
+        }
+    }
+    return e;
+}
+
+void ScenariosTest::agir(const QJsonObject& etape) {
+    if (etape.contains("appui")) {
+        const QJsonArray p = etape["appui"].toArray();
+        auto* carte = fenetre->findChild<MapView*>("Image");
+        const QPoint point(p[0].toInt(), p[1].toInt());
+        QTest::mousePress(carte, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(carte, Qt::LeftButton, {}, point);
+    } else if (etape.contains("liste")) {
+        const int ligne = ligneDe(etape["liste"].toString());
+        QVERIFY2(ligne >= 0, qPrintable(etape["liste"].toString()));
+        QListWidgetItem* item = liste()->item(ligne);
+        liste()->scrollToItem(item);
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, {}, liste()->visualItemRect(item).center());
+    } else if (etape.contains("frappe")) {
+        liste()->setFocus();
+        QTest::keyClicks(liste(), etape["frappe"].toString());
+    } else if (etape.contains("touche")) {
+        static const QHash<QString, Qt::Key> touches{
+            {"ArrowDown", Qt::Key_Down}, {"ArrowUp", Qt::Key_Up}, {"Backspace", Qt::Key_Backspace}};
+        QVERIFY2(touches.contains(etape["touche"].toString()), qPrintable(etape["touche"].toString()));
+        liste()->setFocus();
+        QTest::keyClick(liste(), touches.value(etape["touche"].toString()));
+    } else if (etape.contains("pause")) {
+        QTest::qWait(etape["pause"].toInt());
+    } else if (etape.contains("menu")) {
+        auto* action = fenetre->findChild<QAction*>(etape["menu"].toString());
+        QVERIFY2(action, qPrintable(etape["menu"].toString()));
+        action->trigger();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("étape inconnue : ") + QJsonDocument(etape).toJson(QJsonDocument::Compact)));
+    }
+}
+
+void ScenariosTest::scenario() {
+    QFETCH(QJsonArray, etapes);
+    static const QHash<QString, QMessageBox::StandardButton> boutons{
+        {"OK", QMessageBox::Ok}, {"Oui", QMessageBox::Yes}, {"Non", QMessageBox::No}, {"fermer", QMessageBox::NoButton}};
+    for (qsizetype i = 0; i < etapes.size(); ++i) {
+        const QJsonObject etape = etapes[i].toObject();
+        const QString ou = QStringLiteral("étape %1 : %2").arg(i + 1).arg(QString::fromUtf8(QJsonDocument(etape).toJson(QJsonDocument::Compact)));
+        if (etape.contains("attendu")) {
+            const QStringList e = ecarts(etape["attendu"].toObject());
+            QVERIFY2(e.isEmpty(), qPrintable(ou + "\n" + e.join('\n')));
+            continue;
+        }
+        QVERIFY2(!etape.contains("boite"), qPrintable(ou + " : une boîte sans action qui l'ouvre"));
+
+        // The boxes this action opens are the "boite" steps right after it, answered in turn.
+        Repondeur repondeur;
+        QList<QJsonObject> boites;
+        QStringList ecartsPendant;
+        for (qsizetype j = i + 1; j < etapes.size() && etapes[j].toObject().contains("boite"); ++j) {
+            const QJsonObject b = etapes[j].toObject()["boite"].toObject();
+            boites << b;
+            const QJsonObject pendant = b["pendant"].toObject();
+            repondeur.attendre(boutons.value(b["reponse"].toString()), [this, pendant, &ecartsPendant] {
+                ecartsPendant << ecarts(pendant);
+            });
+        }
+        agir(etape);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY2(repondeur.toutRepondu(), qPrintable(ou));
+        QCoreApplication::processEvents();
+        QVERIFY2(ecartsPendant.isEmpty(), qPrintable(ou + " (boîte ouverte)\n" + ecartsPendant.join('\n')));
+        QCOMPARE(repondeur.inattendues(), 0);
+        QCOMPARE(repondeur.vues().size(), boites.size());
+        for (qsizetype k = 0; k < boites.size(); ++k) {
+            const zarkane::test::BoiteVue& vue = repondeur.vues()[k];
+            const QJsonObject& b = boites[k];
+            QCOMPARE(vue.titre, b["titre"].toString());
+            QCOMPARE(vue.texte, b["texte"].toString());
+            QCOMPARE(vue.icone, b["icone"].toString() == "question" ? QMessageBox::Question : QMessageBox::Information);
+            QStringList vus, voulus;
+            for (const QString& t : vue.boutons) vus << QString(t).remove('&');
+            for (const QJsonValue& t : b["boutons"].toArray()) voulus << t.toString();
+            vus.sort();
+            voulus.sort();
+            QCOMPARE(vus, voulus);
+        }
+        i += boites.size();
+    }
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    installerTraductions();  // the boxes' buttons read "Oui" and "Non", as on the page
+    ScenariosTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "ScenariosTest.moc"
