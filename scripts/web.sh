@@ -4,7 +4,7 @@
 #   bash scripts/web.sh         the same, then serves it at http://127.0.0.1:8048/ until stopped
 #   bash scripts/web.sh test    builds, then runs the conversion table under node and the
 #                               browser tests (Playwright driving Debian's chromium)
-#   bash scripts/web.sh bench   builds, then measures (see bench/README.md)
+#   bash scripts/web.sh bench [s] builds, then measures, s seconds of idle (see bench/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 commande=${1:-serve}
@@ -31,8 +31,8 @@ construire() {
   convert ui/images/logo.bmp "png:$images/logo.png"
   convert ui/images/sortie.bmp "png:$images/sortie.png"
   cp ui/images/zarkane-16.png ui/images/zarkane-32.png ui/images/zarkane-48.png ui/images/zarkane-256.png "$images/"
-  convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 "png:$images/zarkane-192.png"
-  convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 "png:$images/zarkane-512.png"
+  convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
+  convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
   node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
 }
 
@@ -57,8 +57,14 @@ case "$commande" in
     ;;
   bench)
     construire
+    # The fill measure, by emscripten and natively, both at -O2.
+    cmake -DZARKANE_WEB_MESURES=ON build-web/cmake >/dev/null
+    cmake --build build-web/cmake -j2 --target remplissage_mesure
+    cmake -S . -B build-web/natif -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+      -DZARKANE_BUILD_UI=OFF -DZARKANE_BUILD_TESTS=OFF -DZARKANE_WEB_MESURES=ON "${launcher[@]}" >/dev/null
+    cmake --build build-web/natif -j2 --target remplissage_mesure
     paquets_npm
-    node tests/web/mesures.mjs
+    node tests/web/mesures.mjs "${2:-30}"
     ;;
   *)
     echo "usage : bash scripts/web.sh [build|serve|test|bench]" >&2

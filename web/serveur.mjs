@@ -7,6 +7,7 @@ import { extname, join, normalize, sep } from 'node:path';
 
 const site = process.argv[2];
 const port = Number(process.argv[3] ?? 8048);
+const journal = Boolean(process.env.ZARKANE_JOURNAL); // one line per file sent, for the measures
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -33,7 +34,17 @@ const serveur = createServer((req, res) => {
     res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Introuvable');
     return;
   }
+  // A validator, so that a copy already held (the service worker's, on its first visit) is
+  // confirmed rather than sent again.
+  const etat = statSync(fichier);
+  const etiquette = `"${etat.size.toString(16)}-${Math.floor(etat.mtimeMs).toString(16)}"`;
+  if (req.headers['if-none-match'] === etiquette) {
+    res.writeHead(304, { ETag: etiquette, 'Cache-Control': 'no-cache' }).end();
+    if (journal) console.log(`octets ${chemin} 0 304`);
+    return;
+  }
   const entetes = {
+    ETag: etiquette,
     'Content-Type': types[extname(fichier)] ?? 'application/octet-stream',
     'Content-Security-Policy': CSP,
     'X-Content-Type-Options': 'nosniff',
@@ -49,6 +60,7 @@ const serveur = createServer((req, res) => {
     corps = readFileSync(fichier);
   }
   entetes['Content-Length'] = corps.length;
+  if (journal) console.log(`octets ${chemin} ${corps.length} ${entetes['Content-Encoding'] ?? '-'}`);
   res.writeHead(200, entetes);
   res.end(req.method === 'HEAD' ? undefined : corps);
 });

@@ -11,15 +11,28 @@ export const SITE = process.env.ZARKANE_SITE ?? join(RACINE, 'build-web', 'site'
 export const LARGEUR_CARTE = 511;
 export const HAUTEUR_CARTE = 506;
 
-// Starts web/serveur.mjs on a free port; resolves with { url, arreter }.
-export function servir(site = SITE) {
+// Starts web/serveur.mjs on a free port; resolves with { url, arreter, envois }, envois being
+// the files sent so far ({ chemin, octets }) when `journal` is set.
+export function servir(site = SITE, { journal = false } = {}) {
   return new Promise((resoudre, rejeter) => {
-    const p = spawn(process.execPath, [join(RACINE, 'web', 'serveur.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const env = { ...process.env, ZARKANE_JOURNAL: journal ? '1' : '' };
+    const p = spawn(process.execPath, [join(RACINE, 'web', 'serveur.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'], env });
     let sortie = '';
+    const envois = [];
+    let pret = false;
     p.stdout.on('data', (d) => {
       sortie += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(sortie);
-      if (m) resoudre({ url: m[0], arreter: () => p.kill() });
+      const lignes = sortie.split('\n');
+      sortie = lignes.pop();
+      for (const l of lignes) {
+        const e = /^octets (\S+) (\d+)/.exec(l);
+        if (e) envois.push({ chemin: e[1], octets: Number(e[2]) });
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(l);
+        if (m && !pret) {
+          pret = true;
+          resoudre({ url: m[0], arreter: () => p.kill(), envois });
+        }
+      }
     });
     p.on('exit', (code) => rejeter(new Error(`serveur arrêté (${code})`)));
   });

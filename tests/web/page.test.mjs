@@ -166,6 +166,7 @@ test('la boîte « A propos » : ses textes, Échap sans effet, OK la ferme', ()
     assert.equal(await page.textContent('#AboutBox-titre'), 'A propos de ce programme');
     assert.equal(await page.textContent('#About-Label1'), 'Programme Zarkane');
     assert.equal(await page.textContent('#About-Label2'), 'Version 6.01');
+    await page.waitForFunction(() => document.getElementById('Image1').complete);
     assert.equal(await page.evaluate(() => document.getElementById('Image1').naturalWidth), 130);
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => document.getElementById('AboutBox').open), true);
@@ -275,25 +276,31 @@ describe('accessibilité (axe-core)', () => {
     }));
 });
 
-test('hors ligne : après une visite, la page se recharge et fonctionne sans réseau', () =>
-  avecPage({}, async ({ page, contexte }) => {
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    });
-    await contexte.setOffline(true);
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
-    const w = table[ligne('Oran')];
-    await appuyer(page, w.x + 0.5, w.y + 0.5);
-    assert.equal(await page.textContent('#Label10'), 'Oran');
-    assert.deepEqual(await pixelsRouges(page), region(carte, w.x, w.y));
-    await page.click('#Aide1');
-    await page.click('#Aproposde1');
-    await page.waitForSelector('#AboutBox[open]');
-    assert.equal(await page.evaluate(() => document.getElementById('Image1').naturalWidth), 130);
-  }));
+for (const ratio of [1, 2]) {
+  test(`hors ligne, densité ${ratio} : après une visite, la page se recharge et fonctionne sans réseau`, () =>
+    avecPage({ ratio }, async ({ page, contexte }) => {
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      });
+      await page.waitForTimeout(300); // the density's picture, asked for again through the worker
+      await contexte.setOffline(true);
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.echelle), String(ratio));
+      const w = table[ligne('Oran')];
+      await appuyer(page, w.x + 0.5, w.y + 0.5);
+      assert.equal(await page.textContent('#Label10'), 'Oran');
+      if (ratio === 1) assert.deepEqual(await pixelsRouges(page), region(carte, w.x, w.y));
+      else assert.deepEqual(await rougesSur(page, [[w.x, w.y]]), [true]);
+      await page.click('#Aide1');
+      await page.click('#Aproposde1');
+      await page.waitForSelector('#AboutBox[open]');
+      await page.waitForFunction(() => document.getElementById('Image1').complete);
+      assert.equal(await page.evaluate(() => document.getElementById('Image1').naturalWidth), 130);
+    }));
+}
 
 test('vie privée : tout vient du site, rien n\'est gardé hors du cache du service worker, CSP en place', () =>
   avecPage({ ratio: 2 }, async ({ page, contexte }) => {

@@ -35,7 +35,8 @@ for (const f of readdirSync(imagesDir)) {
   copier(join(imagesDir, f), `${dossier}/${f}`);
 }
 
-// Every file but the denser screens' pictures, which are kept when first fetched.
+// Kept by the service worker at once: every file but the denser screens' pictures, kept when
+// first fetched, and the large icons, which only installing the app needs.
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -47,7 +48,7 @@ const parcourir = (d) => {
 parcourir(site);
 const empreinte = createHash('sha256');
 for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
-const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$/.test(f) && f !== 'index.html')];
+const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
   .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));

@@ -128,6 +128,7 @@ async function suivreDensite() {
     const image = voulue > 1 ? await chargerAffichage(voulue).catch(() => null) : null;
     if (voulue !== affichageVoulu) return; // changed again meanwhile
     echelleVue = prendreAffichage(voulue, image);
+    document.documentElement.dataset.echelle = String(echelleVue);
   }
   configurerCanvas();
   peindre();
@@ -417,12 +418,15 @@ async function demarrer() {
     erreur(`Zarkane n'a pas pu démarrer : ${e.message ?? e}`);
     return;
   }
+  performance.mark('zarkane-module');
   const ptr = M._malloc(bmp.length);
   M.HEAPU8.set(bmp, ptr);
   const echec = M._zk_demarrer(ptr, bmp.length);
   M._free(ptr);
   if (echec) return;
+  performance.mark('zarkane-demarre');
   echelleVue = prendreAffichage(affichageVoulu, await affichage);
+  document.documentElement.dataset.echelle = String(echelleVue);
   configurerCanvas();
   peindre();
   ecouterDensite();
@@ -433,6 +437,17 @@ async function demarrer() {
 
 demarrer();
 
+// The service worker keeps the site's files; the picture for this screen's density was fetched
+// before it ran, so it is asked for once more through it, to be kept too.
 if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  const garderAffichage = () => { if (echelleVue > 1) fetch(`carte/algerie-${echelleVue}x.png`).catch(() => {}); };
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then(() => {
+        if (navigator.serviceWorker.controller) garderAffichage();
+        else navigator.serviceWorker.addEventListener('controllerchange', garderAffichage, { once: true });
+      })
+      .catch(() => {});
+  });
 }

@@ -1,0 +1,208 @@
+// Measures of the web version, peers in the same run (bench/README.md reports them):
+// bytes of a first visit, navigation to the first interactive paint against a page showing
+// only the map picture, press to painted red, what runs while idle, the fill in WebAssembly
+// against the native build. Usage: node tests/web/mesures.mjs [idle seconds, default 30]
+import { spawnSync } from 'node:child_process';
+import { cpSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { deflateSync } from 'node:zlib';
+import { lancer, lireCarte, RACINE, servir, SITE, tableWilayas } from './outils.mjs';
+
+const secondesRepos = Number(process.argv[2] ?? 30);
+const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const resultats = {};
+
+// ---- a copy of the site with the peer page: the 1× map as a PNG in an <img> ----------------
+
+function png({ largeur, hauteur, rgb }) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (b) => {
+    let c = 0xffffffff;
+    for (const x of b) c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const bloc = (type, donnees) => {
+    const b = Buffer.alloc(12 + donnees.length);
+    b.writeUInt32BE(donnees.length, 0);
+    b.write(type, 4, 'ascii');
+    donnees.copy(b, 8);
+    b.writeUInt32BE(crc(b.subarray(4, 8 + donnees.length)), 8 + donnees.length);
+    return b;
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(largeur, 0);
+  ihdr.writeUInt32BE(hauteur, 4);
+  ihdr.set([8, 2, 0, 0, 0], 8);
+  const lignes = Buffer.alloc(hauteur * (1 + largeur * 3));
+  for (let y = 0; y < hauteur; ++y) Buffer.from(rgb.subarray(y * largeur * 3, (y + 1) * largeur * 3)).copy(lignes, y * (1 + largeur * 3) + 1);
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), bloc('IHDR', ihdr), bloc('IDAT', deflateSync(lignes, { level: 9 })), bloc('IEND', Buffer.alloc(0))]);
+}
+
+const siteMesure = join(RACINE, 'build-web', 'mesures-site');
+rmSync(siteMesure, { recursive: true, force: true });
+cpSync(SITE, siteMesure, { recursive: true });
+writeFileSync(join(siteMesure, 'carte', 'algerie.png'), png(lireCarte()));
+writeFileSync(join(siteMesure, 'reference.html'),
+  '<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>Carte</title></head>' +
+  '<body><img id="carte" src="carte/algerie.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n');
+
+const site = await servir(siteMesure, { journal: true });
+const navigateur = await lancer();
+
+async function nouvellePage(ratio = 1) {
+  const contexte = await navigateur.newContext({ viewport: { width: 760, height: 700 }, deviceScaleFactor: ratio });
+  const page = await contexte.newPage();
+  return { contexte, page };
+}
+const pret = (page) => page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+const controlee = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller)
+    await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+});
+
+// ---- bytes of a first visit, service worker's copies included ------------------------------
+
+resultats.octets = {};
+for (const ratio of [1, 2]) {
+  const debut = site.envois.length;
+  const { contexte, page } = await nouvellePage(ratio);
+  await page.goto(site.url);
+  await pret(page);
+  await controlee(page);
+  await page.waitForTimeout(500);
+  const envois = site.envois.slice(debut);
+  const parFichier = {};
+  for (const e of envois) parFichier[e.chemin] = (parFichier[e.chemin] ?? 0) + e.octets;
+  resultats.octets[`densité ${ratio}`] = { total: envois.reduce((s, e) => s + e.octets, 0), requetes: envois.length, parFichier };
+  await contexte.close();
+}
+
+// ---- navigation to the first interactive paint, against the picture alone ------------------
+
+const peinture = {
+  zarkane: () => {
+    new PerformanceObserver((l) => {
+      for (const e of l.getEntries())
+        if (e.name === 'zarkane-interactif') requestAnimationFrame((t) => { window.__peinte = t; });
+    }).observe({ type: 'mark' });
+  },
+  reference: () => {
+    document.addEventListener('DOMContentLoaded', () => {
+      document.getElementById('carte').decode().then(() => requestAnimationFrame((t) => { window.__peinte = t; }));
+    });
+  },
+};
+const temps = { zarkane: [], reference: [] };
+for (let tour = 0; tour < 9; ++tour) {
+  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html']]) {
+    const { contexte, page } = await nouvellePage(1);
+    await page.addInitScript(peinture[nom]);
+    await page.goto(site.url + chemin);
+    await page.waitForFunction(() => window.__peinte !== undefined);
+    temps[nom].push(await page.evaluate(() => window.__peinte));
+    await contexte.close();
+  }
+}
+resultats.premierePeinture = {
+  zarkaneMs: mediane(temps.zarkane), referenceMs: mediane(temps.reference),
+  rapport: mediane(temps.zarkane) / mediane(temps.reference), tours: temps.zarkane.length,
+};
+
+// ---- press to painted red, density 1 -------------------------------------------------------
+
+{
+  const { contexte, page } = await nouvellePage(1);
+  await page.goto(site.url);
+  await pret(page);
+  await page.evaluate(() => {
+    const c = document.getElementById('Image');
+    const ctx = c.getContext('2d');
+    window.__appuis = [];
+    let t0 = 0;
+    c.addEventListener('pointerdown', () => { t0 = performance.now(); }, { capture: true });
+    window.addEventListener('pointerdown', (e) => {
+      const t1 = performance.now();
+      const cadre = c.getBoundingClientRect();
+      const d = ctx.getImageData(Math.floor(e.clientX - cadre.left), Math.floor(e.clientY - cadre.top), 1, 1).data;
+      const mesure = { gestionnaireMs: t1 - t0, rougeDansLaTache: d[0] === 255 && d[1] === 0 && d[2] === 0 };
+      requestAnimationFrame((t) => { mesure.jusquAImageMs = t - e.timeStamp; window.__appuis.push(mesure); });
+    });
+  });
+  const table = tableWilayas();
+  const cadre = await page.locator('#Image').boundingBox();
+  for (let i = 0; i < 30; ++i) {
+    const w = table[[10, 15, 30, 0][i % 4]]; // Tamanrasset (the largest), Alger, Oran, Adrar
+    await page.mouse.click(cadre.x + w.x + 0.5, cadre.y + w.y + 0.5);
+    await page.waitForTimeout(30);
+  }
+  const appuis = await page.evaluate(() => window.__appuis);
+  resultats.appui = {
+    gestionnaireMsMediane: mediane(appuis.map((a) => a.gestionnaireMs)),
+    gestionnaireMsMax: Math.max(...appuis.map((a) => a.gestionnaireMs)),
+    rougeDansLaTache: appuis.every((a) => a.rougeDansLaTache),
+    jusquAImageMsMediane: mediane(appuis.map((a) => a.jusquAImageMs)),
+    appuis: appuis.length,
+  };
+  await contexte.close();
+}
+
+// ---- idle: nothing runs -------------------------------------------------------------------
+
+{
+  const { contexte, page } = await nouvellePage(1);
+  await page.addInitScript(() => {
+    window.__appels = { setTimeout: 0, setInterval: 0, requestAnimationFrame: 0, requestIdleCallback: 0 };
+    for (const nom of Object.keys(window.__appels)) {
+      const original = window[nom].bind(window);
+      window[nom] = (...a) => { window.__appels[nom] += 1; return original(...a); };
+    }
+  });
+  await page.goto(site.url);
+  await pret(page);
+  await controlee(page);
+  await page.waitForTimeout(2000);
+  const cdp = await contexte.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const lire = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const avant = await lire();
+  const appelsAvant = await page.evaluate(() => ({ ...window.__appels }));
+  await page.waitForTimeout(secondesRepos * 1000);
+  const apres = await lire();
+  const appelsApres = await page.evaluate(() => ({ ...window.__appels }));
+  resultats.repos = {
+    secondes: secondesRepos,
+    appels: Object.fromEntries(Object.keys(appelsApres).map((k) => [k, appelsApres[k] - appelsAvant[k]])),
+    tachesMs: (apres.TaskDuration - avant.TaskDuration) * 1000,
+    scriptMs: (apres.ScriptDuration - avant.ScriptDuration) * 1000,
+    mises_en_page: apres.LayoutCount - avant.LayoutCount,
+    styles: apres.RecalcStyleCount - avant.RecalcStyleCount,
+  };
+  await contexte.close();
+}
+
+await navigateur.close();
+site.arreter();
+
+// ---- the fill: WebAssembly under node against the native build, interleaved ----------------
+
+{
+  const bmp = join(RACINE, 'atlas', 'map', 'algerie.bmp');
+  const wasm = join(RACINE, 'build-web', 'cmake', 'web', 'remplissage_mesure.cjs');
+  const natif = join(RACINE, 'build-web', 'natif', 'web', 'remplissage_mesure');
+  const tours = { wasm: [], natif: [] };
+  for (let i = 0; i < 3; ++i) {
+    tours.wasm.push(JSON.parse(spawnSync(process.execPath, ['--no-experimental-fetch', wasm, bmp], { encoding: 'utf8' }).stdout));
+    tours.natif.push(JSON.parse(spawnSync(natif, [bmp], { encoding: 'utf8' }).stdout));
+  }
+  const med = (liste) => Object.fromEntries(Object.keys(liste[0]).map((k) => [k, mediane(liste.map((t) => t[k]))]));
+  resultats.remplissage = { wasmNsParPixel: med(tours.wasm), natifNsParPixel: med(tours.natif) };
+}
+
+mkdirSync(join(RACINE, 'build-web'), { recursive: true });
+writeFileSync(join(RACINE, 'build-web', 'mesures.json'), `${JSON.stringify(resultats, null, 1)}\n`);
+console.log(JSON.stringify(resultats, null, 1));
