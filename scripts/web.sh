@@ -5,6 +5,7 @@
 #   bash scripts/web.sh test    builds, then runs the conversion table under node and the
 #                               browser tests (Playwright driving Debian's chromium)
 #   bash scripts/web.sh bench [s] builds, then measures, s seconds of idle (see bench/README.md)
+#   bash scripts/web.sh captures  builds, then takes screenshots into build-web/captures/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 commande=${1:-serve}
@@ -66,8 +67,13 @@ case "$commande" in
     paquets_npm
     node tests/web/mesures.mjs "${2:-30}"
     ;;
+  captures)
+    construire
+    paquets_npm
+    node tests/web/captures.mjs
+    ;;
   *)
-    echo "usage : bash scripts/web.sh [build|serve|test|bench]" >&2
+    echo "usage : bash scripts/web.sh [build|serve|test|bench|captures]" >&2
     exit 2
     ;;
 esac

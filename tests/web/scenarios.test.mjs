@@ -72,7 +72,7 @@ async function jouer(page, etapes, nom) {
         return {
           titre: d.querySelector('#boite-titre').textContent,
           texte: d.querySelector('#boite-texte').textContent,
-          icone: d.querySelector('.icone.information').hidden ? 'question' : 'information',
+          icone: ['information', 'question'].filter((i) => getComputedStyle(d.querySelector(`.icone.${i}`)).display !== 'none').join(),
           boutons: [...d.querySelectorAll('.boutons button')].filter((b) => !b.hidden).map((b) => b.textContent),
         };
       });

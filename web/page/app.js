@@ -316,8 +316,8 @@ function boite(texte, titre, drapeaux) {
   const icone = drapeaux & 0xf0;
   $('boite-titre').textContent = titre;
   $('boite-texte').textContent = texte;
-  d.querySelector('.icone.information').hidden = icone !== MB_ICONINFORMATION;
-  d.querySelector('.icone.question').hidden = icone !== MB_ICONQUESTION;
+  d.querySelector('.icone.information').toggleAttribute('hidden', icone !== MB_ICONINFORMATION);
+  d.querySelector('.icone.question').toggleAttribute('hidden', icone !== MB_ICONQUESTION);
   let defaut = null;
   for (const b of d.querySelectorAll('.boutons button')) {
     const n = Number(b.dataset.bouton);
