@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "atlas/Regions.h"
 
 #include <cstdint>
 #include <vector>
@@ -48,22 +49,16 @@ public:
     Point pointPresse(int x, int y) const;
 
 private:
-    // Each pixel's table row, or -1: the white pixels 4-connected to each scaled reference point.
-    // Empty when a reference point is not white or shares its region.
-    static std::vector<std::int8_t> etiqueter(int largeur, int hauteur, int echelle, const std::vector<Point>& refs,
-                                              const std::vector<bool>& blancs);
-
     const Bitmap& carte_;
     int largeur_;
     int hauteur_;
     std::vector<Point> references_;
-    std::vector<std::int8_t> lignes1_;  // per 1× pixel
+    Regions regions1_;  // of the 1× picture
 
     int echelle_ = 1;
     std::vector<std::uint8_t> rgba_;
-    std::vector<std::int8_t> lignes_;    // per display pixel, at echelle_ > 1
-    std::vector<Zone> cadres_;           // per table row, its display region's bounding box
-    std::vector<bool> rouges_;           // per table row, as last shown
+    Regions regions_;          // of the display picture, at echelle_ > 1
+    std::vector<bool> rouges_;  // per table row, as last shown
     bool toutRepeindre_ = true;
 };
 
