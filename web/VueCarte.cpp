@@ -1,5 +1,7 @@
 #include "VueCarte.h"
 
+#include "atlas/Visee.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -7,8 +9,6 @@
 namespace zarkane {
 
 namespace {
-
-bool dans(Point p, int largeur, int hauteur) { return p.x >= 0 && p.y >= 0 && p.x < largeur && p.y < hauteur; }
 
 VueCarte::Zone unir(VueCarte::Zone a, VueCarte::Zone b) {
     if (a.vide()) return b;
@@ -24,8 +24,7 @@ VueCarte::VueCarte(const Bitmap& carte, std::vector<Point> references)
     : carte_(carte),
       largeur_(carte.largeur()),
       hauteur_(carte.hauteur()),
-      references_(std::move(references)),
-      regions1_(carte, references_) {
+      references_(std::move(references)) {
     echelleUn();
 }
 
@@ -108,24 +107,8 @@ VueCarte::Zone VueCarte::actualiser() {
 }
 
 Point VueCarte::pointPresse(int x, int y) const {
-    const int e = echelle_;
-    const Point p1{x >= 0 ? x / e : -1, y >= 0 ? y / e : -1};
-    if (e == 1 || !dans({x, y}, largeur(), hauteur())) return p1;
-    const std::int32_t affichee = regions_.ligne({x, y});
-    const std::int32_t sous = regions1_.ligne(p1);
-    if (affichee == sous) return p1;
-    if (affichee >= 0) return references_[affichee];
-    // A line (or the sea, or land abroad) is shown over a 1× region: the nearest 1× pixel in
-    // no region and not white, which paints nothing as the line shown would.
-    for (int rayon = 1; rayon <= 2; ++rayon)
-        for (int dy = -rayon; dy <= rayon; ++dy)
-            for (int dx = -rayon; dx <= rayon; ++dx) {
-                const Point q{p1.x + dx, p1.y + dy};
-                if (!dans(q, largeur_, hauteur_)) continue;
-                if (regions1_.ligne(q) == Regions::kAucune && carte_.pixel(q.x, q.y) != clWhite)
-                    return q;
-            }
-    return p1;
+    if (echelle_ == 1) return {x, y};
+    return pointVise(carte_, regions_, echelle_, {x, y}, references_);
 }
 
 }  // namespace zarkane

@@ -42,10 +42,8 @@ public:
     // picture after a change of scale.
     Zone actualiser();
 
-    // The 1× point a press on display pixel (x, y) stands for: the 1× pixel under it when it
-    // lies in the region shown there (or in none, as shown); a point of the region shown when
-    // the 1× pixel is in another one or in none; a 1× pixel outside every region when what is
-    // shown there is a line, the sea or land abroad while the 1× pixel is in a region.
+    // The 1× point a press on display pixel (x, y) acts on, as on the desktop (pointVise): a
+    // pixel of the region shown there, else the 1× pixel under it.
     Point pointPresse(int x, int y) const;
 
 private:
@@ -53,7 +51,6 @@ private:
     int largeur_;
     int hauteur_;
     std::vector<Point> references_;
-    Regions regions1_;  // of the 1× picture
 
     int echelle_ = 1;
     std::vector<std::uint8_t> rgba_;
