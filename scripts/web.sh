@@ -1,31 +1,25 @@
 #!/usr/bin/env bash
 # Zarkane in the browser: the same core compiled to WebAssembly by emscripten.
-#   bash scripts/web.sh build   installs what is missing and builds the site into build-web/site/
-#   bash scripts/web.sh         the same, then serves it at http://127.0.0.1:8048/ until stopped
-#   bash scripts/web.sh test    builds, then runs the conversion table under node and the
-#                               browser tests (Playwright driving Debian's chromium)
-#   bash scripts/web.sh bench [s] builds, then measures, s seconds of idle (see bench/README.md)
-#   bash scripts/web.sh captures  builds, then takes screenshots into build-web/captures/
+#   bash scripts/web.sh build      installs what is missing and builds the site into build-web/site/
+#   bash scripts/web.sh            the same, then serves it at http://127.0.0.1:8048/ until stopped
+#   bash scripts/web.sh test       builds, then runs the conversion table under node and the
+#                                  browser tests (Playwright driving Debian's chromium)
+#   bash scripts/web.sh bench [s]  builds, then measures, s seconds of idle (see bench/README.md)
+#   bash scripts/web.sh captures   builds, then takes screenshots into build-web/captures/
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 commande=${1:-serve}
 
 bash scripts/setup.sh emscripten chromium libgtest-dev
 # Emscripten's optimizer finds its acorn module only there when node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-else
-  launcher=()
-fi
+# Compiling is shared with other work on small machines.
+export CMAKE_BUILD_PARALLEL_LEVEL=${ZARKANE_WEB_JOBS:-2}
 
-construire() {
-  if [ ! -f build-web/cmake/CMakeCache.txt ]; then
-    emcmake cmake -S . -B build-web/cmake -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-      -DZARKANE_BUILD_UI=OFF -DZARKANE_BUILD_TESTS=OFF "${launcher[@]}"
-  fi
-  cmake --build build-web/cmake -j2 --target zarkane_web
+construire_site() {
+  # emcmake gives the preset emscripten's toolchain.
+  [ -f build-web/cmake/CMakeCache.txt ] || emcmake cmake --preset web >/dev/null
+  cmake --build --preset web
   # The about box's pictures as PNG; the icons, with the sizes an installed web app needs.
   local images=build-web/images
   rm -rf "$images" && mkdir -p "$images"
@@ -43,32 +37,30 @@ paquets_npm() {
 
 case "$commande" in
   build)
-    construire
+    construire_site
     ;;
   serve)
-    construire
+    construire_site
     exec node web/serveur.mjs build-web/site 8048
     ;;
   test)
-    construire
-    cmake --build build-web/cmake -j2 --target conversion_tests_web
+    construire_site
+    cmake --build build-web/cmake --target conversion_tests_web
     node --no-experimental-fetch build-web/cmake/web/conversion_tests_web.cjs
     paquets_npm
     node --test tests/web/
     ;;
   bench)
-    construire
+    construire_site
     # The fill measure, by emscripten and natively, both at -O2.
-    cmake -DZARKANE_WEB_MESURES=ON build-web/cmake >/dev/null
-    cmake --build build-web/cmake -j2 --target remplissage_mesure
-    cmake -S . -B build-web/natif -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-      -DZARKANE_BUILD_UI=OFF -DZARKANE_BUILD_TESTS=OFF -DZARKANE_WEB_MESURES=ON "${launcher[@]}" >/dev/null
-    cmake --build build-web/natif -j2 --target remplissage_mesure
+    cmake --build build-web/cmake --target remplissage_mesure
+    configurer web-natif
+    cmake --build --preset web-natif
     paquets_npm
     node tests/web/mesures.mjs "${2:-30}"
     ;;
   captures)
-    construire
+    construire_site
     paquets_npm
     node tests/web/captures.mjs
     ;;
