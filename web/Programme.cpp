@@ -8,6 +8,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <span>
@@ -116,5 +117,22 @@ EMSCRIPTEN_KEEPALIVE int zk_apprentissage() { return garde([] { programme.modes-
 EMSCRIPTEN_KEEPALIVE int zk_interrogation() { return garde([] { programme.modes->interrogation1Click(); }); }
 
 EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.modes->Mode; }
+
+// The red region's bounding box in map pixels (x, y, width, height; width 0 when nothing is
+// red), which the hint must not cover.
+EMSCRIPTEN_KEEPALIVE const int* zk_zone_rouge() {
+    const Bitmap& b = programme.carte->image();
+    int gauche = b.largeur(), haut = b.hauteur(), droite = -1, bas = -1;
+    for (int y = 0; y < b.hauteur(); ++y)
+        for (int x = 0; x < b.largeur(); ++x)
+            if (b.pixel(x, y) == clRed) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    programme.zone = droite < 0 ? VueCarte::Zone{} : VueCarte::Zone{gauche, haut, droite - gauche + 1, bas - haut + 1};
+    return &programme.zone.x;
+}
 
 }  // extern "C"

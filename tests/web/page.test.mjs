@@ -138,6 +138,21 @@ test('la bulle « Clicker sur le wilayas » suit un mouvement puis un repos de 5
     assert.equal(await page.isHidden('#bulle'), true);
   }));
 
+test('la bulle ne couvre pas la wilaya en rouge', () =>
+  avecPage({}, async ({ page }) => {
+    const w = table[ligne('Tamanrasset')];
+    const b = await page.locator('#Image').boundingBox();
+    await appuyer(page, w.x + 0.5, w.y + 0.5);
+    await page.mouse.move(b.x + w.x + 20, b.y + w.y - 40);
+    await page.mouse.move(b.x + w.x + 21, b.y + w.y - 41);
+    await page.waitForSelector('#bulle', { state: 'visible', timeout: 2000 });
+    const bulle = await page.locator('#bulle').boundingBox();
+    const rouges = new Set(region(carte, w.x, w.y));
+    for (let y = Math.floor(bulle.y - b.y); y < bulle.y - b.y + bulle.height; ++y)
+      for (let x = Math.floor(bulle.x - b.x); x < bulle.x - b.x + bulle.width; ++x)
+        assert.ok(!rouges.has(y * 511 + x), `la bulle couvre (${x}, ${y})`);
+  }));
+
 test('titre, menus et textes fixes de la fenêtre', () =>
   avecPage({}, async ({ page }) => {
     assert.equal(await page.title(), "Zarkane 6.01 L'algérie");

@@ -190,18 +190,34 @@ const bulle = {
     clearTimeout(this.attente);
     this.attente = setTimeout(() => this.montrer(e.clientX, e.clientY), ATTENTE_BULLE_MS);
   },
+  // Never over the red region: where it usually goes if that is clear, else beside the mouse,
+  // else beside the region, else not at all. Places are window pixels (the map's, at 1×).
   montrer(cx, cy) {
     this.attente = 0;
     if (occupe || termine) return;
     this.dejaMontree = true;
-    const cadre = $('Panel4').getBoundingClientRect();
-    const x = (cx - cadre.left) / echelleFenetre;
-    const y = (cy - cadre.top) / echelleFenetre;
+    const cadre = $('client').getBoundingClientRect();
+    const mx = (cx - cadre.left) / echelleFenetre;
+    const my = (cy - cadre.top) / echelleFenetre;
     this.element.hidden = false;
     const l = this.element.offsetWidth;
     const h = this.element.offsetHeight;
-    this.element.style.left = `${Math.min(x + 2, 512 - l - 2)}px`;
-    this.element.style.top = `${y + 20 + h <= 505 ? y + 20 : y - h - 4}px`;
+    const z = M._zk_zone_rouge() >> 2;
+    const [rx, ry, rl, rh] = M.HEAP32.subarray(z, z + 4);
+    const ecart = 4;
+    const places = [
+      [mx + 2, my + 20], [mx + 2, my - ecart - h], [mx - ecart - l, my + 20], [mx - ecart - l, my - ecart - h],
+      [mx, ry + rh + ecart], [mx, ry - ecart - h], [rx + rl + ecart, my], [rx - ecart - l, my],
+    ];
+    const dedans = ([x, y]) => x >= 0 && y >= 0 && x + l <= $('client').offsetWidth && y + h <= $('client').offsetHeight;
+    const libre = ([x, y]) => rl === 0 || x >= rx + rl || x + l <= rx || y >= ry + rh || y + h <= ry;
+    const place = places.find((p) => dedans(p) && libre(p));
+    if (!place) {
+      this.element.hidden = true;
+      return;
+    }
+    this.element.style.left = `${place[0]}px`;
+    this.element.style.top = `${place[1]}px`;
     this.duree = setTimeout(() => this.cacher(), DUREE_BULLE_MS);
   },
 };
