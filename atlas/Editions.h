@@ -17,12 +17,14 @@ inline constexpr std::array kEditions{Edition::Wilayas48, Edition::Wilayas58, Ed
 
 struct DonneesEdition {
     Edition edition;
-    std::int32_t nombre;  // rows of the table
+    std::string_view titre;  // as the "Carte" menu names it, UTF-8
+    std::int32_t nombre;     // rows of the table
     const ColonnesSource& colonnes;
     const std::vector<std::string>& nomsArabes;  // UTF-8, one per row
     // The 1× picture's file name in atlas/map (also its resource name); the display pictures
     // lie beside it as <name>-2x.png and <name>-3x.png.
     std::string_view carte;
+    bool osm;  // drawn from OpenStreetMap: shown with its credit
 };
 
 const DonneesEdition& donneesEdition(Edition e);

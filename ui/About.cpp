@@ -4,6 +4,7 @@
 #include "Legende.h"
 #include "PixelsNets.h"
 #include "ui_About.h"
+#include "TextesCarte.h"
 
 #include <algorithm>
 
@@ -20,6 +21,32 @@ TAboutBox::TAboutBox(QWidget* parent)
     for (QWidget* composant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         placeDessin.insert(composant, composant->geometry());
     afficherAdresses(QString::fromUtf8(contact::courriel), QString::fromUtf8(contact::web));
+    // Made after the designed components, so the layout above leaves it alone.
+    creditOsm = new QLabel(QString::fromUtf8(kTexteCreditOsm), this);
+    creditOsm->setObjectName(QStringLiteral("CreditOsm"));
+    creditOsm->setAlignment(Qt::AlignCenter);
+    creditOsm->hide();
+}
+
+void TAboutBox::montrerCreditOsm(bool montrer)
+{
+    constexpr int hauteur = 20;  // pixels the credit's line adds above the OK button
+    placerComposants();
+    if (!montrer) {
+        creditOsm->hide();
+        return;
+    }
+    const QRect bouton = ui->BitBtn1->geometry();
+    creditOsm->setGeometry(0, bouton.top(), width(), hauteur);
+    ui->BitBtn1->move(bouton.left(), bouton.top() + hauteur);
+    const int largeur = std::max(width(), creditOsm->sizeHint().width() + 16);
+    if (largeur > width()) {
+        const int decalage = (largeur - width()) / 2;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->move(w->x() + decalage, w->y());
+        creditOsm->setGeometry(0, bouton.top(), largeur, hauteur);
+    }
+    setFixedSize(largeur, height() + hauteur);
+    creditOsm->show();
 }
 
 TAboutBox::~TAboutBox() = default;

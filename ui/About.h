@@ -7,6 +7,8 @@
 #include <QSize>
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class TAboutBox;
 }
@@ -25,12 +27,17 @@ public:
     // the ones set at build time.
     void afficherAdresses(const QString& courriel, const QString& web);
 
+    // The credit of the maps drawn from OpenStreetMap, shown under the addresses while such a
+    // map is the one in use (the box grows to hold it); hidden at start.
+    void montrerCreditOsm(bool montrer);
+
 private:
     void placerComposants();
 
     std::unique_ptr<Ui::TAboutBox> ui;
     QSize tailleDessin;                  // client size as designed
     QHash<QWidget*, QRect> placeDessin;  // each component's rectangle as designed
+    QLabel* creditOsm = nullptr;
 };
 
 }  // namespace zarkane

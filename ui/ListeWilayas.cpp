@@ -1,7 +1,11 @@
 #include "ListeWilayas.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -11,22 +15,61 @@ namespace zarkane {
 namespace {
 
 constexpr int kHauteurLigne = 13;  // pixels
+constexpr int kRoleNom = Qt::UserRole;  // the French name, which the type-ahead matches
+const char* const kPoliceArabe = "Noto Sans Arabic";  // Debian package fonts-noto-core
 
 class DelegueLigne : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    DelegueLigne(const int& hauteur, QObject* parent) : QStyledItemDelegate(parent), hauteur_(hauteur) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kHauteurLigne};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), hauteur_};
     }
+    // A row with its Arabic name: the French one on the first line, from the left; the Arabic
+    // one under it, from the right as Arabic is read (the painter shapes it and sets it
+    // right to left).
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant nom = index.data(kRoleNom);
+        if (!nom.isValid()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString arabe = index.data(Qt::DisplayRole).toString().section(QLatin1Char('\n'), 1);
+        o.text.clear();
+        const QWidget* w = o.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        const QRect zone = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(2, 0, -2, 0);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                  o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(QRect(zone.left(), zone.top(), zone.width(), kHauteurLigne), Qt::AlignLeft | Qt::AlignVCenter,
+                    nom.toString());
+        p->drawText(QRect(zone.left(), zone.top() + kHauteurLigne, zone.width(), zone.height() - kHauteurLigne),
+                    Qt::AlignRight | Qt::AlignVCenter, arabe);
+        p->restore();
+    }
+
+private:
+    const int& hauteur_;
 };
+
+// The list's face, falling back on the Arabic one for the glyphs it lacks.
+QFont policeAvecArabe(const QFont& base) {
+    QFont f = base;
+    f.setFamilies({base.family(), QString::fromLatin1(kPoliceArabe)});
+    return f;
+}
 
 }  // namespace
 
 ListeWilayas::ListeWilayas(QWidget* parent)
-    : QListWidget(parent), typeAhead_([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    : QListWidget(parent), typeAhead_([] { return QDateTime::currentMSecsSinceEpoch(); }), hauteurLigne_(kHauteurLigne) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new DelegueLigne(this));
+    setItemDelegate(new DelegueLigne(hauteurLigne_, this));
     // Selection, not the current row: focus alone moves the current row without selecting.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (parProgramme_ || selectedItems().isEmpty()) return;
@@ -39,8 +82,42 @@ void ListeWilayas::signalerChoix() { QMetaObject::invokeMethod(this, &ListeWilay
 
 QStringList ListeWilayas::lignes() const {
     QStringList l;
-    for (int r = 0; r < count(); ++r) l << item(r)->text();
+    for (int r = 0; r < count(); ++r) l << nomDeLigne(r);
     return l;
+}
+
+QString ListeWilayas::nomDeLigne(int ligne) const {
+    const QListWidgetItem* i = item(ligne);
+    if (!i) return {};
+    const QVariant nom = i->data(kRoleNom);
+    return nom.isValid() ? nom.toString() : i->text();
+}
+
+void ListeWilayas::nommerLigne(int ligne, const QString& francais, const QString& arabe) {
+    QListWidgetItem* i = item(ligne);
+    if (!i) return;
+    if (arabe.isEmpty()) {
+        i->setText(francais);
+        i->setData(kRoleNom, QVariant());
+        i->setData(Qt::FontRole, QVariant());
+        i->setData(Qt::AccessibleTextRole, QVariant());
+        return;
+    }
+    ensurePolished();  // the font comes from the style sheet
+    i->setText(francais + QLatin1Char('\n') + arabe);
+    i->setData(kRoleNom, francais);
+    i->setData(Qt::FontRole, policeAvecArabe(font()));
+    i->setData(Qt::AccessibleTextRole, francais + QStringLiteral(", ") + arabe);
+}
+
+void ListeWilayas::setDeuxLignes(bool oui) {
+    ensurePolished();
+    QFont arabe = font();
+    arabe.setFamilies({QString::fromLatin1(kPoliceArabe)});
+    const int hauteur = oui ? kHauteurLigne + QFontMetrics(arabe).height() : kHauteurLigne;
+    if (hauteur == hauteurLigne_) return;
+    hauteurLigne_ = hauteur;
+    doItemsLayout();
 }
 
 void ListeWilayas::selectionnerParProgramme(int ligne) {

@@ -20,6 +20,14 @@ public:
     void decrireLigne(int ligne, const QString& texte);
     TypeAhead& typeAhead() { return typeAhead_; }
 
+    // Row `ligne` shows `francais`, and with a non-empty `arabe` that name on a second line in a
+    // face that has Arabic; a screen reader reads both. The type-ahead matches `francais` only.
+    void nommerLigne(int ligne, const QString& francais, const QString& arabe);
+    QString nomDeLigne(int ligne) const;
+    // Rows tall enough for two lines (the Arabic names), or the designed 13 pixels.
+    void setDeuxLignes(bool oui);
+    int hauteurLigne() const { return hauteurLigne_; }
+
 signals:
     void choisie();
 
@@ -38,6 +46,7 @@ private:
     bool parProgramme_ = false;
     bool changeePendantAppui_ = false;
     bool appuiSurLaLigneChoisie_ = false;
+    int hauteurLigne_;
 };
 
 }  // namespace zarkane

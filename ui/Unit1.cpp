@@ -3,18 +3,25 @@
 #include "Accessibilite.h"
 #include "Erreurs.h"
 #include "Legende.h"
+#include "TextesCarte.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStyle>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QResource>
+#include <QStatusBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 namespace zarkane {
 
@@ -22,9 +29,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-Bitmap chargerCarte() {
+Bitmap chargerCarte(std::string_view fichier = "algerie.bmp") {
     // Straight from the resource: one decompressed buffer, no file device copying it again.
-    const QResource ressource(QStringLiteral(":/carte/algerie.bmp"));
+    const QResource ressource(QStringLiteral(":/carte/") + QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())));
     if (!ressource.isValid())
         throw std::runtime_error("La carte de l'Algérie est absente des ressources du programme.");
     const QByteArray octets = ressource.uncompressedData();
@@ -53,7 +60,7 @@ void resserrer(QLabel* l) {
 }
 
 // The display pictures for high-density screens; a missing one leaves that scale to the 1× picture.
-std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte) {
+std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte, std::string_view fichier = "algerie.bmp") {
     std::vector<Point> references;
     for (int r = 0; r < carte.table().nombre(); ++r) {
         // A row whose point does not convert has no display region; its error shows when the
@@ -66,8 +73,10 @@ std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte) {
         references.push_back(p);
     }
     auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(), std::move(references));
+    // <name>-2x.png and <name>-3x.png beside <name>.bmp.
+    const QString nom = QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())).chopped(4);
     for (int echelle : {2, 3})
-        a->ajouterPlusTard(echelle, [echelle] { return QImage(QStringLiteral(":/carte/algerie-%1x.png").arg(echelle)); });
+        a->ajouterPlusTard(echelle, [echelle, nom] { return QImage(QStringLiteral(":/carte/%1-%2x.png").arg(nom).arg(echelle)); });
     return a;
 }
 
@@ -90,7 +99,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     // the table runs the copy of the source columns into the working ones.
     carte_ = std::make_unique<Carte>(chargerCarte(), TableWilayas(source));
     modes_ = std::make_unique<Modes>(*carte_, *this);
-    for (const std::string& nom : carte_->table().ListBox21) ui->ListBox21->addItem(QString::fromStdString(nom));
+    remplirListe();
     modes_->demarrer();
 
     affichage_ = chargerAffichages(*carte_);
@@ -153,17 +162,30 @@ void TForm1::nommerScore(QLabel* valeur) {
 // row says anything.
 void TForm1::decrireLigneAffichee() {
     const QString code = ui->Label11->text().trimmed();
-    const QList<QListWidgetItem*> lignes = ui->ListBox21->findItems(ui->Label10->text(), Qt::MatchExactly);
-    if (code.isEmpty() || lignes.isEmpty())
+    const int ligne = ligneDuNomAffiche();
+    if (code.isEmpty() || ligne < 0)
         ui->ListBox21->decrireLigne(-1, {});
     else
-        ui->ListBox21->decrireLigne(ui->ListBox21->row(lignes.first()), QStringLiteral("Code postal ") + code);
+        ui->ListBox21->decrireLigne(ligne, QStringLiteral("Code postal ") + code);
+}
+
+// The first row named as Label10 reads (its French name).
+int TForm1::ligneDuNomAffiche() const {
+    const QString nom = QString::fromStdString(nomAffiche_);
+    for (int r = 0; r < ui->ListBox21->count(); ++r)
+        if (ui->ListBox21->nomDeLigne(r) == nom) return r;
+    return -1;
 }
 
 // Labels size themselves to their text and keep their left edge.
 void TForm1::setCaption(Etiquette e, const std::string& texte) {
     QLabel* l = label(e);
-    l->setText(QString::fromStdString(texte));
+    if (e == Etiquette::Label10) {
+        nomAffiche_ = texte;
+        ecrireNomPanneau();
+    } else {
+        l->setText(QString::fromStdString(texte));
+    }
     l->adjustSize();
     if (e == Etiquette::Label3 || e == Etiquette::Label4) nommerScore(l);
     if (e == Etiquette::Label11) decrireLigneAffichee();
@@ -174,7 +196,7 @@ std::int32_t TForm1::ListBox21Count() const { return ui->ListBox21->count(); }
 std::string TForm1::ListBox21Item(std::int32_t r) const {
     const QListWidgetItem* i = ui->ListBox21->item(r);
     if (!i) throw std::out_of_range("Indice de liste hors limites (" + std::to_string(r) + ")");
-    return i->text().toStdString();
+    return ui->ListBox21->nomDeLigne(r).toStdString();
 }
 
 bool TForm1::ListBox21Selected(std::int32_t r) const {
@@ -200,7 +222,7 @@ std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& tit
     // the panel shows, without the box's own text changing.
     if (ouiNon)
         boite.setAccessibleDescription(ui->Label8->text().trimmed() + QStringLiteral(". Wilaya demandée : ") +
-                                       ui->Label10->text().trimmed() + QStringLiteral(", code postal ") +
+                                       nomAfficheEntier().trimmed() + QStringLiteral(", code postal ") +
                                        ui->Label11->text().trimmed() + QStringLiteral("."));
     elargirPourLegende(boite);
     switch (boite.exec()) {
@@ -237,6 +259,155 @@ void TForm1::Aproposde1Click() {
 void TForm1::Quitter1Click() {
     if (exitNotice_) exitNotice_->exec();
     close();
+}
+
+// The list of the current table; with the Arabic names, each row on two lines, French then
+// Arabic, and read by a screen reader as both.
+void TForm1::remplirListe() {
+    ListeWilayas* liste = ui->ListBox21;
+    liste->setDeuxLignes(nomsArabes_);
+    const std::vector<std::string>& noms = carte_->table().ListBox21;
+    for (int r = 0; r < static_cast<int>(noms.size()); ++r) {
+        const QString francais = QString::fromStdString(noms[static_cast<std::size_t>(r)]);
+        const QString arabe = nomsArabes_ ? nomArabe(r) : QString();
+        if (r >= liste->count()) liste->addItem(francais);
+        liste->nommerLigne(r, francais, arabe);
+    }
+    while (liste->count() > static_cast<int>(noms.size())) delete liste->takeItem(liste->count() - 1);
+}
+
+QString TForm1::nomArabe(int ligne) const {
+    const auto& arabes = donneesEdition(edition_).nomsArabes;
+    // A table given to the constructor may not be the edition's own.
+    if (ligne < 0 || ligne >= static_cast<int>(arabes.size()) || ligne >= carte_->table().nombre() ||
+        carte_->table().nombre() != donneesEdition(edition_).nombre)
+        return {};
+    return QString::fromStdString(arabes[static_cast<std::size_t>(ligne)]);
+}
+
+// What Label10 says, as plain text: the French name, then the Arabic one when shown.
+QString TForm1::nomAfficheEntier() const {
+    const QString francais = QString::fromStdString(nomAffiche_);
+    const QString arabe = nomsArabes_ ? nomArabe(ligneDuNomAffiche()) : QString();
+    return arabe.isEmpty() ? francais : francais + QStringLiteral("  ") + arabe;
+}
+
+// Label10: the French name as the modes wrote it; with the Arabic names, the Arabic one after
+// it in a face that has Arabic, smaller if the two would run under the postal code.
+void TForm1::ecrireNomPanneau() {
+    QLabel* l = ui->Label10;
+    const QString francais = QString::fromStdString(nomAffiche_);
+    const QString arabe = nomsArabes_ ? nomArabe(ligneDuNomAffiche()) : QString();
+    if (arabe.isEmpty()) {
+        l->setTextFormat(Qt::AutoText);
+        l->setText(francais);
+        return;
+    }
+    l->setTextFormat(Qt::RichText);
+    const int place = ui->Label11->x() - l->x() - 8;
+    // Arabic faces stand taller than Latin ones at one size: the Arabic run is set no taller
+    // than the room Panel3 leaves under Label10's top, so the panel holds both.
+    const int hauteur = std::max(QFontMetrics(l->font()).height(), l->parentWidget()->height() - l->y() - 1);
+    int taille = l->font().pixelSize() > 0 ? l->font().pixelSize() : 19;
+    for (; taille > 9; --taille) {
+        QFont arabe(QStringLiteral("Noto Sans Arabic"));
+        arabe.setPixelSize(taille);
+        if (QFontMetrics(arabe).height() <= hauteur) break;
+    }
+    for (; taille >= 9; --taille) {
+        l->setText(francais.toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;<span style=\"font-family: '%1'; "
+                                                             "font-size: %2px;\">%3</span>")
+                                                  .arg(QStringLiteral("Noto Sans Arabic"))
+                                                  .arg(taille)
+                                                  .arg(arabe.toHtmlEscaped()));
+        if (l->sizeHint().width() <= place) break;
+    }
+}
+
+void TForm1::ajouterMenuCarte() {
+    if (menuCarte_) return;
+    menuCarte_ = new QMenu(QString::fromUtf8(kTexteMenuCarte), ui->MainMenu1);
+    menuCarte_->setObjectName(QStringLiteral("Carte1"));
+    ui->MainMenu1->insertMenu(ui->Aide1->menuAction(), menuCarte_);
+    auto* groupe = new QActionGroup(menuCarte_);
+    groupe->setExclusive(true);
+    for (Edition e : kEditions) {
+        const DonneesEdition& d = donneesEdition(e);
+        QAction* a = menuCarte_->addAction(QString::fromUtf8(d.titre.data(), static_cast<qsizetype>(d.titre.size())));
+        a->setObjectName(QStringLiteral("Wilayas%1").arg(d.nombre));
+        a->setCheckable(true);
+        a->setChecked(e == edition_);
+        groupe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, e] { executerGarde([&] { changerEdition(e); }); });
+    }
+    menuCarte_->addSeparator();
+    QAction* arabe = menuCarte_->addAction(QString::fromUtf8(kTexteNomsArabes));
+    arabe->setObjectName(QStringLiteral("NomsArabes1"));
+    arabe->setCheckable(true);
+    arabe->setChecked(nomsArabes_);
+    connect(arabe, &QAction::toggled, this, [this](bool oui) { executerGarde([&] { afficherNomsArabes(oui); }); });
+}
+
+bool TForm1::changerEdition(Edition e) {
+    auto cocher = [this] {
+        if (!menuCarte_) return;
+        for (QAction* a : menuCarte_->actions())
+            if (a->objectName() == QStringLiteral("Wilayas%1").arg(donneesEdition(edition_).nombre)) a->setChecked(true);
+    };
+    // A box of the modes runs inside one of their handlers: the map and the modes stay.
+    if (modes_->boiteOuverte()) {
+        cocher();
+        return false;
+    }
+    if (e == edition_) return true;
+    const DonneesEdition& d = donneesEdition(e);
+    // Everything new is made before anything is replaced: a failure leaves the edition in use.
+    auto carte = std::make_unique<Carte>(chargerCarte(d.carte), TableWilayas(d.colonnes));
+    auto affichage = chargerAffichages(*carte, d.carte);
+
+    carte_->canvas().onChange = nullptr;
+    ui->Image->setAffichage(nullptr);
+    ui->Image->setImage(nullptr);
+    modes_.reset();
+    carte_ = std::move(carte);
+    affichage_ = std::move(affichage);
+    modes_ = std::make_unique<Modes>(*carte_, *this);
+    edition_ = e;
+    cocher();
+
+    ui->ListBox21->clearSelection();
+    ui->ListBox21->selectionModel()->clearCurrentIndex();
+    remplirListe();
+    ui->ListBox21->scrollToTop();
+    ui->Image->setImage(&carte_->image());
+    ui->Image->setAffichage(affichage_.get());
+    carte_->canvas().onChange = [this] { ui->Image->update(); };
+
+    modes_->Apprentissage1Click();
+    setCaption(Etiquette::Label10, {});
+    setCaption(Etiquette::Label11, {});
+    // The credit in the status bar as a label of its own, so a screen reader reads it too.
+    auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte"));
+    if (d.osm && !credit) {
+        credit = new QLabel(QString::fromUtf8(kTexteBarreCreditOsm), ui->StatusBar1);
+        credit->setObjectName(QStringLiteral("CreditCarte"));
+        ui->StatusBar1->addWidget(credit);
+    }
+    if (credit) credit->setVisible(d.osm);
+    if (onCarteOsm) onCarteOsm(d.osm);
+    return true;
+}
+
+void TForm1::afficherNomsArabes(bool oui) {
+    if (menuCarte_)
+        for (QAction* a : menuCarte_->actions())
+            if (a->objectName() == QLatin1String("NomsArabes1") && a->isChecked() != oui) a->setChecked(oui);
+    if (oui == nomsArabes_) return;
+    nomsArabes_ = oui;
+    remplirListe();
+    ecrireNomPanneau();
+    ui->Label10->adjustSize();
+    decrireLigneAffichee();
 }
 
 }  // namespace zarkane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Carte.h"
+#include "atlas/Editions.h"
 #include "quiz/Fenetre.h"
 #include "quiz/Modes.h"
 #include "ui/AffichageCarte.h"
@@ -9,9 +10,11 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QDialog;
 class QMessageBox;
 
@@ -49,6 +52,21 @@ public:
     }
     Modes& modes() { return *modes_; }
 
+    // The "Carte" menu, put between "Mode" and "Aide" by the program's start-up: the three
+    // editions (the 48 checked at start) and the Arabic names.
+    void ajouterMenuCarte();
+    // Shows edition e: its picture and list, learning mode, the score at zero, an empty panel.
+    // Refused while one of the modes' boxes is open (returns false; the menu keeps showing the
+    // edition in use). The table given to the constructor is the 48 edition's.
+    bool changerEdition(Edition e);
+    Edition edition() const { return edition_; }
+    // Each list row shows the French name then the Arabic one, the panel both; the
+    // type-ahead still matches the French name.
+    void afficherNomsArabes(bool oui);
+    bool nomsArabes() const { return nomsArabes_; }
+    // Told whether the map in use is drawn from OpenStreetMap (the about box shows its credit).
+    std::function<void(bool osm)> onCarteOsm;
+
 public slots:
     void Quitter1Click();
     void Aproposde1Click();
@@ -59,11 +77,20 @@ private:
     void nommerScore(QLabel* valeur);
     void decrireLigneAffichee();
     void donnerIconesBoutons(QMessageBox& boite);
+    void remplirListe();
+    void ecrireNomPanneau();
+    QString nomArabe(int ligne) const;
+    int ligneDuNomAffiche() const;
+    QString nomAfficheEntier() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Carte> carte_;
     std::unique_ptr<Modes> modes_;
     std::unique_ptr<AffichageCarte> affichage_;
+    Edition edition_ = Edition::Wilayas48;
+    bool nomsArabes_ = false;
+    std::string nomAffiche_;  // the French name the modes last wrote into Label10
+    QMenu* menuCarte_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
     // The message boxes' button icons, made once; keyed by the style's picture number.
