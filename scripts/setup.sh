@@ -8,7 +8,7 @@ installer_paquets \
   cmake g++ make ccache pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-liberation fonts-dejavu-core \
+  fonts-liberation fonts-dejavu-core fonts-noto-core \
   nlohmann-json3-dev \
   xvfb xauth xdotool imagemagick \
   "$@"
