@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a screen reader reads, over AT-SPI, after one learning choice and around one quiz
-# answer. Runs the program under Xvfb with openbox and its own D-Bus session. Needs xvfb,
+# answer, then in the 69-wilaya edition with the Arabic names. Runs the program under Xvfb with openbox and its own D-Bus session. Needs xvfb,
 # openbox, xdotool, at-spi2-core and python3-pyatspi. Developer tool, not part of the tests.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -28,8 +28,9 @@ xdotool key --window "$fenetre" o r a n
 sleep 1
 lire "apprentissage, Oran choisie"
 
-# Quiz through the keyboard: Alt+A opens "Aide", Left goes to "Mode", Down to "interrogation".
-xdotool key alt+a; sleep 0.4; xdotool key Left; sleep 0.4; xdotool key Down; sleep 0.3; xdotool key Return
+# Quiz through the keyboard: Alt+A opens "Aide", Left twice goes to "Mode" (past "Carte"),
+# Down to "interrogation".
+xdotool key alt+a; sleep 0.4; xdotool key Left Left; sleep 0.4; xdotool key Down; sleep 0.3; xdotool key Return
 sleep 1
 xdotool key Return  # the introduction box
 sleep 1
@@ -45,3 +46,13 @@ sleep 1
 lire "interrogation, après la réponse (boîte « Voulez vous continuer » ouverte)"
 xdotool key alt+n
 sleep 0.5
+
+# "Carte": Alt+A, Left to "Carte" (its first item active), Down twice to "69 wilayas (2027)";
+# then again, Down three times to "Noms en arabe" (the separator is skipped).
+xdotool key alt+a; sleep 0.4; xdotool key Left; sleep 0.4; xdotool key Down Down; sleep 0.3; xdotool key Return
+sleep 1
+xdotool key alt+a; sleep 0.4; xdotool key Left; sleep 0.4; xdotool key Down Down Down; sleep 0.3; xdotool key Return
+sleep 1
+xdotool key --window "$fenetre" b o u
+sleep 1
+lire "69 wilayas, noms en arabe, « bou » tapé dans la liste (Bouira)"
