@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader reads, over AT-SPI, after one learning choice and around one quiz
-# answer, then in the 69-wilaya edition with the Arabic names. Runs the program under Xvfb with openbox and its own D-Bus session. Needs xvfb,
-# openbox, xdotool, at-spi2-core and python3-pyatspi. Developer tool, not part of the tests.
+# answer, then in the 69-wilaya edition with the Arabic names. Runs the program under Xvfb
+# with openbox and its own D-Bus session. Needs xvfb, openbox, xdotool, at-spi2-core and
+# python3-pyatspi. Developer tool, not part of the tests.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 [ -x build/app/zarkane ] || bash scripts/build.sh

@@ -5,35 +5,29 @@
 # (default build/captures). Each shot follows a press on Alger (row 16). Needs xvfb, openbox,
 # xdotool and imagemagick.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 [ -x build/app/zarkane ] || bash scripts/build.sh
 
-if [ -z "${ZARKANE_SOUS_XVFB:-}" ]; then
-  exec env ZARKANE_SOUS_XVFB=1 xvfb-run -a -s "-screen 0 2000x1600x24" bash "$0" "$@"
-fi
-
 dossier="${1:-build/captures}"
+[ -z "${1:-}" ] || dossier=$(cd "$dossier_appel" && realpath -m "$1")
 mkdir -p "$dossier"
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
-sleep 1
+demarrer_xvfb 2000x1600
 
-# Alger's reference point in each edition's table (map pixels).
-declare -A alger=([48]="280 26" [58]="$(sed -n '/ListBox11/,/}/p' atlas/map/Edition58.cpp | grep -o '"[0-9]*"' | sed -n 16p | tr -d '"') $(sed -n '/ListBox12/,/}/p' atlas/map/Edition58.cpp | grep -o '"[0-9]*"' | sed -n 16p | tr -d '"')"
-                  [69]="$(sed -n '/ListBox11/,/}/p' atlas/map/Edition69.cpp | grep -o '"[0-9]*"' | sed -n 16p | tr -d '"') $(sed -n '/ListBox12/,/}/p' atlas/map/Edition69.cpp | grep -o '"[0-9]*"' | sed -n 16p | tr -d '"')")
-# Position of each edition's item in the "Carte" menu, and of "Noms en arabe".
+# Row 16 (Alger) of a generated table's column: ListBox11 (x) or ListBox12 (y).
+cellule() { sed -n "/\.$2 = {/,/}/p" "atlas/map/Edition$1.cpp" | grep -o '"[0-9]*"' | sed -n 16p | tr -d '"'; }
+declare -A alger=([48]="280 26" [58]="$(cellule 58 ListBox11) $(cellule 58 ListBox12)"
+                  [69]="$(cellule 69 ListBox11) $(cellule 69 ListBox12)")
+# Position of each edition's item in the "Carte" menu; "Noms en arabe" is the fourth item.
 declare -A rang=([48]=1 [58]=2 [69]=3)
 
-# Opens the "Carte" menu from the keyboard (Alt, then right twice) and picks item n (1 first;
-# the separator is skipped by the arrows).
+# Opens the "Carte" menu from the keyboard (Alt+A opens "Aide", Left goes to "Carte" with its
+# first item active) and picks item n (the arrows skip the separator).
 choisir() {
-  local n=$1
-  xdotool key --window "$fenetre" alt
-  sleep 0.3
-  xdotool key Right Right Down
-  sleep 0.3
-  for _ in $(seq 2 "$n"); do xdotool key Down; done
+  xdotool key --window "$fenetre" alt+a
+  sleep 0.4
+  xdotool key Left
+  sleep 0.4
+  for _ in $(seq 2 "$1"); do xdotool key Down; done
   xdotool key Return
   sleep 0.5
 }
@@ -43,14 +37,9 @@ for f in 1 2; do
     for e in 48 58 69; do
       QT_SCALE_FACTOR="$f" build/app/zarkane &
       pid=$!
-      fenetre=""
-      for _ in $(seq 50); do
-        fenetre=$(xdotool search --name "Zarkane 6.01" 2>/dev/null | head -n 1) && [ -n "$fenetre" ] && break
-        sleep 0.2
-      done
-      [ -n "$fenetre" ] || { kill "$pid"; echo "screenshot: la fenêtre n'est pas apparue" >&2; exit 1; }
+      a_la_sortie "kill $pid 2>/dev/null; wait $pid"
+      attendre_fenetre
       sleep 1
-      xdotool windowactivate --sync "$fenetre" 2>/dev/null || true
       [ "$e" = 48 ] || choisir "${rang[$e]}"
       [ "$arabe" = 0 ] || choisir 4
       eval "$(xdotool getwindowgeometry --shell "$fenetre")"
@@ -69,7 +58,7 @@ for f in 1 2; do
       wait "$pid" 2>/dev/null || true
       # The next run must not find this window while it goes.
       for _ in $(seq 50); do
-        xdotool search --name "Zarkane 6.01" >/dev/null 2>&1 || break
+        xdotool search --name "$titre_fenetre" >/dev/null 2>&1 || break
         sleep 0.1
       done
     done
