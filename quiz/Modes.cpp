@@ -1,8 +1,10 @@
 #include "Modes.h"
 
+#include "Series.h"
 #include "Textes.h"
 
 #include <string>
+#include <utility>
 
 namespace zarkane {
 
@@ -11,15 +13,35 @@ namespace {
 constexpr std::uint32_t kBoiteIntroduction = MB_OK | MB_ICONINFORMATION;
 constexpr std::uint32_t kBoiteContinuer = MB_YESNO | MB_ICONQUESTION;
 
+// Set while a modal box of the modes is open.
+class Ouverte {
+public:
+    explicit Ouverte(bool& drapeau) : drapeau_(drapeau) { drapeau_ = true; }
+    ~Ouverte() { drapeau_ = false; }
+    Ouverte(const Ouverte&) = delete;
+    Ouverte& operator=(const Ouverte&) = delete;
+
+private:
+    bool& drapeau_;
+};
+
 }  // namespace
 
 Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
-    : carte_(carte), fenetre_(fenetre), generateur_(generateur) {}
+    : carte_(carte), fenetre_(fenetre), generateur_(generateur), exercices_(carte, fenetre),
+      prochaineSerie_(kPremiereSerie) {}
 
 void Modes::demarrer() { ecrire(Etiquette::Label8, kTexteModeApprentissage); }
 
 void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
     if (boiteOuverte_) return;
+    if (enExercice()) {
+        // A press on the sea, foreign land or an outline is no answer and changes nothing.
+        PointClic = {x, y};
+        const std::int32_t ligne = geographie().ligne(PointClic);
+        if (ligne >= 0) designer(ligne, PointClic);
+        return;
+    }
     Appui = true;
     PointClic = {x, y};
     carte_.ColorierWilaya(PointClic);
@@ -40,6 +62,11 @@ void Modes::ListBox21Click() {
     for (std::int32_t r = 0; r < lignes; ++r)
         if (fenetre_.ListBox21Selected(r)) choisie = r;
     if (choisie < 0) return;
+    if (enExercice()) {
+        // In Situer the list names the answer: only the map answers.
+        if (exercices_.exercice() == Exercice::Numeros) designer(choisie, carte_.table().pointReference(choisie));
+        return;
+    }
 
     const Point reference = carte_.table().pointReference(choisie);
     if (Mode != ModeInterrogation) {
@@ -70,11 +97,13 @@ void Modes::ListBox21Click() {
 
 void Modes::Apprentissage1Click() {
     if (boiteOuverte_) return;
+    quitterExercice();
     changerDeMode(ModeApprentissage, kTexteModeApprentissage);
 }
 
 void Modes::interrogation1Click() {
     if (boiteOuverte_) return;
+    quitterExercice();
     changerDeMode(ModeInterrogation, kTexteModeInterrogation);
     // One OK button: however the box is closed, the quiz begins.
     boite(kTexteIntroduction, kBoiteIntroduction);
@@ -82,11 +111,7 @@ void Modes::interrogation1Click() {
 }
 
 std::int32_t Modes::boite(std::string_view texte, std::uint32_t flags) {
-    struct Ouverte {
-        bool& drapeau;
-        explicit Ouverte(bool& d) : drapeau(d) { drapeau = true; }
-        ~Ouverte() { drapeau = false; }
-    } ouverte(boiteOuverte_);
+    Ouverte ouverte(boiteOuverte_);
     return fenetre_.MessageBox(std::string(texte), std::string(kTexteModeInterrogation), flags);
 }
 
@@ -111,11 +136,161 @@ void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
     ecrire(Etiquette::Label3, std::to_string(NbBon));
     ecrire(Etiquette::Label4, std::to_string(NbFaux));
     ecrire(Etiquette::Label8, ligne);
+    rafraichirCurseur();
 }
 
 void Modes::afficherWilaya(std::int32_t r) {
     ecrire(Etiquette::Label10, carte_.table().nom(r));
     ecrire(Etiquette::Label11, carte_.table().codePostal(r));
+}
+
+// ---- The exercises
+
+void Modes::Situer1Click() {
+    if (boiteOuverte_) return;
+    commencerExercice(Exercice::Situer, prochaineSerie_);
+}
+
+void Modes::Numeros1Click() {
+    if (boiteOuverte_) return;
+    commencerExercice(Exercice::Numeros, prochaineSerie_);
+}
+
+// A series started, from the menu or the end box, takes its number; the next start takes the
+// one after it.
+void Modes::commencerExercice(Exercice exercice, std::int32_t numero) {
+    enExercice_ = true;
+    Mode = ModeApprentissage;
+    NbBon = 0;
+    NbFaux = 0;
+    Appui = false;
+    prochaineSerie_ = serieSuivante(numero);
+    exercices_.commencerSerie(exercice, numero);
+    rafraichirCurseur();
+}
+
+void Modes::designer(std::int32_t ligne, Point p) {
+    if (exercices_.designer(ligne, p)) finDeTour();
+}
+
+// The end box, until the learner has chosen what comes next. "Autre série…" cancelled, or
+// answered with a number out of range, comes back to it.
+void Modes::finDeTour() {
+    enum class Suite { Revoir, Suivante, Autre, Terminer };
+    for (;;) {
+        std::vector<std::string> boutons;
+        std::vector<Suite> suites;
+        if (!exercices_.erreurs().empty()) {
+            boutons.emplace_back(kTexteRevoirErreurs);
+            suites.push_back(Suite::Revoir);
+        }
+        for (const auto& [texte, suite] : {std::pair{kTexteSerieSuivante, Suite::Suivante},
+                                           std::pair{kTexteAutreSerie, Suite::Autre},
+                                           std::pair{kTexteTerminer, Suite::Terminer}}) {
+            boutons.emplace_back(texte);
+            suites.push_back(suite);
+        }
+        const std::string titre(nomExercice(exercices_.exercice()));
+        std::int32_t reponse;
+        {
+            Ouverte ouverte(boiteOuverte_);
+            reponse = fenetre_.BoiteChoix(exercices_.bilan(), titre, boutons);
+        }
+        // Closed without a button: as "Terminer", like any answer but Yes at the quiz's prompt.
+        const Suite suite = reponse >= 0 && reponse < static_cast<std::int32_t>(suites.size())
+                                ? suites[static_cast<std::size_t>(reponse)]
+                                : Suite::Terminer;
+        switch (suite) {
+        case Suite::Revoir:
+            exercices_.revoirErreurs();
+            return;
+        case Suite::Suivante:
+            commencerExercice(exercices_.exercice(), prochaineSerie_);
+            return;
+        case Suite::Autre:
+            for (;;) {
+                std::optional<std::int32_t> numero;
+                {
+                    Ouverte ouverte(boiteOuverte_);
+                    numero = fenetre_.DemanderNombre(std::string(kTexteNumeroSerie), titre, kPremiereSerie,
+                                                     kDerniereSerie);
+                }
+                if (!numero) break;
+                if (*numero >= kPremiereSerie && *numero <= kDerniereSerie) {
+                    commencerExercice(exercices_.exercice(), *numero);
+                    return;
+                }
+            }
+            continue;
+        case Suite::Terminer:
+            Apprentissage1Click();
+            return;
+        }
+    }
+}
+
+// The panel gets its headings back; when a region is red, its name and code are shown as
+// learning shows the wilaya it highlights.
+void Modes::quitterExercice() {
+    if (!enExercice_) return;
+    enExercice_ = false;
+    exercices_.quitter();
+    const std::int32_t r = carte_.Courant;
+    if (r >= 0 && r < carte_.table().nombre() && carte_.canvas().pixel(carte_.table().pointReference(r)) == clRed)
+        afficherWilaya(r);
+}
+
+// ---- The map's keyboard cursor
+
+const Geographie& Modes::geographie() {
+    if (!geographie_) geographie_ = std::make_unique<Geographie>(carte_.image(), carte_.table());
+    return *geographie_;
+}
+
+void Modes::carteChangee() {
+    geographie_.reset();
+    Curseur = -1;
+    if (curseurVisible_) curseurMontre(true);
+}
+
+void Modes::curseurMontre(bool visible) {
+    curseurVisible_ = visible;
+    if (!visible) {
+        fenetre_.montrerCurseur(-1, {});
+        return;
+    }
+    const std::int32_t n = geographie().voisinage().nombre();
+    if (Curseur < 0 || Curseur >= n) Curseur = carte_.Courant >= 0 && carte_.Courant < n ? carte_.Courant : 0;
+    if (n == 0) Curseur = -1;
+    fenetre_.montrerCurseur(Curseur, texteCurseur());
+}
+
+void Modes::curseurDeplace(Direction direction) {
+    if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
+    const Geographie& g = geographie();
+    Curseur = deplacer(g.voisinage(), g.references(), Curseur, direction);
+    fenetre_.montrerCurseur(Curseur, texteCurseur());
+}
+
+void Modes::curseurAppuie() {
+    if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
+    const Point p = geographie().references()[static_cast<std::size_t>(Curseur)];
+    FormMouseDown(p.x, p.y);
+    FormMouseUp(p.x, p.y);
+}
+
+// In learning, the wilaya's name and code; in Numéros its name (its code would give its number
+// away); where a red region or a question asks for the name, only where it lies.
+std::string Modes::texteCurseur() {
+    if (Curseur < 0) return {};
+    const TableWilayas& table = carte_.table();
+    if (enExercice_ && exercices_.exercice() == Exercice::Numeros) return table.nom(Curseur);
+    if (enExercice_ || Mode == ModeInterrogation) return decrirePlace(geographie().voisinage(), Curseur);
+    return table.nom(Curseur) + ", code postal " + table.codePostal(Curseur);
+}
+
+void Modes::rafraichirCurseur() {
+    if (curseurVisible_) fenetre_.montrerCurseur(Curseur, texteCurseur());
 }
 
 }  // namespace zarkane

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Curseur.h"
+#include "Exercices.h"
 #include "Fenetre.h"
+#include "Geographie.h"
 #include "Tirage.h"
 
 #include "atlas/Carte.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace zarkane {
@@ -31,6 +36,24 @@ public:
     void ListBox21Click();
     void Apprentissage1Click();
     void interrogation1Click();
+    // A new series of the exercise, numbered on from the last one started in this run.
+    void Situer1Click();
+    void Numeros1Click();
+
+    // The map's keyboard cursor, shown while the map has the keyboard focus. Enter or Space is
+    // a press and release on the cursor's wilaya, at its reference point.
+    void curseurMontre(bool visible);
+    void curseurDeplace(Direction direction);
+    void curseurAppuie();
+    std::int32_t Curseur = -1;  // row under the cursor; -1 before the map first had the focus
+
+    // The picture or the table was replaced: regions and neighbours are read again when needed.
+    void carteChangee();
+    const Geographie& geographie();
+    const Exercices& exercices() const { return exercices_; }
+    // While an exercise runs its events go to it, whatever Mode holds (learning, 0).
+    bool enExercice() const { return enExercice_; }
+    std::int32_t prochaineSerie() const { return prochaineSerie_; }
 
     std::int32_t Mode = ModeApprentissage;
     std::int32_t NbBon = 0;
@@ -44,6 +67,14 @@ private:
     void PoserQuestion();
     std::int32_t boite(std::string_view texte, std::uint32_t flags);
 
+    void commencerExercice(Exercice exercice, std::int32_t numero);
+    void designer(std::int32_t ligne, Point p);
+    void finDeTour();
+    // Leaves a running exercise for `mode`; nothing when none runs.
+    void quitterExercice();
+    std::string texteCurseur();
+    void rafraichirCurseur();
+
     void ecrire(Etiquette label, std::string_view texte);
     void changerDeMode(std::int32_t mode, std::string_view ligne);
     // Name and postal code of row r in Label10 and Label11.
@@ -53,6 +84,11 @@ private:
     Fenetre& fenetre_;
     Generateur& generateur_;
     bool boiteOuverte_ = false;
+    Exercices exercices_;
+    bool enExercice_ = false;
+    std::int32_t prochaineSerie_;
+    std::unique_ptr<Geographie> geographie_;
+    bool curseurVisible_ = false;
 };
 
 }  // namespace zarkane

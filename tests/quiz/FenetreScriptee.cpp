@@ -35,12 +35,12 @@ void FenetreScriptee::ListBox21Select(std::int32_t r) {
 
 std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::string& titre,
                                          std::uint32_t flags) {
-    if (script_.empty()) {
+    if (script_.empty() || !std::holds_alternative<BoiteAttendue>(script_.front())) {
         ADD_FAILURE() << "unexpected message box: \"" << texte << "\", \"" << titre << "\"";
         journal.push_back(boite({texte, titre, flags, IDCANCEL}));
         return IDCANCEL;
     }
-    const BoiteAttendue attendue = script_.front();
+    const BoiteAttendue attendue = std::get<BoiteAttendue>(script_.front());
     script_.pop_front();
     EXPECT_EQ(texte, attendue.texte);
     EXPECT_EQ(titre, attendue.titre);
@@ -48,6 +48,48 @@ std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::st
     journal.push_back(boite({texte, titre, flags, attendue.reponse}));
     if (attendue.pendant) attendue.pendant();
     return attendue.reponse;
+}
+
+std::int32_t FenetreScriptee::BoiteChoix(const std::string& texte, const std::string& titre,
+                                        const std::vector<std::string>& boutons) {
+    if (script_.empty() || !std::holds_alternative<ChoixAttendu>(script_.front())) {
+        ADD_FAILURE() << "unexpected end box: \"" << texte << "\", \"" << titre << "\"";
+        journal.push_back(choix({texte, titre, boutons, -1}));
+        return -1;
+    }
+    const ChoixAttendu attendu = std::get<ChoixAttendu>(script_.front());
+    script_.pop_front();
+    if (attendu.texte) {
+        EXPECT_EQ(texte, *attendu.texte);
+    }
+    EXPECT_EQ(titre, attendu.titre);
+    EXPECT_EQ(boutons, attendu.boutons);
+    journal.push_back(choix({texte, titre, boutons, attendu.reponse}));
+    if (attendu.pendant) attendu.pendant();
+    return attendu.reponse;
+}
+
+std::optional<std::int32_t> FenetreScriptee::DemanderNombre(const std::string& texte, const std::string& titre,
+                                                            std::int32_t min, std::int32_t max) {
+    const std::string entree = "DemanderNombre(\"" + texte + "\", \"" + titre + "\", " + std::to_string(min) +
+                               ", " + std::to_string(max) + ")";
+    if (script_.empty() || !std::holds_alternative<NombreAttendu>(script_.front())) {
+        ADD_FAILURE() << "unexpected number prompt: " << entree;
+        journal.push_back(entree + " -> annulé");
+        return std::nullopt;
+    }
+    const NombreAttendu attendu = std::get<NombreAttendu>(script_.front());
+    script_.pop_front();
+    EXPECT_EQ(titre, attendu.titre);
+    journal.push_back(entree + " -> " + (attendu.reponse ? std::to_string(*attendu.reponse) : "annulé"));
+    return attendu.reponse;
+}
+
+void FenetreScriptee::montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) {
+    if (ligne >= 0) dansLaListe(ligne, "montrerCurseur");
+    curseur = ligne;
+    texteCurseur = texteLecteur;
+    textesCurseur.push_back(texteLecteur);
 }
 
 void FenetreScriptee::choisir(std::int32_t r) {
@@ -75,6 +117,8 @@ std::string nomEtiquette(Etiquette label) {
     case Etiquette::Label8: return "Label8";
     case Etiquette::Label10: return "Label10";
     case Etiquette::Label11: return "Label11";
+    case Etiquette::Label1: return "Label1";
+    case Etiquette::Label2: return "Label2";
     }
     return "Label?";
 }
@@ -92,6 +136,16 @@ std::string boite(const BoiteAttendue& b) {
     std::snprintf(flags, sizeof flags, "0x%02X", static_cast<unsigned>(b.flags));
     return "MessageBox(\"" + std::string(b.texte) + "\", \"" + std::string(b.titre) + "\", " +
            flags + ") -> " + std::to_string(b.reponse);
+}
+
+}  // namespace zarkane::test
+
+namespace zarkane::test {
+
+std::string choix(const ChoixAttendu& c) {
+    std::string boutons;
+    for (const std::string& b : c.boutons) boutons += (boutons.empty() ? "" : "|") + b;
+    return "BoiteChoix(\"" + c.texte.value_or("…") + "\", \"" + c.titre + "\", [" + boutons + "]) -> " + std::to_string(c.reponse);
 }
 
 }  // namespace zarkane::test

@@ -1,0 +1,121 @@
+#include "Exercices.h"
+
+#include "Series.h"
+#include "Textes.h"
+
+#include <utility>
+
+namespace zarkane {
+
+std::string_view nomExercice(Exercice exercice) {
+    return exercice == Exercice::Situer ? kTexteSituer : kTexteNumeros;
+}
+
+Exercices::Exercices(Carte& carte, Fenetre& fenetre) : carte_(carte), fenetre_(fenetre) {}
+
+void Exercices::commencerSerie(Exercice exercice, std::int32_t numero) {
+    exercice_ = exercice;
+    serie_ = numero;
+    revue_ = false;
+    commencerTour(ordreSerie(numero, carte_.table().nombre()));
+}
+
+void Exercices::revoirErreurs() {
+    std::vector<std::int32_t> questions;
+    for (const Erreur& e : erreurs_) questions.push_back(e.demandee);
+    revue_ = true;
+    commencerTour(std::move(questions));
+}
+
+void Exercices::commencerTour(std::vector<std::int32_t> questions) {
+    questions_ = std::move(questions);
+    rang_ = 0;
+    erreurs_.clear();
+    NbBon = 0;
+    NbFaux = 0;
+    effacerRouge();
+    ecrire(Etiquette::Label2, nomExercice(exercice_));
+    ecrire(Etiquette::Label3, std::to_string(NbBon));
+    ecrire(Etiquette::Label4, std::to_string(NbFaux));
+    ecrire(Etiquette::Label10, kTexteBlanc);
+    ecrire(Etiquette::Label11, kTexteBlanc);
+    fenetre_.ListBox21ChoixParValidation(true);
+    poserQuestion({});
+}
+
+// Label1 the place in the round, Label8 the question; the last verdict stays in Label10/11.
+void Exercices::poserQuestion(const std::string& verdict) {
+    if (rang_ >= static_cast<std::int32_t>(questions_.size())) return;
+    const std::int32_t total = static_cast<std::int32_t>(questions_.size());
+    const std::string place = texteQuestion(serie_, revue_, rang_ + 1, total);
+    const std::string question =
+        exercice_ == Exercice::Situer ? texteOuEst(nom(demandee())) : texteWilayaNumero(demandee() + 1);
+    ecrire(Etiquette::Label1, place);
+    ecrire(Etiquette::Label8, question);
+    fenetre_.decrireExercice((verdict.empty() ? "" : verdict + ". ") + place + ". " + question);
+}
+
+bool Exercices::designer(std::int32_t ligne, Point p) {
+    if (rang_ >= static_cast<std::int32_t>(questions_.size())) return true;
+    const std::int32_t demandee = this->demandee();
+    carte_.ColorierWilaya(p);
+    // Judged as the quiz judges: right when the asked wilaya's reference point is now red.
+    const Point reference = carte_.table().pointReference(demandee);
+    const bool juste = carte_.canvas().pixel(reference) == clRed;
+    if (!juste) carte_.ColorierWilaya(reference);
+
+    if (juste) {
+        ++NbBon;
+        ecrire(Etiquette::Label3, std::to_string(NbBon));
+    } else {
+        ++NbFaux;
+        ecrire(Etiquette::Label4, std::to_string(NbFaux));
+        erreurs_.push_back({demandee, ligne});
+    }
+    std::string verdict = juste ? std::string(kTexteBonneReponseExercice) : texteDesigne(nom(ligne));
+    if (exercice_ == Exercice::Situer) {
+        ecrire(Etiquette::Label10, verdict);
+    } else {
+        const std::string reponse = texteNumeroNom(demandee + 1, nom(demandee));
+        ecrire(Etiquette::Label10, reponse);
+        ecrire(Etiquette::Label11, juste ? kTexteBonneReponseExercice : kTexteReponseFausse);
+        verdict += ", " + reponse;
+    }
+    ++rang_;
+    if (rang_ < static_cast<std::int32_t>(questions_.size())) {
+        poserQuestion(verdict);
+        return false;
+    }
+    fenetre_.decrireExercice(verdict + ".");
+    return true;
+}
+
+void Exercices::quitter() {
+    ecrire(Etiquette::Label1, kTexteEnTeteWilayas);
+    ecrire(Etiquette::Label2, kTexteEnTeteCodePostal);
+    ecrire(Etiquette::Label10, kTexteBlanc);
+    ecrire(Etiquette::Label11, kTexteBlanc);
+    fenetre_.ListBox21ChoixParValidation(false);
+    fenetre_.decrireExercice({});
+}
+
+std::string Exercices::bilan() const {
+    std::string texte = texteBilan(serie_, NbBon, static_cast<std::int32_t>(questions_.size()));
+    for (const Erreur& e : erreurs_)
+        texte += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
+    return texte;
+}
+
+// The red region cleared as ColorierWilaya clears it, with nothing painted in its place.
+void Exercices::effacerRouge() {
+    Canvas& canvas = carte_.canvas();
+    if (canvas.pixel(carte_.AncienPoint) != clRed) return;
+    canvas.setBrush(clWhite);
+    canvas.floodFillBorder(carte_.AncienPoint, clBlack);
+}
+
+void Exercices::ecrire(Etiquette label, std::string_view texte) { fenetre_.setCaption(label, std::string(texte)); }
+
+std::string Exercices::nom(std::int32_t ligne) const { return carte_.table().nom(ligne); }
+
+}  // namespace zarkane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Fenetre.h"
+
+#include "atlas/Carte.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarkane {
+
+enum class Exercice { Situer, Numeros };
+
+// One round of an exercise: a series of different wilayas, or the replay of a round's mistakes.
+// It asks, judges and writes the panel; what comes after a round (the end box) is the modes'.
+class Exercices {
+public:
+    struct Erreur {
+        std::int32_t demandee = 0;
+        std::int32_t designee = 0;
+        friend bool operator==(const Erreur&, const Erreur&) = default;
+    };
+
+    Exercices(Carte& carte, Fenetre& fenetre);
+
+    // Series `numero` of `exercice`: no red region, counts at zero, the first question asked.
+    void commencerSerie(Exercice exercice, std::int32_t numero);
+    // The last round's mistakes asked again, in their order, as a round of their own.
+    void revoirErreurs();
+    // The learner designates row `ligne`, through `p`, a point of its region (the reference
+    // point when chosen in the list). The designated region turns red; when it is not the asked
+    // one, the asked one does instead. Returns true when that answer ends the round.
+    bool designer(std::int32_t ligne, Point p);
+    // Leaves the exercise: the headings back, the panel's exercise texts blanked.
+    void quitter();
+
+    // The end box's text: the count, then one line per mistake.
+    std::string bilan() const;
+
+    Exercice exercice() const { return exercice_; }
+    std::int32_t serie() const { return serie_; }
+    bool revue() const { return revue_; }
+    const std::vector<std::int32_t>& questions() const { return questions_; }
+    // Index in questions() of the question waiting for its answer (its size once all are answered).
+    std::int32_t rang() const { return rang_; }
+    std::int32_t demandee() const { return questions_.at(static_cast<std::size_t>(rang_)); }
+    const std::vector<Erreur>& erreurs() const { return erreurs_; }
+    std::int32_t NbBon = 0;
+    std::int32_t NbFaux = 0;
+
+private:
+    void commencerTour(std::vector<std::int32_t> questions);
+    void poserQuestion(const std::string& verdict);
+    void effacerRouge();
+    void ecrire(Etiquette label, std::string_view texte);
+    std::string nom(std::int32_t ligne) const;
+
+    Carte& carte_;
+    Fenetre& fenetre_;
+    Exercice exercice_ = Exercice::Situer;
+    std::int32_t serie_ = 0;
+    bool revue_ = false;
+    std::vector<std::int32_t> questions_;
+    std::int32_t rang_ = 0;
+    std::vector<Erreur> erreurs_;
+};
+
+std::string_view nomExercice(Exercice exercice);
+
+}  // namespace zarkane
