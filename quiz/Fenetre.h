@@ -47,9 +47,10 @@ public:
                                     const std::vector<std::string>& /*boutons*/) {
         return -1;
     }
-    // Modal prompt for a whole number from min to max; nothing when cancelled.
+    // Modal prompt for a whole number from min to max, offering `valeur`; nothing when cancelled.
     virtual std::optional<std::int32_t> DemanderNombre(const std::string& /*texte*/, const std::string& /*titre*/,
-                                                       std::int32_t /*min*/, std::int32_t /*max*/) {
+                                                       std::int32_t /*min*/, std::int32_t /*max*/,
+                                                       std::int32_t /*valeur*/) {
         return std::nullopt;
     }
     // true: in the list, arrows and type-ahead only select; a click or Enter reports the choice.

@@ -213,7 +213,7 @@ void Modes::finDeTour() {
                 {
                     Ouverte ouverte(boiteOuverte_);
                     numero = fenetre_.DemanderNombre(std::string(kTexteNumeroSerie), titre, kPremiereSerie,
-                                                     kDerniereSerie);
+                                                     kDerniereSerie, prochaineSerie_);
                 }
                 if (!numero) break;
                 if (*numero >= kPremiereSerie && *numero <= kDerniereSerie) {

@@ -54,6 +54,8 @@ public:
     // While an exercise runs its events go to it, whatever Mode holds (learning, 0).
     bool enExercice() const { return enExercice_; }
     std::int32_t prochaineSerie() const { return prochaineSerie_; }
+    // The run's numbering carried over to modes made afresh (another edition of the map).
+    void continuerSeries(std::int32_t prochaine) { prochaineSerie_ = prochaine; }
 
     std::int32_t Mode = ModeApprentissage;
     std::int32_t NbBon = 0;

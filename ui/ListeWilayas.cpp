@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace zarkane {
 
 namespace {
@@ -74,6 +76,7 @@ ListeWilayas::ListeWilayas(QWidget* parent)
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (parProgramme_ || selectedItems().isEmpty()) return;
         changeePendantAppui_ = true;
+        if (parValidation_) return;
         signalerChoix();
     });
 }
@@ -129,10 +132,11 @@ void ListeWilayas::selectionnerParProgramme(int ligne) {
 
 void ListeWilayas::choisirParFrappe(int ligne) {
     if (ligne < 0) return;
-    if (currentRow() == ligne && item(ligne)->isSelected())
-        signalerChoix();  // the same row again still counts as a choice
-    else
+    if (currentRow() == ligne && item(ligne)->isSelected()) {
+        if (!parValidation_) signalerChoix();  // the same row again still counts as a choice
+    } else {
         setCurrentRow(ligne);  // reports through itemSelectionChanged
+    }
     scrollToItem(item(ligne));
 }
 
@@ -173,6 +177,10 @@ void ListeWilayas::keyPressEvent(QKeyEvent* event) {
         choisirParFrappe(typeAhead_.caractere(texte, lignes()));
         return;
     }
+    if (parValidation_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (currentItem() && currentItem()->isSelected()) signalerChoix();
+        return;
+    }
     QListWidget::keyPressEvent(event);
 }
 
@@ -188,10 +196,19 @@ void ListeWilayas::mousePressEvent(QMouseEvent* event) {
 void ListeWilayas::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
     const QModelIndex sous = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && appuiSurLaLigneChoisie_ && !changeePendantAppui_ && sous.isValid() &&
-        sous.row() == currentRow())
+    // By validation, a double click is one choice: the question after it is not answered too.
+    const bool secondClic = std::exchange(secondClic_, false);
+    if (event->button() == Qt::LeftButton && sous.isValid() && sous.row() == currentRow() &&
+        (parValidation_ ? !secondClic : appuiSurLaLigneChoisie_ && !changeePendantAppui_))
         signalerChoix();
     appuiSurLaLigneChoisie_ = false;
+}
+
+// Qt sends no press for the second click of a double click on the same row, only this.
+void ListeWilayas::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex sous = indexAt(event->position().toPoint());
+    secondClic_ = parValidation_ && sous.isValid() && sous.row() == currentRow();
+    QListWidget::mouseDoubleClickEvent(event);
 }
 
 }  // namespace zarkane

@@ -15,6 +15,10 @@ public:
     explicit ListeWilayas(QWidget* parent = nullptr);
 
     void selectionnerParProgramme(int ligne);
+    // true: arrows, page keys and type-ahead only select; a click on a row, Enter or Return
+    // reports the choice. false: every change of the selection by the user is reported.
+    void setChoixParValidation(bool actif) { parValidation_ = actif; }
+    bool choixParValidation() const { return parValidation_; }
     // Gives row `ligne` the accessible description `texte` and takes it from every other row;
     // ligne -1 clears them all.
     void decrireLigne(int ligne, const QString& texte);
@@ -36,6 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void signalerChoix();
@@ -47,6 +52,8 @@ private:
     bool changeePendantAppui_ = false;
     bool appuiSurLaLigneChoisie_ = false;
     int hauteurLigne_;
+    bool parValidation_ = false;
+    bool secondClic_ = false;  // the release ending a double click
 };
 
 }  // namespace zarkane

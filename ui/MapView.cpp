@@ -1,7 +1,10 @@
 #include "MapView.h"
 
+#include "CurseurCarte.h"
+
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -27,6 +30,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     attenteBulle_.setSingleShot(true);
     attenteBulle_.setInterval(kAttenteBulleMs);
     connect(&attenteBulle_, &QTimer::timeout, this, &MapView::afficherBulle);
+    installerClavier();
 }
 
 void MapView::setImage(const Bitmap* image) {
@@ -207,6 +211,51 @@ QWidget* MapView::bulleVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
     return nullptr;
+}
+
+// ---- The keyboard
+
+void MapView::installerClavier() {
+    setFocusPolicy(Qt::TabFocus);
+    curseur_ = new CurseurCarte(this);
+}
+
+void MapView::setCurseur(const QImage& masque, QPoint reference) { curseur_->setCurseur(masque, reference); }
+
+void MapView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    curseur_->setGeometry(rect());
+}
+
+void MapView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    curseur_->setCadre(true);
+    if (onFocus) onFocus(true);
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    curseur_->setCadre(false);
+    if (onFocus) onFocus(false);
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up: if (onFleche) onFleche(Direction::Haut); return;
+    case Qt::Key_Down: if (onFleche) onFleche(Direction::Bas); return;
+    case Qt::Key_Left: if (onFleche) onFleche(Direction::Gauche); return;
+    case Qt::Key_Right: if (onFleche) onFleche(Direction::Droite); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat() && onValider) onValider();
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace zarkane

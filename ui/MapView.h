@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "quiz/Curseur.h"
 #include "ui/AffichageCarte.h"
 
 #include <QTimer>
@@ -30,6 +31,15 @@ public:
     std::function<void(int x, int y)> onPress;
     std::function<void(int x, int y)> onRelease;
 
+    // The keyboard: the map takes the focus by Tab only, so clicks leave the focus where it was.
+    // Arrows move the cursor, Enter and Space press on its wilaya.
+    std::function<void(bool aLeFocus)> onFocus;
+    std::function<void(Direction)> onFleche;
+    std::function<void()> onValider;
+    // The cursor's region as a mask in map pixels, and its reference point; null: none.
+    void setCurseur(const QImage& masque, QPoint reference);
+    class CurseurCarte* curseur() const { return curseur_; }
+
 signals:
     void bulleAffichee();
 
@@ -41,10 +51,15 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointF positionExacte(const QMouseEvent* event) const;
     Point pointCarte(const QMouseEvent* event);
+    void installerClavier();
     void afficherBulle();
     void suivreSouris(QPoint global);
     QRect zoneRouge() const;
@@ -57,6 +72,7 @@ private:
     bool bulleDejaMontree_ = false;
     QPoint souris_;  // last mouse position, widget coordinates
     std::optional<QPoint> sourisEcran_;  // the same in screen coordinates, as last seen by the map
+    class CurseurCarte* curseur_ = nullptr;
 };
 
 }  // namespace zarkane

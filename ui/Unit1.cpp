@@ -1,19 +1,23 @@
 #include "Unit1.h"
 
 #include "Accessibilite.h"
+#include "CurseurCarte.h"
 #include "Erreurs.h"
 #include "Legende.h"
 #include "TextesCarte.h"
+#include "quiz/Textes.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResource>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,6 +32,11 @@ namespace zarkane {
 TForm1* Form1 = nullptr;
 
 namespace {
+
+const QString kNomCarte = QStringLiteral("Carte des wilayas");
+const QString kDescriptionCarte =
+    QStringLiteral("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal");
+const QString kDescriptionListe = QStringLiteral("Choisissez une wilaya par son nom");
 
 Bitmap chargerCarte(std::string_view fichier = "algerie.bmp") {
     // Straight from the resource: one decompressed buffer, no file device copying it again.
@@ -91,6 +100,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     for (QLabel* l : ui->Panel2->findChildren<QLabel*>()) {
         l->ensurePolished();  // the font comes from the style sheet
         l->adjustSize();
+        policesOrigine_.insert(l, l->font());
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) resserrer(l);
     nommerPourLecteur();
@@ -115,6 +125,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
             [this] { executerGarde([&] { modes_->interrogation1Click(); }); });
     connect(ui->Aproposde1, &QAction::triggered, this, [this] { executerGarde([&] { Aproposde1Click(); }); });
     connect(ui->Quitter1, &QAction::triggered, this, [this] { executerGarde([&] { Quitter1Click(); }); });
+    installerExercices();
 
     setFixedSize(sizeHint());
     move(242, 78);
@@ -131,6 +142,8 @@ QLabel* TForm1::label(Etiquette e) const {
     case Etiquette::Label8: return ui->Label8;
     case Etiquette::Label10: return ui->Label10;
     case Etiquette::Label11: return ui->Label11;
+    case Etiquette::Label1: return ui->Label1;
+    case Etiquette::Label2: return ui->Label2;
     }
     throw std::logic_error("étiquette inconnue");
 }
@@ -140,11 +153,10 @@ QLabel* TForm1::label(Etiquette e) const {
 // give a question's answer away.
 void TForm1::nommerPourLecteur() {
     installerAccessibilite();
-    ui->Image->setAccessibleName(QStringLiteral("Carte des wilayas"));
-    ui->Image->setAccessibleDescription(
-        QStringLiteral("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal"));
+    ui->Image->setAccessibleName(kNomCarte);
+    ui->Image->setAccessibleDescription(kDescriptionCarte);
     ui->ListBox21->setAccessibleName(QStringLiteral("Liste des wilayas"));
-    ui->ListBox21->setAccessibleDescription(QStringLiteral("Choisissez une wilaya par son nom"));
+    ui->ListBox21->setAccessibleDescription(kDescriptionListe);
     ui->Label5->setBuddy(ui->Label3);
     ui->Label6->setBuddy(ui->Label4);
     nommerScore(ui->Label3);
@@ -186,7 +198,7 @@ void TForm1::setCaption(Etiquette e, const std::string& texte) {
     } else {
         l->setText(QString::fromStdString(texte));
     }
-    l->adjustSize();
+    ajusterEtiquette(e, l);
     if (e == Etiquette::Label3 || e == Etiquette::Label4) nommerScore(l);
     if (e == Etiquette::Label11) decrireLigneAffichee();
 }
@@ -368,10 +380,14 @@ bool TForm1::changerEdition(Edition e) {
     carte_->canvas().onChange = nullptr;
     ui->Image->setAffichage(nullptr);
     ui->Image->setImage(nullptr);
+    // A running exercise ends first; the series numbers go on in the new edition.
+    modes_->Apprentissage1Click();
+    const std::int32_t prochaineSerie = modes_->prochaineSerie();
     modes_.reset();
     carte_ = std::move(carte);
     affichage_ = std::move(affichage);
     modes_ = std::make_unique<Modes>(*carte_, *this);
+    modes_->continuerSeries(prochaineSerie);
     edition_ = e;
     cocher();
 
@@ -384,6 +400,7 @@ bool TForm1::changerEdition(Edition e) {
     carte_->canvas().onChange = [this] { ui->Image->update(); };
 
     modes_->Apprentissage1Click();
+    if (ui->Image->hasFocus()) modes_->curseurMontre(true);
     setCaption(Etiquette::Label10, {});
     setCaption(Etiquette::Label11, {});
     // The credit in the status bar as a label of its own, so a screen reader reads it too.
@@ -408,6 +425,98 @@ void TForm1::afficherNomsArabes(bool oui) {
     ecrireNomPanneau();
     ui->Label10->adjustSize();
     decrireLigneAffichee();
+// ---- The exercises and the map's keyboard
+
+void TForm1::installerExercices() {
+    ui->Situer1->setText(QString::fromUtf8(kTexteSituer.data(), static_cast<qsizetype>(kTexteSituer.size())));
+    ui->Numeros1->setText(QString::fromUtf8(kTexteNumeros.data(), static_cast<qsizetype>(kTexteNumeros.size())));
+    connect(ui->Situer1, &QAction::triggered, this, [this] { executerGarde([&] { modes_->Situer1Click(); }); });
+    connect(ui->Numeros1, &QAction::triggered, this, [this] { executerGarde([&] { modes_->Numeros1Click(); }); });
+
+    // Tab goes from the list to the map and back; the list keeps the focus a window starts with.
+    setTabOrder(ui->ListBox21, ui->Image);
+    ui->ListBox21->setFocus();
+    ui->Image->onFocus = [this](bool focus) { executerGarde([&] { modes_->curseurMontre(focus); }); };
+    ui->Image->onFleche = [this](Direction d) { executerGarde([&] { modes_->curseurDeplace(d); }); };
+    ui->Image->onValider = [this] { executerGarde([&] { modes_->curseurAppuie(); }); };
+}
+
+// A label sizes itself to its text from the font the form gives it; a text wider than the
+// room the form leaves it is set in a narrower face (only the exercises write such texts).
+void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
+    if (e == Etiquette::Label3 || e == Etiquette::Label4) {
+        l->adjustSize();
+        return;
+    }
+    if (const auto origine = policesOrigine_.constFind(l); origine != policesOrigine_.constEnd() && l->font() != *origine)
+        l->setFont(*origine);
+    l->adjustSize();
+    resserrer(l);
+}
+
+std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& titre,
+                                const std::vector<std::string>& boutons) {
+    QMessageBox boite(this);
+    boite.setWindowTitle(QString::fromStdString(titre));
+    boite.setText(QString::fromStdString(texte));
+    boite.setIcon(QMessageBox::Information);
+    QList<QAbstractButton*> liste;
+    for (const std::string& b : boutons) liste << boite.addButton(QString::fromStdString(b), QMessageBox::ActionRole);
+    if (!liste.isEmpty()) {
+        boite.setDefaultButton(static_cast<QPushButton*>(liste.first()));
+        boite.setEscapeButton(liste.last());  // Escape and the close box: the last choice, "Terminer"
+    }
+    elargirPourLegende(boite);
+    boite.exec();
+    return static_cast<std::int32_t>(liste.indexOf(boite.clickedButton()));
+}
+
+std::optional<std::int32_t> TForm1::DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
+                                                   std::int32_t max, std::int32_t valeur) {
+    QInputDialog boite(this);
+    boite.setWindowTitle(QString::fromStdString(titre));
+    boite.setLabelText(QString::fromStdString(texte));
+    boite.setInputMode(QInputDialog::IntInput);
+    boite.setIntRange(min, max);
+    boite.setIntValue(valeur);
+    if (boite.exec() != QDialog::Accepted) return std::nullopt;
+    return boite.intValue();
+}
+
+void TForm1::ListBox21ChoixParValidation(bool actif) { ui->ListBox21->setChoixParValidation(actif); }
+
+// The question and the last verdict, on both places the keyboard can be; empty: the map's and
+// the list's own descriptions again.
+void TForm1::decrireExercice(const std::string& texte) {
+    if (texte.empty()) {
+        ui->Image->setAccessibleDescription(kDescriptionCarte);
+        ui->ListBox21->setAccessibleDescription(kDescriptionListe);
+        return;
+    }
+    const QString t = QString::fromStdString(texte);
+    ui->Image->setAccessibleDescription(t);
+    ui->ListBox21->setAccessibleDescription(t);
+}
+
+// The cursor's region as a mask from the map's labelling; the map's accessible name says what
+// the logic lets it say of the cursor.
+void TForm1::montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) {
+    if (ligne < 0) {
+        ui->Image->setCurseur(QImage(), {});
+        ui->Image->setAccessibleName(kNomCarte);
+        return;
+    }
+    const Geographie& g = modes_->geographie();
+    QImage masque(g.largeur(), g.hauteur(), QImage::Format_Alpha8);
+    masque.fill(0);
+    for (int y = 0; y < g.hauteur(); ++y) {
+        uchar* rang = masque.scanLine(y);
+        for (int x = 0; x < g.largeur(); ++x)
+            if (g.ligne({x, y}) == ligne) rang[x] = 255;
+    }
+    const Point r = g.references()[static_cast<std::size_t>(ligne)];
+    ui->Image->setCurseur(masque, {r.x, r.y});
+    ui->Image->setAccessibleName(kNomCarte + QStringLiteral(" : ") + QString::fromStdString(texteLecteur));
 }
 
 }  // namespace zarkane

@@ -39,6 +39,13 @@ public:
     bool ListBox21Selected(std::int32_t r) const override;
     void ListBox21Select(std::int32_t r) override;
     std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) override;
+    std::int32_t BoiteChoix(const std::string& texte, const std::string& titre,
+                            const std::vector<std::string>& boutons) override;
+    std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
+                                               std::int32_t max, std::int32_t valeur) override;
+    void ListBox21ChoixParValidation(bool actif) override;
+    void decrireExercice(const std::string& texte) override;
+    void montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) override;
 
     // The windows opened by "A propos de.." and "Quitter"; not owned.
     void setAboutBox(QDialog* boite) { aboutBox_ = boite; }
@@ -82,6 +89,8 @@ private:
     QString nomArabe(int ligne) const;
     int ligneDuNomAffiche() const;
     QString nomAfficheEntier() const;
+    void installerExercices();
+    void ajusterEtiquette(Etiquette e, QLabel* l);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Carte> carte_;
@@ -95,6 +104,8 @@ private:
     QDialog* exitNotice_ = nullptr;
     // The message boxes' button icons, made once; keyed by the style's picture number.
     QHash<int, QIcon> iconesBoutons_;
+    // The panel's labels' fonts as the form sets them, before any narrowing.
+    QHash<const QLabel*, QFont> policesOrigine_;
 };
 
 // The program's main window, created by the entry point.

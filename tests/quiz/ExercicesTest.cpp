@@ -274,7 +274,7 @@ TEST_F(ExercicesCarteReelle, AnotherSeriesByNumberCancelComesBackToTheBox) {
     EXPECT_EQ(modes->prochaineSerie(), 1) << "after the last number comes the first";
     const std::vector<std::string> j = fenetre->journal;
     EXPECT_NE(std::find(j.begin(), j.end(),
-                        "DemanderNombre(\"Numéro de la série (1 à 999) :\", \"Situer sur la carte\", 1, 999) -> annulé"),
+                        "DemanderNombre(\"Numéro de la série (1 à 999) :\", \"Situer sur la carte\", 1, 999, 2) -> annulé"),
               j.end());
 }
 

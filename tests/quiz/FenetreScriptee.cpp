@@ -70,9 +70,10 @@ std::int32_t FenetreScriptee::BoiteChoix(const std::string& texte, const std::st
 }
 
 std::optional<std::int32_t> FenetreScriptee::DemanderNombre(const std::string& texte, const std::string& titre,
-                                                            std::int32_t min, std::int32_t max) {
+                                                            std::int32_t min, std::int32_t max,
+                                                            std::int32_t valeur) {
     const std::string entree = "DemanderNombre(\"" + texte + "\", \"" + titre + "\", " + std::to_string(min) +
-                               ", " + std::to_string(max) + ")";
+                               ", " + std::to_string(max) + ", " + std::to_string(valeur) + ")";
     if (script_.empty() || !std::holds_alternative<NombreAttendu>(script_.front())) {
         ADD_FAILURE() << "unexpected number prompt: " << entree;
         journal.push_back(entree + " -> annulé");

@@ -58,7 +58,7 @@ public:
     std::int32_t BoiteChoix(const std::string& texte, const std::string& titre,
                             const std::vector<std::string>& boutons) override;
     std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre,
-                                               std::int32_t min, std::int32_t max) override;
+                                               std::int32_t min, std::int32_t max, std::int32_t valeur) override;
     void ListBox21ChoixParValidation(bool actif) override { choixParValidation = actif; }
     void decrireExercice(const std::string& texte) override { descriptions.push_back(texte); }
     void montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) override;
