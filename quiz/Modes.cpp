@@ -259,8 +259,14 @@ void Modes::curseurMontre(bool visible) {
         fenetre_.montrerCurseur(-1, {});
         return;
     }
+    // On the highlighted wilaya when there is one, else where the cursor was left.
     const std::int32_t n = geographie().voisinage().nombre();
-    if (Curseur < 0 || Curseur >= n) Curseur = carte_.Courant >= 0 && carte_.Courant < n ? carte_.Courant : 0;
+    const std::int32_t courant = carte_.Courant;
+    const bool courantValide = courant >= 0 && courant < n;
+    if (courantValide && carte_.canvas().pixel(geographie().references()[static_cast<std::size_t>(courant)]) == clRed)
+        Curseur = courant;
+    else if (Curseur < 0 || Curseur >= n)
+        Curseur = courantValide ? courant : 0;
     if (n == 0) Curseur = -1;
     fenetre_.montrerCurseur(Curseur, texteCurseur());
 }

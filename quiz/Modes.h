@@ -40,7 +40,8 @@ public:
     void Situer1Click();
     void Numeros1Click();
 
-    // The map's keyboard cursor, shown while the map has the keyboard focus. Enter or Space is
+    // The map's keyboard cursor, shown while the map has the keyboard focus: it comes on the
+    // highlighted wilaya, else where it was left (first on Courant). Enter or Space is
     // a press and release on the cursor's wilaya, at its reference point.
     void curseurMontre(bool visible);
     void curseurDeplace(Direction direction);

@@ -133,6 +133,10 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
 
 TForm1::~TForm1() {
     if (carte_) carte_->canvas().onChange = nullptr;
+    // The map loses the focus while Qt takes the window down, after the logic is gone.
+    ui->Image->onFocus = nullptr;
+    ui->Image->onFleche = nullptr;
+    ui->Image->onValider = nullptr;
 }
 
 QLabel* TForm1::label(Etiquette e) const {
