@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace zarkane {
@@ -14,36 +15,101 @@ constexpr double kAngleMax = 3 * 3.14159265358979323846 / 8;
 
 }  // namespace
 
-std::int32_t deplacer(const Voisinage& voisinage, std::span<const Point> references, std::int32_t depuis,
-                      Direction direction) {
-    if (depuis < 0 || depuis >= voisinage.nombre() || static_cast<std::size_t>(depuis) >= references.size())
-        return depuis;
-    // Map pixels: y grows downwards.
-    double ux = 0, uy = 0;
+namespace {
+
+// The arrow's unit vector, in map pixels (y grows downwards).
+std::pair<double, double> vecteur(Direction direction) {
     switch (direction) {
-    case Direction::Haut: uy = -1; break;
-    case Direction::Bas: uy = 1; break;
-    case Direction::Gauche: ux = -1; break;
-    case Direction::Droite: ux = 1; break;
+    case Direction::Haut: return {0, -1};
+    case Direction::Bas: return {0, 1};
+    case Direction::Gauche: return {-1, 0};
+    case Direction::Droite: return {1, 0};
     }
+    return {0, 0};
+}
+
+// Angle between the arrow and the way from `depuis` to the neighbour across `f`.
+double angleVers(std::span<const Point> references, std::int32_t depuis, const Voisinage::Frontiere& f,
+                 Direction direction, double* distance = nullptr) {
     const Point origine = references[static_cast<std::size_t>(depuis)];
-    std::int32_t meilleure = depuis;
-    double meilleurAngle = std::numeric_limits<double>::infinity(), meilleureDistance = 0;
-    for (const Voisinage::Frontiere& f : voisinage.regions[static_cast<std::size_t>(depuis)].frontieres) {
-        if (static_cast<std::size_t>(f.voisine) >= references.size()) continue;
-        const Point r = references[static_cast<std::size_t>(f.voisine)];
-        const double vx = (f.x + r.x) / 2 - origine.x, vy = (f.y + r.y) / 2 - origine.y;
-        const double le_long = vx * ux + vy * uy, en_travers = std::abs(vx * uy - vy * ux);
-        if (le_long <= 0) continue;
-        const double angle = std::atan2(en_travers, le_long), distance = std::hypot(vx, vy);
-        if (angle > kAngleMax) continue;
-        if (angle < meilleurAngle - 1e-9 || (angle < meilleurAngle + 1e-9 && distance < meilleureDistance)) {
-            meilleure = f.voisine;
-            meilleurAngle = angle;
-            meilleureDistance = distance;
+    const Point r = references[static_cast<std::size_t>(f.voisine)];
+    const double vx = (f.x + r.x) / 2 - origine.x, vy = (f.y + r.y) / 2 - origine.y;
+    const auto [ux, uy] = vecteur(direction);
+    if (distance) *distance = std::hypot(vx, vy);
+    return std::atan2(std::abs(vx * uy - vy * ux), vx * ux + vy * uy);
+}
+
+constexpr Direction kDirections[] = {Direction::Haut, Direction::Bas, Direction::Gauche, Direction::Droite};
+
+}  // namespace
+
+std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage,
+                                                           std::span<const Point> references) {
+    const std::int32_t n = voisinage.nombre();
+    std::vector<std::array<std::int32_t, 4>> table(static_cast<std::size_t>(n));
+    const auto utilisable = [&](std::int32_t r) { return r >= 0 && static_cast<std::size_t>(r) < references.size(); };
+    std::vector<std::int32_t> entrees(static_cast<std::size_t>(n), 0);  // arrows leading to each row
+    for (std::int32_t a = 0; a < n; ++a)
+        for (int d = 0; d < 4; ++d) {
+            std::int32_t meilleure = a;
+            double meilleurAngle = kAngleMax, meilleureDistance = 0;
+            if (utilisable(a))
+                for (const Voisinage::Frontiere& f : voisinage.regions[static_cast<std::size_t>(a)].frontieres) {
+                    if (!utilisable(f.voisine)) continue;
+                    double distance;
+                    const double angle = angleVers(references, a, f, kDirections[d], &distance);
+                    if (angle < meilleurAngle - 1e-9 ||
+                        (angle < meilleurAngle + 1e-9 && meilleure != a && distance < meilleureDistance)) {
+                        meilleure = f.voisine;
+                        meilleurAngle = angle;
+                        meilleureDistance = distance;
+                    }
+                }
+            table[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)] = meilleure;
+            if (meilleure != a) ++entrees[static_cast<std::size_t>(meilleure)];
+        }
+    // A wilaya that no arrow leads to takes, from one of its neighbours, the arrow that points
+    // most its way, as long as that arrow stayed put or its wilaya has another way in.
+    for (bool change = true; change;) {
+        change = false;
+        for (std::int32_t w = 0; w < n; ++w) {
+            if (entrees[static_cast<std::size_t>(w)] > 0 || !utilisable(w)) continue;
+            std::int32_t choixA = -1;
+            int choixD = 0;
+            double choixAngle = 0;
+            for (const Voisinage::Frontiere& versA : voisinage.regions[static_cast<std::size_t>(w)].frontieres) {
+                const std::int32_t a = versA.voisine;
+                if (!utilisable(a)) continue;
+                for (const Voisinage::Frontiere& f : voisinage.regions[static_cast<std::size_t>(a)].frontieres) {
+                    if (f.voisine != w) continue;
+                    for (int d = 0; d < 4; ++d) {
+                        const std::int32_t t = table[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
+                        if (t != a && entrees[static_cast<std::size_t>(t)] < 2) continue;
+                        const double angle = angleVers(references, a, f, kDirections[d]);
+                        if (angle < 3.14159265358979323846 / 2 && (choixA < 0 || angle < choixAngle)) {
+                            choixA = a;
+                            choixD = d;
+                            choixAngle = angle;
+                        }
+                    }
+                }
+            }
+            if (choixA < 0) continue;
+            std::int32_t& cible = table[static_cast<std::size_t>(choixA)][static_cast<std::size_t>(choixD)];
+            if (cible != choixA) --entrees[static_cast<std::size_t>(cible)];
+            cible = w;
+            ++entrees[static_cast<std::size_t>(w)];
+            change = true;
         }
     }
-    return meilleure;
+    return table;
+}
+
+std::int32_t deplacer(const Voisinage& voisinage, std::span<const Point> references, std::int32_t depuis,
+                      Direction direction) {
+    if (depuis < 0 || depuis >= voisinage.nombre()) return depuis;
+    const auto table = tableDeplacements(voisinage, references);
+    return table[static_cast<std::size_t>(depuis)][static_cast<std::size_t>(direction)];
 }
 
 std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne) {

@@ -1,5 +1,7 @@
 #include "Geographie.h"
 
+#include "atlas/Regions.h"
+
 #include <exception>
 
 namespace zarkane {
@@ -20,34 +22,13 @@ std::vector<Point> lireReferences(const TableWilayas& table) {
     return r;
 }
 
-// White and red alike are region pixels: 4-connected areas from each reference point.
+// The atlas's labelling, on a copy of the picture with its red region white again.
 std::vector<std::int32_t> etiqueter(const Bitmap& image, const std::vector<Point>& references) {
-    const int l = image.largeur(), h = image.hauteur();
-    std::vector<std::int32_t> lignes(static_cast<std::size_t>(l) * static_cast<std::size_t>(h), -1);
-    const auto region = [&](int x, int y) {
-        const Rgb c = image.pixel(x, y);
-        return c == clWhite || c == clRed;
-    };
-    std::vector<Point> pile;
-    for (std::size_t r = 0; r < references.size(); ++r) {
-        const Point depart = references[r];
-        if (!image.contient(depart) || !region(depart.x, depart.y)) continue;
-        if (lignes[static_cast<std::size_t>(depart.y) * l + depart.x] != -1) continue;  // shared: the first row keeps it
-        pile.push_back(depart);
-        lignes[static_cast<std::size_t>(depart.y) * l + depart.x] = static_cast<std::int32_t>(r);
-        while (!pile.empty()) {
-            const Point p = pile.back();
-            pile.pop_back();
-            for (const Point q : {Point{p.x - 1, p.y}, Point{p.x + 1, p.y}, Point{p.x, p.y - 1}, Point{p.x, p.y + 1}}) {
-                if (!image.contient(q) || !region(q.x, q.y)) continue;
-                std::int32_t& e = lignes[static_cast<std::size_t>(q.y) * l + q.x];
-                if (e != -1) continue;
-                e = static_cast<std::int32_t>(r);
-                pile.push_back(q);
-            }
-        }
-    }
-    return lignes;
+    Bitmap blanche = image;
+    for (int y = 0; y < blanche.hauteur(); ++y)
+        for (int x = 0; x < blanche.largeur(); ++x)
+            if (blanche.pixel(x, y) == clRed) blanche.setPixel(x, y, clWhite);
+    return Regions(blanche, references).lignes();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "Dessin.h"
 
+#include "atlas/Editions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,25 +145,29 @@ INSTANTIATE_TEST_SUITE_P(Regions, Place,
 
 // ---- The shipped map
 
-class VoisinageCarteReelle : public ::testing::Test {
+// Each edition's picture and table, found beside the built-in map.
+class VoisinageCarteReelle : public ::testing::TestWithParam<Edition> {
 protected:
     void SetUp() override {
-        const std::filesystem::path chemin = ZARKANE_MAP_BMP;
+        const DonneesEdition& e = donneesEdition(GetParam());
+        const std::filesystem::path chemin = std::filesystem::path(ZARKANE_MAP_BMP).parent_path() / e.carte;
         if (!std::filesystem::exists(chemin)) {
             GTEST_SKIP() << "map picture missing: " << chemin.string();
         }
         std::ifstream flux(chemin, std::ios::binary);
         const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-        geographie = std::make_unique<Geographie>(lireBmp(octets), TableWilayas());
+        nombre = e.nombre;
+        geographie = std::make_unique<Geographie>(lireBmp(octets), TableWilayas(e.colonnes));
     }
+    std::int32_t nombre = 0;
     std::unique_ptr<Geographie> geographie;
 };
 
 constexpr Direction kFleches[] = {Direction::Haut, Direction::Bas, Direction::Gauche, Direction::Droite};
 
-TEST_F(VoisinageCarteReelle, EachArrowLeadsToABorderingWilayaOrStays) {
+TEST_P(VoisinageCarteReelle, EachArrowLeadsToABorderingWilayaOrStays) {
     const Voisinage& v = geographie->voisinage();
-    ASSERT_EQ(v.nombre(), 48);
+    ASSERT_EQ(v.nombre(), nombre);
     for (std::int32_t r = 0; r < v.nombre(); ++r) {
         EXPECT_FALSE(v.voisines(r).empty()) << r;
         for (Direction d : kFleches) {
@@ -173,7 +179,7 @@ TEST_F(VoisinageCarteReelle, EachArrowLeadsToABorderingWilayaOrStays) {
 }
 
 // Every wilaya reached from every other by the arrows alone.
-TEST_F(VoisinageCarteReelle, ArrowsReachEveryWilayaFromEveryOther) {
+TEST_P(VoisinageCarteReelle, ArrowsReachEveryWilayaFromEveryOther) {
     const Voisinage& v = geographie->voisinage();
     for (std::int32_t depart = 0; depart < v.nombre(); ++depart) {
         std::set<std::int32_t> atteintes{depart};
@@ -185,11 +191,15 @@ TEST_F(VoisinageCarteReelle, ArrowsReachEveryWilayaFromEveryOther) {
                 if (const std::int32_t s = deplacer(v, geographie->references(), r, d); atteintes.insert(s).second)
                     a_voir.push_back(s);
         }
-        EXPECT_EQ(atteintes.size(), 48u) << "from row " << depart;
+        EXPECT_EQ(static_cast<std::int32_t>(atteintes.size()), nombre) << "from row " << depart;
     }
 }
 
-TEST_F(VoisinageCarteReelle, KnownBorders) {
+INSTANTIATE_TEST_SUITE_P(Editions, VoisinageCarteReelle, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::to_string(donneesEdition(info.param).nombre) + "Wilayas"; });
+
+TEST_P(VoisinageCarteReelle, KnownBorders) {
+    if (GetParam() != Edition::Wilayas48) GTEST_SKIP() << "the 48 wilayas' borders";
     constexpr std::int32_t kAlger = 15, kBlida = 8, kBoumerdes = 34, kTlemcen = 12, kSidiBelAbbes = 21,
                            kAinTemouchent = 45, kNaama = 44, kTamanrasset = 10, kIllizi = 32, kOran = 30;
     const Voisinage& v = geographie->voisinage();
