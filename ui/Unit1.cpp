@@ -429,6 +429,8 @@ void TForm1::afficherNomsArabes(bool oui) {
     ecrireNomPanneau();
     ui->Label10->adjustSize();
     decrireLigneAffichee();
+}
+
 // ---- The exercises and the map's keyboard
 
 void TForm1::installerExercices() {
@@ -455,7 +457,7 @@ void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
     if (const auto origine = policesOrigine_.constFind(l); origine != policesOrigine_.constEnd() && l->font() != *origine)
         l->setFont(*origine);
     l->adjustSize();
-    resserrer(l);
+    if (l->width() > 0) resserrer(l);  // an empty label has nothing to narrow
 }
 
 std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& titre,
