@@ -1,7 +1,6 @@
 # The fill benchmark; included by bench/CMakeLists.txt. OpenCV is an optional peer.
 add_executable(zarkane_bench RemplissageBench.cpp)
-target_include_directories(zarkane_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(zarkane_bench PRIVATE zarkane_atlas benchmark::benchmark)
+target_link_libraries(zarkane_bench PRIVATE zarkane_atlas zarkane_support benchmark::benchmark)
 target_compile_definitions(zarkane_bench PRIVATE ZARKANE_MAP_BMP="${ZARKANE_MAP_BMP}")
 
 find_package(OpenCV QUIET COMPONENTS core imgproc)

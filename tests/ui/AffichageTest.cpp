@@ -2,8 +2,8 @@
 // state carried over, and the 1× picture itself at ratio 1.
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
-#include "tests/support/DessinTexte.h"
-#include "tests/support/RemplissageSimple.h"
+#include "support/DessinTexte.h"
+#include "support/RemplissageSimple.h"
 #include "tests/ui/ImagesQt.h"
 #include "ui/AffichageCarte.h"
 #include "ui/ListeWilayas.h"

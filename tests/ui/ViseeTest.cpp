@@ -5,7 +5,7 @@
 // real X server (xcb, the pointer moved and clicked with xdotool).
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
-#include "tests/support/RemplissageSimple.h"
+#include "support/RemplissageSimple.h"
 #include "tests/ui/ImagesQt.h"
 #include "ui/MapView.h"
 #include "ui/Unit1.h"
