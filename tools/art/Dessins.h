@@ -17,6 +17,10 @@ QImage dessinerSortie();
 // The program's icon, `taille` pixels square, with transparency.
 QImage dessinerIcone(int taille);
 
+// The same icon in shapes alone, for a scalable picture: the globe's lands as outlines with
+// flat colours and gradients instead of the computed pixels of dessinerIcone.
+void dessinerIconeVectorielle(QPainter& p, int taille);
+
 // The program's name as a title, bold italic green with a white rim, its box centred
 // on `centre`; `pixels`: font height.
 void dessinerNom(QPainter& p, QPointF centre, double pixels);

@@ -1,6 +1,10 @@
 #include "Globe.h"
 
 #include <QColor>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -240,7 +244,18 @@ Rvb melange(Rvb a, Rvb b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+constexpr Rvb mer{0.10, 0.38, 0.72}, merProfonde{0.05, 0.22, 0.50};
+constexpr Rvb vert{0.33, 0.62, 0.25}, sombre{0.16, 0.44, 0.17}, sable{0.88, 0.74, 0.45};
+constexpr Rvb rouge{0.86, 0.10, 0.12}, glace{0.84, 0.89, 0.94};
+constexpr Rvb reseau{0.85, 0.92, 1.0};
+
 constexpr double degre = std::numbers::pi / 180.0;
+
+QColor couleur(Rvb c, double lumiere = 1.0, double alpha = 1.0)
+{
+    return QColor::fromRgbF(float(std::min(1.0, c.r * lumiere)), float(std::min(1.0, c.g * lumiere)),
+                            float(std::min(1.0, c.b * lumiere)), float(alpha));
+}
 
 }  // namespace
 
@@ -257,10 +272,6 @@ bool projeter(double lon, double lat, const Vue& vue, double diametre, QPointF& 
 
 QImage dessinerGlobe(int diametre, const Vue& vue, int sur)
 {
-    const Rvb mer{0.10, 0.38, 0.72}, merProfonde{0.05, 0.22, 0.50};
-    const Rvb vert{0.33, 0.62, 0.25}, sombre{0.16, 0.44, 0.17}, sable{0.88, 0.74, 0.45};
-    const Rvb rouge{0.86, 0.10, 0.12}, glace{0.84, 0.89, 0.94};
-    const Rvb reseau{0.85, 0.92, 1.0};
     // Light from the upper left and in front; the viewer looks along -z.
     const double lx = -0.5, ly = 0.6, lz = 0.62;
     const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
@@ -345,6 +356,148 @@ QImage dessinerGlobe(int diametre, const Vue& vue, int sur)
         }
     }
     return image;
+}
+
+namespace {
+
+// A ring as seen on the disc whose top-left corner is `coin`: its edges cut into steps of
+// at most two degrees, each point on the far side moved out to the rim along its direction
+// from the centre, so that a land crossing the rim follows it. Empty when the whole ring is
+// on the far side.
+QPolygonF anneauVu(std::span<const Lieu> points, const Vue& vue, QPointF coin, double diametre)
+{
+    const double r = diametre / 2.0;
+    const QPointF centre = coin + QPointF(r, r);
+    QPolygonF vu;
+    bool visible = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Lieu a = points[i], b = points[(i + 1) % points.size()];
+        const int pas = std::max(1, int(std::ceil(std::max(std::abs(b.lon - a.lon), std::abs(b.lat - a.lat)) / 2.0)));
+        for (int k = 0; k < pas; ++k) {
+            const double t = double(k) / pas;
+            QPointF q;
+            const bool devant = projeter(a.lon + (b.lon - a.lon) * t, a.lat + (b.lat - a.lat) * t, vue, diametre, q);
+            q += coin;
+            if (devant) {
+                visible = true;
+            } else {
+                const QPointF v = q - centre;
+                const double n = std::hypot(v.x(), v.y());
+                if (n > 0)
+                    q = centre + v * (r / n);
+            }
+            vu << q;
+        }
+    }
+    return visible ? vu : QPolygonF();
+}
+
+// The near side of a line of (lon, lat) points, as runs of points on the disc.
+void tracerVu(QPainter& p, const std::vector<Lieu>& ligne, const Vue& vue, QPointF coin, double diametre)
+{
+    QPolygonF morceau;
+    for (const Lieu& l : ligne) {
+        QPointF q;
+        if (projeter(l.lon, l.lat, vue, diametre, q)) {
+            morceau << coin + q;
+            continue;
+        }
+        if (morceau.size() > 1)
+            p.drawPolyline(morceau);
+        morceau.clear();
+    }
+    if (morceau.size() > 1)
+        p.drawPolyline(morceau);
+}
+
+}  // namespace
+
+void dessinerGlobeVectoriel(QPainter& p, QPointF coin, double diametre, const Vue& vue)
+{
+    const double r = diametre / 2.0;
+    const QPointF centre = coin + QPointF(r, r);
+    const QPointF lumiere = centre + QPointF(-0.45 * r, -0.5 * r);  // from the upper left
+    p.save();
+    p.setPen(Qt::NoPen);
+
+    // The sea, darker toward the rim away from the light.
+    QRadialGradient eau(centre, r, lumiere);
+    eau.setColorAt(0, couleur(mer, 1.1));
+    eau.setColorAt(0.75, couleur(melange(merProfonde, mer, 0.5), 0.85));
+    eau.setColorAt(1, couleur(merProfonde, 0.5));
+    p.setBrush(eau);
+    p.drawEllipse(centre, r, r);
+
+    // The lands by latitude along the middle meridian: green to the north, sand across the
+    // deserts' belt, forest at the equator.
+    const auto yDe = [&](double lat) {
+        QPointF q;
+        projeter(vue.lon0, lat, vue, diametre, q);
+        return coin.y() + q.y();
+    };
+    const double haut = yDe(55), bas = yDe(-15);
+    QLinearGradient terre(0, haut, 0, bas);
+    const auto arret = [&](double lat, Rvb c) { terre.setColorAt((yDe(lat) - haut) / (bas - haut), couleur(c)); };
+    arret(55, vert);
+    arret(38, melange(vert, sable, 0.3));
+    arret(30, sable);
+    arret(16, sable);
+    arret(6, sombre);
+    arret(-15, melange(vert, sable, 0.4));
+    for (const Anneau& a : terres()) {
+        const QPolygonF vu = anneauVu(a.points, vue, coin, diametre);
+        if (vu.isEmpty())
+            continue;
+        if (a.points.data() == groenland)
+            p.setBrush(couleur(glace));
+        else
+            p.setBrush(terre);
+        p.drawPolygon(vu);
+    }
+    if (vue.lacs) {
+        p.setBrush(couleur(mer, 0.9));
+        for (const Anneau& a : eaux())
+            if (const QPolygonF vu = anneauVu(a.points, vue, coin, diametre); !vu.isEmpty())
+                p.drawPolygon(vu);
+    }
+    if (vue.algerie) {
+        p.setBrush(couleur(rouge));
+        if (const QPolygonF vu = anneauVu(anneauAlgerie().points, vue, coin, diametre); !vu.isEmpty())
+            p.drawPolygon(vu);
+    }
+
+    // Meridians and parallels every 30 degrees.
+    if (vue.graticule) {
+        p.setPen(QPen(couleur(reseau, 1.0, 0.35), std::max(0.5, diametre / 200.0)));
+        p.setBrush(Qt::NoBrush);
+        for (int lon = -180; lon < 180; lon += 30) {
+            std::vector<Lieu> meridien;
+            for (int lat = -88; lat <= 88; lat += 2)
+                meridien.push_back({double(lon), double(lat)});
+            tracerVu(p, meridien, vue, coin, diametre);
+        }
+        for (int lat = -60; lat <= 60; lat += 30) {
+            std::vector<Lieu> parallele;
+            for (int lon = -180; lon <= 180; lon += 2)
+                parallele.push_back({double(lon), double(lat)});
+            tracerVu(p, parallele, vue, coin, diametre);
+        }
+        p.setPen(Qt::NoPen);
+    }
+
+    // Light and shade over the whole disc, and the sea's shine toward the light.
+    QRadialGradient ombre(centre, r, lumiere);
+    ombre.setColorAt(0, QColor(255, 255, 255, 40));
+    ombre.setColorAt(0.45, QColor(0, 0, 0, 0));
+    ombre.setColorAt(1, QColor(0, 0, 0, 130));
+    p.setBrush(ombre);
+    p.drawEllipse(centre, r, r);
+    QRadialGradient reflet(centre + (lumiere - centre) * 0.8, r * 0.3);
+    reflet.setColorAt(0, QColor(255, 255, 255, 90));
+    reflet.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(reflet);
+    p.drawEllipse(centre + (lumiere - centre) * 0.8, r * 0.3, r * 0.3);
+    p.restore();
 }
 
 }  // namespace zarkane::art

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPointF>
 
+class QPainter;
+
 namespace zarkane::art {
 
 // How the Earth is seen: orthographic view from far away, centred on (lon0, lat0).
@@ -17,6 +19,10 @@ struct Vue {
 // The globe as a disc `diametre` pixels across, lit from the upper left, transparent
 // outside the disc. Each pixel averages sur × sur samples.
 QImage dessinerGlobe(int diametre, const Vue& vue, int sur = 4);
+
+// The same globe in shapes alone (lands as outlines, light as gradients), its disc
+// `diametre` across with its top-left corner at `coin`.
+void dessinerGlobeVectoriel(QPainter& p, QPointF coin, double diametre, const Vue& vue);
 
 // Where the point (lon, lat), in degrees, falls in that picture (pixels from its top-left
 // corner); false when it is on the far side.

@@ -52,33 +52,65 @@ void dessinerEpingle(QPainter& p, QPointF pointe, double hauteur)
     p.restore();
 }
 
+namespace {
+
+// Where the globe and the pin go in an icon `taille` pixels square.
+struct Disposition {
+    double s;
+    bool petite;
+    int diametre;
+    QPointF coin;  // the globe's top-left corner
+    Vue vue;
+};
+
+Disposition disposition(int taille)
+{
+    Disposition d;
+    d.s = taille;
+    d.petite = taille <= 16;
+    d.diametre = int(std::lround(d.s * (d.petite ? 0.875 : 0.80)));
+    d.coin = QPointF(d.s * 0.5 - d.diametre / 2.0, d.s - d.diametre - (d.petite ? 0.0 : d.s * 0.02));
+    d.vue.lon0 = 6;
+    d.vue.lat0 = 20;
+    d.vue.algerie = false;
+    d.vue.graticule = taille >= 48;
+    d.vue.lacs = taille >= 64;
+    return d;
+}
+
+// The globe's rim and the pin on Algeria, over the globe.
+void dessinerBordEtEpingle(QPainter& p, const Disposition& d)
+{
+    const double trait = std::max(1.0, d.s / 64.0);
+    p.setPen(QPen(QColor(10, 40, 90, 200), trait));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(d.coin, QSizeF(d.diametre, d.diametre)).adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
+
+    QPointF algerie;
+    projeter(2.6, 28.0, d.vue, d.diametre, algerie);  // the middle of Algeria
+    dessinerEpingle(p, d.coin + algerie, d.s * (d.petite ? 0.53 : 0.48));
+}
+
+}  // namespace
+
 QImage dessinerIcone(int taille)
 {
     QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const double s = taille;
-    const bool petite = taille <= 16;
-    const int diametre = int(std::lround(s * (petite ? 0.875 : 0.80)));
-    const QPointF coin(s * 0.5 - diametre / 2.0, s - diametre - (petite ? 0.0 : s * 0.02));
-
-    Vue vue;
-    vue.lon0 = 6;
-    vue.lat0 = 20;
-    vue.algerie = false;
-    vue.graticule = taille >= 48;
-    vue.lacs = taille >= 64;
+    const Disposition d = disposition(taille);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(coin, dessinerGlobe(diametre, vue, taille >= 128 ? 3 : 5));
-    const double trait = std::max(1.0, s / 64.0);
-    p.setPen(QPen(QColor(10, 40, 90, 200), trait));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(coin, QSizeF(diametre, diametre)).adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
-
-    QPointF algerie;
-    projeter(2.6, 28.0, vue, diametre, algerie);  // the middle of Algeria
-    dessinerEpingle(p, coin + algerie, s * (petite ? 0.53 : 0.48));
+    p.drawImage(d.coin, dessinerGlobe(d.diametre, d.vue, taille >= 128 ? 3 : 5));
+    dessinerBordEtEpingle(p, d);
     return image;
+}
+
+void dessinerIconeVectorielle(QPainter& p, int taille)
+{
+    const Disposition d = disposition(taille);
+    p.setRenderHint(QPainter::Antialiasing);
+    dessinerGlobeVectoriel(p, d.coin, d.diametre, d.vue);
+    dessinerBordEtEpingle(p, d);
 }
 
 }  // namespace zarkane::art
