@@ -4,7 +4,7 @@
 #include "quiz/Tirage.h"
 #include "support/DessinTexte.h"
 #include "support/RemplissageSimple.h"
-#include "tests/ui/ImagesQt.h"
+#include "ImagesQt.h"
 #include "ui/AffichageCarte.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"

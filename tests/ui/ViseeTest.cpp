@@ -6,7 +6,7 @@
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
 #include "support/RemplissageSimple.h"
-#include "tests/ui/ImagesQt.h"
+#include "ImagesQt.h"
 #include "ui/MapView.h"
 #include "ui/Unit1.h"
 
