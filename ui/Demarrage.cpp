@@ -17,6 +17,7 @@ Fenetres creerFenetres() {
     f.form2 = std::make_unique<TForm2>(f.form1.get());
     f.form1->setAboutBox(f.aboutBox.get());
     f.form1->setExitNotice(f.form2.get());
+    f.form1->ajouterMenuExercices();
     f.form1->ajouterMenuCarte();
     f.form1->onCarteOsm = [about = f.aboutBox.get()](bool osm) { about->montrerCreditOsm(osm); };
     return f;

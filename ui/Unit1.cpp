@@ -340,6 +340,13 @@ void TForm1::ecrireNomPanneau() {
     }
 }
 
+void TForm1::ajouterMenuExercices() {
+    if (ui->Mode1->actions().contains(ui->Situer1)) return;
+    ui->Mode1->addSeparator();
+    ui->Mode1->addAction(ui->Situer1);
+    ui->Mode1->addAction(ui->Numeros1);
+}
+
 void TForm1::ajouterMenuCarte() {
     if (menuCarte_) return;
     menuCarte_ = new QMenu(QString::fromUtf8(kTexteMenuCarte), ui->MainMenu1);

@@ -59,6 +59,9 @@ public:
     }
     Modes& modes() { return *modes_; }
 
+    // The exercises' items, put after the two modes in "Mode" (behind a separator) by the
+    // program's start-up.
+    void ajouterMenuExercices();
     // The "Carte" menu, put between "Mode" and "Aide" by the program's start-up: the three
     // editions (the 48 checked at start) and the Arabic names.
     void ajouterMenuCarte();

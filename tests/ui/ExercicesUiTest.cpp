@@ -91,6 +91,7 @@ private:
 void ExercicesUiTest::init() {
     generateurProgramme() = Generateur{};
     fenetre = std::make_unique<TForm1>();
+    fenetre->ajouterMenuExercices();
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
     QApplication::setActiveWindow(fenetre.get());

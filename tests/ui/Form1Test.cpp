@@ -228,8 +228,7 @@ void Form1Test::menus() {
     QCOMPARE(menus[1]->text(), QString("Mode"));
     QCOMPARE(menus[2]->text(), QString("&Aide"));
     QCOMPARE(menus[0]->menu()->actions(), QList<QAction*>{action("Quitter1")});
-    // The Parts' two modes first; the exercises follow them (ExercicesUiTest).
-    QCOMPARE(menus[1]->menu()->actions().mid(0, 2), (QList<QAction*>{action("Apprentissage1"), action("interrogation1")}));
+    QCOMPARE(menus[1]->menu()->actions(), (QList<QAction*>{action("Apprentissage1"), action("interrogation1")}));
     QCOMPARE(menus[2]->menu()->actions(), QList<QAction*>{action("Aproposde1")});
     QCOMPARE(action("Quitter1")->text(), QString("&Quitter"));
     QCOMPARE(action("Apprentissage1")->text(), QString("Apprentissage"));
