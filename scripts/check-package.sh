@@ -25,6 +25,7 @@ echoue() {
   exit 1
 }
 
+reparer_dpkg
 en_root apt-get install -y --no-install-recommends "./$paquet"
 [ "$(command -v zarkane)" = /usr/bin/zarkane ] || echoue "zarkane n'est pas dans /usr/bin"
 

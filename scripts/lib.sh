@@ -21,6 +21,14 @@ en_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Finishes what an interrupted dpkg left half done (a machine image may come with a package
+# left unconfigured), without which apt-get refuses to install anything.
+reparer_dpkg() {
+  [ -z "$(dpkg --audit 2>/dev/null)" ] && return 0
+  echo "dpkg a été interrompu : dpkg --configure -a" >&2
+  en_root env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >&2
+}
+
 # Installs those of the named Debian packages that are missing.
 installer_paquets() {
   local manquants=() p
@@ -29,6 +37,7 @@ installer_paquets() {
   done
   ((${#manquants[@]})) || return 0
   echo "Installation des paquets manquants : ${manquants[*]}" >&2
+  reparer_dpkg
   en_root apt-get update >&2
   en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${manquants[@]}" >&2
 }
