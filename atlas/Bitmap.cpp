@@ -31,11 +31,11 @@ void ecrire16(std::vector<std::uint8_t>& o, std::size_t i, std::uint16_t v) {
 }
 
 // Bytes of one stored row: 3 per pixel, padded to a multiple of 4.
-std::size_t ligneStockee(std::uint32_t largeur) { return (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3}; }
-
-[[noreturn]] void refuser(const std::string& raison) {
-    throw ErreurBitmap("Image bitmap incorrecte : " + raison);
+std::size_t ligneStockee(std::uint32_t largeur) {
+    return (static_cast<std::size_t>(largeur) * 3 + 3) & ~std::size_t{3};
 }
+
+[[noreturn]] void refuser(const std::string& raison) { throw ErreurBitmap("Image bitmap incorrecte : " + raison); }
 
 }  // namespace
 
@@ -58,7 +58,8 @@ Bitmap::Bitmap(int largeur, int hauteur, Rgb fond) {
 }
 
 Rgb Bitmap::pixel(int x, int y) const {
-    const std::uint8_t* p = octets_.data() + static_cast<std::size_t>(y) * octetsParLigne() + static_cast<std::size_t>(x) * 3;
+    const std::uint8_t* p =
+        octets_.data() + static_cast<std::size_t>(y) * octetsParLigne() + static_cast<std::size_t>(x) * 3;
     return {p[0], p[1], p[2]};
 }
 

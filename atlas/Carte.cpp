@@ -4,8 +4,7 @@
 
 namespace zarkane {
 
-Carte::Carte(Bitmap image, TableWilayas table)
-    : image_(std::move(image)), canvas_(image_), table_(std::move(table)) {}
+Carte::Carte(Bitmap image, TableWilayas table) : image_(std::move(image)), canvas_(image_), table_(std::move(table)) {}
 
 void Carte::ColorierWilaya(Point p) {
     canvas_.setBrush(clWhite);

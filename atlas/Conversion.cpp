@@ -107,8 +107,7 @@ std::int32_t convertirCoordonnee(std::string_view texte) {
     // Out of a double's range and below 1 is an underflow: the value truncates to 0.
     if (horsLimites && moinsQueUn(t)) return 0;
     const double tronque = std::trunc(v);
-    if (horsLimites || !entier ||
-        tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+    if (horsLimites || !entier || tronque < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         tronque > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         throw ErreurConversion(cite() + " est hors des limites d'une coordonnée");
     return static_cast<std::int32_t>(tronque);

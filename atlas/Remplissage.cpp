@@ -219,7 +219,8 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
         ~Effacement() {
             for (const auto& s : segments) {
                 const std::size_t debut = static_cast<std::size_t>(s.y) * w;
-                marquer(marques, debut + static_cast<std::size_t>(s.gauche), debut + static_cast<std::size_t>(s.droite), false);
+                marquer(marques, debut + static_cast<std::size_t>(s.gauche), debut + static_cast<std::size_t>(s.droite),
+                        false);
             }
             segments.clear();
         }
@@ -228,7 +229,8 @@ std::size_t remplir(Bitmap& image, Point depart, const Ligne& ligne, Rgb bordure
     std::size_t peints = 0;
     const auto prendre = [&](TamponRemplissage::Segment s) {
         segments.push_back(s);
-        marquer(marques, base(s.y) + static_cast<std::size_t>(s.gauche), base(s.y) + static_cast<std::size_t>(s.droite), true);
+        marquer(marques, base(s.y) + static_cast<std::size_t>(s.gauche), base(s.y) + static_cast<std::size_t>(s.droite),
+                true);
         ligne.peindre(rangee(s.y), s.gauche, s.droite);
         peints += static_cast<std::size_t>(s.droite - s.gauche + 1);
     };

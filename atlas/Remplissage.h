@@ -33,7 +33,7 @@ struct TamponRemplissage {
 // Border flood fill: paints `pinceau` on every pixel 4-connected to `depart` through pixels
 // that are not of the colour `bordure`. Nothing when `depart` is outside or on the border.
 // Returns the number of pixels painted. An unavailable path falls back to the scalar one.
-std::size_t remplirBordure(Bitmap& image, Point depart, Rgb pinceau, Rgb bordure,
-                           TamponRemplissage& tampon, CheminRemplissage chemin = meilleurChemin());
+std::size_t remplirBordure(Bitmap& image, Point depart, Rgb pinceau, Rgb bordure, TamponRemplissage& tampon,
+                           CheminRemplissage chemin = meilleurChemin());
 
 }  // namespace zarkane

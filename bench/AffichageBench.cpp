@@ -56,7 +56,14 @@ void BM_AppuiEtRendu(benchmark::State& state) {
     }
 }
 // Real time: Qt reduces pictures on worker threads.
-BENCHMARK(BM_AppuiEtRendu)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Arg(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppuiEtRendu)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

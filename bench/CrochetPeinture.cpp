@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <ctime>
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -32,9 +32,7 @@ private:
     bool vu_ = false;
 };
 
-void installer() {
-    QCoreApplication::instance()->installEventFilter(new Guetteur);
-}
+void installer() { QCoreApplication::instance()->installEventFilter(new Guetteur); }
 
 }  // namespace
 

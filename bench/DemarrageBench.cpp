@@ -78,7 +78,9 @@ Mesure lancer(const std::string& programme) {
     wait4(pid, &statut, 0, &usage);
     if (lu.empty()) throw std::runtime_error(programme + " s'est terminé sans première peinture");
     const long long peinture = std::atoll(lu.c_str());
-    const auto secondes = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    const auto secondes = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return {static_cast<double>(peinture - debut) * 1e-9, static_cast<double>(usage.ru_maxrss) / 1024.0,
             secondes(usage.ru_utime) + secondes(usage.ru_stime)};
 }

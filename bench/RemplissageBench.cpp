@@ -1,13 +1,12 @@
 // Border fill cost on the shipped map and on its 2×, 4× and 8× nearest-neighbour scalings.
-// Peers in the same run: the canvas's fill before this rewrite, OpenCV's floodFill (4-connected, zero tolerance, where found at
-// build time), the plain per-pixel fill of the tests, and memset of as many bytes.
-// Every peer is first checked to write the same bytes as ours. One iteration paints a
-// region red and back to white; items are pixels written, so ns/px = 1e9 / items_per_second.
-// Run through scripts/bench.sh, which pins a core, interleaves and takes medians.
+// Peers in the same run: the canvas's fill before this rewrite, OpenCV's floodFill (4-connected, zero tolerance, where
+// found at build time), the plain per-pixel fill of the tests, and memset of as many bytes. Every peer is first checked
+// to write the same bytes as ours. One iteration paints a region red and back to white; items are pixels written, so
+// ns/px = 1e9 / items_per_second. Run through scripts/bench.sh, which pins a core, interleaves and takes medians.
 
+#include "RemplissageAvant.h"
 #include "atlas/Carte.h"
 #include "atlas/Remplissage.h"
-#include "RemplissageAvant.h"
 #include "support/RemplissageSimple.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +45,8 @@ Bitmap agrandie(const Bitmap& source, int facteur) {
 const Bitmap& carte(int facteur) {
     static std::map<int, Bitmap> cartes;
     auto it = cartes.find(facteur);
-    if (it == cartes.end()) it = cartes.emplace(facteur, facteur == 1 ? carteLivree() : agrandie(carte(1), facteur)).first;
+    if (it == cartes.end())
+        it = cartes.emplace(facteur, facteur == 1 ? carteLivree() : agrandie(carte(1), facteur)).first;
     return it->second;
 }
 

@@ -3,12 +3,12 @@
 // 32-bit range checked in long double.
 #include "atlas/Conversion.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <regex>
 #include <string>
@@ -16,7 +16,8 @@
 namespace {
 
 std::optional<std::int32_t> reference(const std::string& texte) {
-    static const std::regex grammaire(R"([ \t\r\n\f\v]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\r\n\f\v]*)");
+    static const std::regex grammaire(
+        R"([ \t\r\n\f\v]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\r\n\f\v]*)");
     if (!std::regex_match(texte, grammaire)) return std::nullopt;
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     const double v = strtod_l(texte.c_str(), nullptr, c);  // ±HUGE_VAL on overflow, tiny or 0 on underflow
@@ -34,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::optional<std::int32_t> obtenu;
     try {
         obtenu = zarkane::convertirCoordonnee(texte);
-    } catch (const zarkane::ErreurConversion&) {
-    }
+    } catch (const zarkane::ErreurConversion&) {}
     const std::optional<std::int32_t> attendu = reference(texte);
     if (obtenu != attendu) {
         std::fprintf(stderr, "texte '%s': obtenu %s, attendu %s\n", texte.c_str(),

@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     Bitmap image(largeur, hauteur);
     std::size_t i = 6;
     for (int y = 0; y < hauteur; ++y)
-        for (int x = 0; x < largeur; ++x, ++i)
-            image.setPixel(x, y, i < taille ? kPalette[donnees[i] % 4] : clWhite);
+        for (int x = 0; x < largeur; ++x, ++i) image.setPixel(x, y, i < taille ? kPalette[donnees[i] % 4] : clWhite);
 
     Bitmap attendue = image;
     const std::size_t peintsAttendus = essai::remplissageSimple(attendue, depart, pinceau, bordure);

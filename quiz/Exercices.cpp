@@ -7,9 +7,7 @@
 
 namespace zarkane {
 
-std::string_view nomExercice(Exercice exercice) {
-    return exercice == Exercice::Situer ? kTexteSituer : kTexteNumeros;
-}
+std::string_view nomExercice(Exercice exercice) { return exercice == Exercice::Situer ? kTexteSituer : kTexteNumeros; }
 
 Exercices::Exercices(Carte& carte, Fenetre& fenetre) : carte_(carte), fenetre_(fenetre) {}
 

@@ -35,8 +35,7 @@ public:
     virtual void ListBox21Select(std::int32_t r) = 0;
 
     // Modal box; returns the button pressed (IDOK, IDYES, IDNO, or IDCANCEL when closed).
-    virtual std::int32_t MessageBox(const std::string& texte, const std::string& titre,
-                                    std::uint32_t flags) = 0;
+    virtual std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) = 0;
 
     // What the exercises and the map's keyboard cursor add. A window that lacks them keeps
     // the defaults: every end box closed, every number prompt cancelled, nothing shown.

@@ -34,7 +34,9 @@ std::vector<std::int32_t> etiqueter(const Bitmap& image, const std::vector<Point
 }  // namespace
 
 Geographie::Geographie(const Bitmap& image, const TableWilayas& table)
-    : largeur_(image.largeur()), hauteur_(image.hauteur()), references_(lireReferences(table)),
+    : largeur_(image.largeur()),
+      hauteur_(image.hauteur()),
+      references_(lireReferences(table)),
       lignes_(etiqueter(image, references_)),
       voisinage_(calculerVoisinage(image, lignes_, table.nombre())) {}
 

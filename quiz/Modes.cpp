@@ -28,7 +28,10 @@ private:
 }  // namespace
 
 Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
-    : carte_(carte), fenetre_(fenetre), generateur_(generateur), exercices_(carte, fenetre),
+    : carte_(carte),
+      fenetre_(fenetre),
+      generateur_(generateur),
+      exercices_(carte, fenetre),
       prochaineSerie_(kPremiereSerie) {}
 
 void Modes::demarrer() { ecrire(Etiquette::Label8, kTexteModeApprentissage); }
@@ -124,9 +127,7 @@ void Modes::PoserQuestion() {
     ecrire(Etiquette::Label11, kTexteBlanc);
 }
 
-void Modes::ecrire(Etiquette label, std::string_view texte) {
-    fenetre_.setCaption(label, std::string(texte));
-}
+void Modes::ecrire(Etiquette label, std::string_view texte) { fenetre_.setCaption(label, std::string(texte)); }
 
 // Both modes start with the counts at zero, shown as such.
 void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
@@ -184,9 +185,9 @@ void Modes::finDeTour() {
             boutons.emplace_back(kTexteRevoirErreurs);
             suites.push_back(Suite::Revoir);
         }
-        for (const auto& [texte, suite] : {std::pair{kTexteSerieSuivante, Suite::Suivante},
-                                           std::pair{kTexteAutreSerie, Suite::Autre},
-                                           std::pair{kTexteTerminer, Suite::Terminer}}) {
+        for (const auto& [texte, suite] :
+             {std::pair{kTexteSerieSuivante, Suite::Suivante}, std::pair{kTexteAutreSerie, Suite::Autre},
+              std::pair{kTexteTerminer, Suite::Terminer}}) {
             boutons.emplace_back(texte);
             suites.push_back(suite);
         }
@@ -201,12 +202,8 @@ void Modes::finDeTour() {
                                 ? suites[static_cast<std::size_t>(reponse)]
                                 : Suite::Terminer;
         switch (suite) {
-        case Suite::Revoir:
-            exercices_.revoirErreurs();
-            return;
-        case Suite::Suivante:
-            commencerExercice(exercices_.exercice(), prochaineSerie_);
-            return;
+        case Suite::Revoir: exercices_.revoirErreurs(); return;
+        case Suite::Suivante: commencerExercice(exercices_.exercice(), prochaineSerie_); return;
         case Suite::Autre:
             for (;;) {
                 std::optional<std::int32_t> numero;
@@ -222,9 +219,7 @@ void Modes::finDeTour() {
                 }
             }
             continue;
-        case Suite::Terminer:
-            Apprentissage1Click();
-            return;
+        case Suite::Terminer: Apprentissage1Click(); return;
         }
     }
 }

@@ -29,7 +29,8 @@ std::uint32_t tirerSous(std::uint64_t& etat, std::uint32_t borne) {
 std::vector<std::int32_t> permutation(std::int64_t cycle, std::int32_t n) {
     std::vector<std::int32_t> p(static_cast<std::size_t>(n));
     std::iota(p.begin(), p.end(), 0);
-    std::uint64_t etat = (static_cast<std::uint64_t>(cycle) << 16) ^ static_cast<std::uint64_t>(n) ^ 0x5A41'524B'414E'4500u;
+    std::uint64_t etat =
+        (static_cast<std::uint64_t>(cycle) << 16) ^ static_cast<std::uint64_t>(n) ^ 0x5A41'524B'414E'4500u;
     for (std::int32_t i = n - 1; i > 0; --i)
         std::swap(p[static_cast<std::size_t>(i)], p[tirerSous(etat, static_cast<std::uint32_t>(i) + 1)]);
     return p;

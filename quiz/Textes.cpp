@@ -43,8 +43,8 @@ std::string texteNumeroNom(std::int32_t n, std::string_view nom) {
 std::string texteDesigne(std::string_view nom) { return "Vous avez désigné " + std::string(nom); }
 
 std::string texteQuestion(std::int32_t serie, bool erreurs, std::int32_t question, std::int32_t total) {
-    return "Série " + std::to_string(serie) + (erreurs ? ", erreurs" : "") + " — question " +
-           std::to_string(question) + " sur " + std::to_string(total);
+    return "Série " + std::to_string(serie) + (erreurs ? ", erreurs" : "") + " — question " + std::to_string(question) +
+           " sur " + std::to_string(total);
 }
 
 std::string texteBilan(std::int32_t serie, std::int32_t bonnes, std::int32_t total) {
@@ -53,8 +53,8 @@ std::string texteBilan(std::int32_t serie, std::int32_t bonnes, std::int32_t tot
 }
 
 std::string texteErreur(std::string_view demandee, std::int32_t n, std::string_view designee, std::int32_t m) {
-    return std::string(demandee) + " (" + std::to_string(n) + ") : vous avez désigné " + std::string(designee) +
-           " (" + std::to_string(m) + ")";
+    return std::string(demandee) + " (" + std::to_string(n) + ") : vous avez désigné " + std::string(designee) + " (" +
+           std::to_string(m) + ")";
 }
 
 }  // namespace zarkane

@@ -25,7 +25,7 @@ struct Voisinage {
         bool cotiere = false;               // faces the sea across its outline
         bool frontaliere = false;           // faces foreign land across its outline
         bool vide() const { return taille == 0; }
-        std::int64_t taille = 0;            // pixels
+        std::int64_t taille = 0;  // pixels
     };
 
     std::vector<Region> regions;  // one per table row

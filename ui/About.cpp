@@ -3,16 +3,15 @@
 #include "AdressesContact.h"
 #include "Legende.h"
 #include "PixelsNets.h"
-#include "ui_About.h"
 #include "TextesCarte.h"
+#include "ui_About.h"
 
 #include <algorithm>
 
 namespace zarkane {
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : DialogueOk(parent, Qt::WindowMinMaxButtonsHint), ui(std::make_unique<Ui::TAboutBox>())
-{
+    : DialogueOk(parent, Qt::WindowMinMaxButtonsHint), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
     preparerBoutonOk(ui->BitBtn1);
     peindreSansLissage(ui->Image1);
@@ -28,8 +27,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     creditOsm->hide();
 }
 
-void TAboutBox::montrerCreditOsm(bool montrer)
-{
+void TAboutBox::montrerCreditOsm(bool montrer) {
     constexpr int hauteur = 20;  // pixels the credit's line adds above the OK button
     placerComposants();
     if (!montrer) {
@@ -51,8 +49,7 @@ void TAboutBox::montrerCreditOsm(bool montrer)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::afficherAdresses(const QString& courriel, const QString& web)
-{
+void TAboutBox::afficherAdresses(const QString& courriel, const QString& web) {
     ui->Label4->setText(courriel);
     ui->Label5->setText(web);
     placerComposants();
@@ -61,8 +58,7 @@ void TAboutBox::afficherAdresses(const QString& courriel, const QString& web)
 // A label whose text is wider than designed grows about its centre (fonts differ from
 // the ones the form was designed with); the box grows too if a label or its caption would
 // not fit, its content staying centred.
-void TAboutBox::placerComposants()
-{
+void TAboutBox::placerComposants() {
     constexpr int marge = 8;  // pixels kept free at each side of the client area
     const QList<QLabel*> labels{ui->Label1, ui->Label2, ui->Label4, ui->Label5};
 

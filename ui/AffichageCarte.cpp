@@ -51,8 +51,9 @@ bool AffichageCarte::ajouter(int echelle, const QImage& image) {
         }
     n.rouges.assign(references_.size(), false);
 
-    niveaux_.erase(std::remove_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& m) { return m.echelle == echelle; }),
-                   niveaux_.end());
+    niveaux_.erase(
+        std::remove_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& m) { return m.echelle == echelle; }),
+        niveaux_.end());
     niveaux_.push_back(std::move(n));
     std::sort(niveaux_.begin(), niveaux_.end(), [](const Niveau& a, const Niveau& b) { return a.echelle < b.echelle; });
     niveauReduit_ = nullptr;

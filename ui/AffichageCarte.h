@@ -65,8 +65,8 @@ public:
 private:
     struct Niveau {
         int echelle = 0;
-        QImage vue;                               // RGB32, the regions of `rouges` painted red
-        Regions regions;                          // of the picture as drawn, by table row
+        QImage vue;                                  // RGB32, the regions of `rouges` painted red
+        Regions regions;                             // of the picture as drawn, by table row
         std::vector<std::vector<Segment>> segments;  // per table row, its region's runs
         std::vector<bool> rouges;
     };
@@ -79,7 +79,7 @@ private:
     };
     Niveau* niveauPour(double ratio);
     QRect actualiser(Niveau& n, const Bitmap& carte);  // what changed, in display pixels
-    void reduire(const Niveau& n, QRect zone);           // zone in pixels of reduite_
+    void reduire(const Niveau& n, QRect zone);         // zone in pixels of reduite_
 
     int largeur_;
     int hauteur_;

@@ -55,19 +55,15 @@ private:
 }  // namespace
 
 DialogueOk::DialogueOk(QWidget* parent, Qt::WindowFlags boutonsCadre)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | boutonsCadre)
-{
-}
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | boutonsCadre) {}
 
-void DialogueOk::preparerBoutonOk(QPushButton* bouton)
-{
+void DialogueOk::preparerBoutonOk(QPushButton* bouton) {
     bouton->setIcon(QIcon(new IconeStandardDifferee(QStyle::SP_DialogOkButton, bouton)));
     bouton->setDefault(true);
 }
 
-void DialogueOk::keyPressEvent(QKeyEvent* event)
-{
+void DialogueOk::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;

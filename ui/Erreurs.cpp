@@ -14,8 +14,7 @@ QString titreErreurs() {
 }
 
 void afficherErreur(const QString& message) {
-    QMessageBox boite(QMessageBox::Critical, titreErreurs(), message, QMessageBox::Ok,
-                      QApplication::activeWindow());
+    QMessageBox boite(QMessageBox::Critical, titreErreurs(), message, QMessageBox::Ok, QApplication::activeWindow());
     boite.setObjectName(QStringLiteral("ErreurApplication"));
     elargirPourLegende(boite);
     boite.exec();

@@ -50,8 +50,7 @@ FinSurSignal::~FinSurSignal() {
 
 void FinSurSignal::fermerTout() {
     char octets[16];
-    while (::read(tube_[0], octets, sizeof octets) > 0) {
-    }
+    while (::read(tube_[0], octets, sizeof octets) > 0) {}
     // Open modal boxes are closed too (their exec() returns), then the main window, whose
     // closing ends the loop.
     QApplication::closeAllWindows();

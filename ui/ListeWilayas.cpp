@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QPainter>
-#include <QStyle>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -16,8 +16,8 @@ namespace zarkane {
 
 namespace {
 
-constexpr int kHauteurLigne = 13;  // pixels
-constexpr int kRoleNom = Qt::UserRole;  // the French name, which the type-ahead matches
+constexpr int kHauteurLigne = 13;                     // pixels
+constexpr int kRoleNom = Qt::UserRole;                // the French name, which the type-ahead matches
 const char* const kPoliceArabe = "Noto Sans Arabic";  // Debian package fonts-noto-core
 
 class DelegueLigne : public QStyledItemDelegate {
@@ -68,7 +68,9 @@ QFont policeAvecArabe(const QFont& base) {
 }  // namespace
 
 ListeWilayas::ListeWilayas(QWidget* parent)
-    : QListWidget(parent), typeAhead_([] { return QDateTime::currentMSecsSinceEpoch(); }), hauteurLigne_(kHauteurLigne) {
+    : QListWidget(parent),
+      typeAhead_([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      hauteurLigne_(kHauteurLigne) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new DelegueLigne(hauteurLigne_, this));
@@ -148,7 +150,8 @@ void ListeWilayas::decrireLigne(int ligne, const QString& texte) {
         i->setData(Qt::AccessibleDescriptionRole, description);
         if (!QAccessible::isActive()) continue;
         QAccessibleInterface* vue = QAccessible::queryAccessibleInterface(this);
-        if (QAccessibleInterface* cellule = vue && vue->tableInterface() ? vue->tableInterface()->cellAt(r, 0) : nullptr) {
+        if (QAccessibleInterface* cellule =
+                vue && vue->tableInterface() ? vue->tableInterface()->cellAt(r, 0) : nullptr) {
             QAccessibleEvent changement(cellule, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changement);
         }

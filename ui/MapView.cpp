@@ -245,10 +245,18 @@ void MapView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Up: if (onFleche) onFleche(Direction::Haut); return;
-    case Qt::Key_Down: if (onFleche) onFleche(Direction::Bas); return;
-    case Qt::Key_Left: if (onFleche) onFleche(Direction::Gauche); return;
-    case Qt::Key_Right: if (onFleche) onFleche(Direction::Droite); return;
+    case Qt::Key_Up:
+        if (onFleche) onFleche(Direction::Haut);
+        return;
+    case Qt::Key_Down:
+        if (onFleche) onFleche(Direction::Bas);
+        return;
+    case Qt::Key_Left:
+        if (onFleche) onFleche(Direction::Gauche);
+        return;
+    case Qt::Key_Right:
+        if (onFleche) onFleche(Direction::Droite);
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

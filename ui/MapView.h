@@ -38,7 +38,9 @@ public:
     std::function<void()> onValider;
     // The cursor's region as a mask in map pixels, and its reference point; null: none.
     void setCurseur(const QImage& masque, QPoint reference);
-    class CurseurCarte* curseur() const { return curseur_; }
+    class CurseurCarte* curseur() const {
+        return curseur_;
+    }
 
 signals:
     void bulleAffichee();
@@ -70,7 +72,7 @@ private:
     QString bulle_;
     QTimer attenteBulle_;
     bool bulleDejaMontree_ = false;
-    QPoint souris_;  // last mouse position, widget coordinates
+    QPoint souris_;                      // last mouse position, widget coordinates
     std::optional<QPoint> sourisEcran_;  // the same in screen coordinates, as last seen by the map
     class CurseurCarte* curseur_ = nullptr;
 };

@@ -11,12 +11,12 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMessageBox>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResource>
 #include <QStatusBar>
@@ -40,12 +40,13 @@ const QString kDescriptionListe = QStringLiteral("Choisissez une wilaya par son 
 
 Bitmap chargerCarte(std::string_view fichier = "algerie.bmp") {
     // Straight from the resource: one decompressed buffer, no file device copying it again.
-    const QResource ressource(QStringLiteral(":/carte/") + QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())));
+    const QResource ressource(QStringLiteral(":/carte/") +
+                              QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())));
     if (!ressource.isValid())
         throw std::runtime_error("La carte de l'Algérie est absente des ressources du programme.");
     const QByteArray octets = ressource.uncompressedData();
-    return lireBmp(std::span(reinterpret_cast<const std::uint8_t*>(octets.constData()),
-                             static_cast<std::size_t>(octets.size())));
+    return lireBmp(
+        std::span(reinterpret_cast<const std::uint8_t*>(octets.constData()), static_cast<std::size_t>(octets.size())));
 }
 
 // A fixed text set in a face much wider than the designed one (DejaVu Sans where Liberation
@@ -77,15 +78,15 @@ std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte, std::strin
         Point p{-1, -1};
         try {
             p = carte.table().pointReference(r);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         references.push_back(p);
     }
     auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(), std::move(references));
     // <name>-2x.png and <name>-3x.png beside <name>.bmp.
     const QString nom = QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())).chopped(4);
     for (int echelle : {2, 3})
-        a->ajouterPlusTard(echelle, [echelle, nom] { return QImage(QStringLiteral(":/carte/%1-%2x.png").arg(nom).arg(echelle)); });
+        a->ajouterPlusTard(
+            echelle, [echelle, nom] { return QImage(QStringLiteral(":/carte/%1-%2x.png").arg(nom).arg(echelle)); });
     return a;
 }
 
@@ -375,7 +376,8 @@ bool TForm1::changerEdition(Edition e) {
     auto cocher = [this] {
         if (!menuCarte_) return;
         for (QAction* a : menuCarte_->actions())
-            if (a->objectName() == QStringLiteral("Wilayas%1").arg(donneesEdition(edition_).nombre)) a->setChecked(true);
+            if (a->objectName() == QStringLiteral("Wilayas%1").arg(donneesEdition(edition_).nombre))
+                a->setChecked(true);
     };
     // A box of the modes runs inside one of their handlers: the map and the modes stay.
     if (modes_->boiteOuverte()) {
@@ -461,7 +463,8 @@ void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
         l->adjustSize();
         return;
     }
-    if (const auto origine = policesOrigine_.constFind(l); origine != policesOrigine_.constEnd() && l->font() != *origine)
+    if (const auto origine = policesOrigine_.constFind(l);
+        origine != policesOrigine_.constEnd() && l->font() != *origine)
         l->setFont(*origine);
     l->adjustSize();
     if (l->width() > 0) resserrer(l);  // an empty label has nothing to narrow

@@ -8,9 +8,7 @@
 
 namespace zarkane {
 
-TForm2::TForm2(QWidget* parent)
-    : DialogueOk(parent, {}), ui(std::make_unique<Ui::TForm2>())
-{
+TForm2::TForm2(QWidget* parent) : DialogueOk(parent, {}), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
     preparerBoutonOk(ui->BitBtn1);
     peindreSansLissage(ui->Image1);

@@ -14,9 +14,8 @@ EM_JS(void, pageAjouterLigne, (const char* texte), { Module.fenetre.ajouterLigne
 EM_JS(void, pageEcrire, (const char* label, const char* texte),
       { Module.fenetre.ecrire(UTF8ToString(label), UTF8ToString(texte)); });
 EM_JS(void, pageSelectionner, (int ligne), { Module.fenetre.selectionner(ligne); });
-EM_ASYNC_JS(int, pageBoite, (const char* texte, const char* titre, int drapeaux), {
-    return await Module.fenetre.boite(UTF8ToString(texte), UTF8ToString(titre), drapeaux);
-});
+EM_ASYNC_JS(int, pageBoite, (const char* texte, const char* titre, int drapeaux),
+            { return await Module.fenetre.boite(UTF8ToString(texte), UTF8ToString(titre), drapeaux); });
 
 const char* nomDe(Etiquette e) {
     switch (e) {

@@ -61,8 +61,7 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
             Point ref{-1, -1};
             try {
                 ref = p.carte->table().pointReference(r);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
             references.push_back(ref);
         }
         p.vue = std::make_unique<VueCarte>(p.carte->image(), std::move(references));
@@ -111,10 +110,14 @@ EMSCRIPTEN_KEEPALIVE int zk_choix(int r) {
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int zk_apprentissage() { return garde([] { programme.modes->Apprentissage1Click(); }); }
+EMSCRIPTEN_KEEPALIVE int zk_apprentissage() {
+    return garde([] { programme.modes->Apprentissage1Click(); });
+}
 
 // Opens the quiz's introduction box.
-EMSCRIPTEN_KEEPALIVE int zk_interrogation() { return garde([] { programme.modes->interrogation1Click(); }); }
+EMSCRIPTEN_KEEPALIVE int zk_interrogation() {
+    return garde([] { programme.modes->interrogation1Click(); });
+}
 
 EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.modes->Mode; }
 

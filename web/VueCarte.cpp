@@ -21,10 +21,7 @@ VueCarte::Zone unir(VueCarte::Zone a, VueCarte::Zone b) {
 }  // namespace
 
 VueCarte::VueCarte(const Bitmap& carte, std::vector<Point> references)
-    : carte_(carte),
-      largeur_(carte.largeur()),
-      hauteur_(carte.hauteur()),
-      references_(std::move(references)) {
+    : carte_(carte), largeur_(carte.largeur()), hauteur_(carte.hauteur()), references_(std::move(references)) {
     echelleUn();
 }
 
@@ -39,7 +36,8 @@ bool VueCarte::choisirEchelle(int echelle, const std::uint8_t* rgba, int largeur
     Regions regions(image, references);
     // Every row with a point in the picture needs a region of its own.
     for (std::int32_t r = 0; r < regions.nombre(); ++r)
-        if (regions.defaut(r) != Regions::Defaut::Aucun && regions.defaut(r) != Regions::Defaut::HorsImage) return false;
+        if (regions.defaut(r) != Regions::Defaut::Aucun && regions.defaut(r) != Regions::Defaut::HorsImage)
+            return false;
 
     echelle_ = echelle;
     regions_ = std::move(regions);

@@ -54,7 +54,7 @@ private:
 
     int echelle_ = 1;
     std::vector<std::uint8_t> rgba_;
-    Regions regions_;          // of the display picture, at echelle_ > 1
+    Regions regions_;           // of the display picture, at echelle_ > 1
     std::vector<bool> rouges_;  // per table row, as last shown
     bool toutRepeindre_ = true;
 };

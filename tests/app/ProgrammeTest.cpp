@@ -131,7 +131,8 @@ void ProgrammeTest::sigtermFermeToutEtTermine() {
         QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     } else {
         QWidget* boite = commande == "Aproposde1" ? static_cast<QWidget*>(f.aboutBox.get()) : f.form2.get();
-        quandModale(boite, [](QWidget*) { std::raise(SIGTERM); }, &vue);
+        quandModale(
+            boite, [](QWidget*) { std::raise(SIGTERM); }, &vue);
         QTimer::singleShot(0, [&] { f.form1->findChild<QAction*>(qPrintable(commande))->trigger(); });
     }
     QCOMPARE(boucle(), 0);

@@ -45,14 +45,13 @@ TEST(Bmp, LesLignesSontStockeesDeBasEnHautEnBleuVertRougeEtCompletees) {
     const auto o = ecrireBmp(dessin({"R~", "sy"}));
     ASSERT_EQ(o.size(), 54u + 16);
     const std::vector<std::uint8_t> pixels(o.begin() + 54, o.end());
-    const std::vector<std::uint8_t> attendu{192, 192, 192, 0, 255, 255, 0, 0,
-                                            0,   0,   255, 255, 255, 128, 0, 0};
+    const std::vector<std::uint8_t> attendu{192, 192, 192, 0, 255, 255, 0, 0, 0, 0, 255, 255, 255, 128, 0, 0};
     EXPECT_EQ(pixels, attendu);
 }
 
 TEST(Bmp, RelireCeQuiEstEcritRendLaMemeImage) {
-    for (const Bitmap& b : {dessin({"#"}), dessin({"#.R", "~sy"}), dessin({"#..", ".R.", "..~", "sy#"}),
-                            Bitmap(511, 506, clSea)}) {
+    for (const Bitmap& b :
+         {dessin({"#"}), dessin({"#.R", "~sy"}), dessin({"#..", ".R.", "..~", "sy#"}), Bitmap(511, 506, clSea)}) {
         const Bitmap relue = lireBmp(ecrireBmp(b));
         EXPECT_EQ(relue, b) << texte(b);
     }
@@ -85,26 +84,34 @@ TEST_P(BmpAbime, EstRefuseAvecLaRaison) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, BmpAbime, testing::Values(
-    CasAbime{"vide", [](auto& o) { o.clear(); }, "tronqué"},
-    CasAbime{"enTeteCoupe", [](auto& o) { o.resize(53); }, "tronqué"},
-    CasAbime{"pixelsCoupes", [](auto& o) { o.pop_back(); }, "tronquées"},
-    CasAbime{"signature", [](auto& o) { o[0] = 'P'; }, "BM"},
-    CasAbime{"enTeteInfoCourt", [](auto& o) { poser32(o, 14, 12); }, "40 attendus"},
-    CasAbime{"huitBits", [](auto& o) { o[28] = 8; }, "24 attendus"},
-    CasAbime{"trenteDeuxBits", [](auto& o) { o[28] = 32; }, "24 attendus"},
-    CasAbime{"compresse", [](auto& o) { poser32(o, 30, 1); }, "compressée"},
-    CasAbime{"deuxPlans", [](auto& o) { o[26] = 2; }, "plans"},
-    CasAbime{"largeurNulle", [](auto& o) { poser32(o, 18, 0); }, "dimensions"},
-    CasAbime{"largeurNegative", [](auto& o) { poser32(o, 18, static_cast<std::uint32_t>(-3)); }, "dimensions"},
-    CasAbime{"tropLarge", [](auto& o) { poser32(o, 18, 16385); }, "dimensions"},
-    CasAbime{"tropHaute", [](auto& o) { poser32(o, 22, 16385); }, "dimensions"},
-    CasAbime{"hauteurMinimale", [](auto& o) { poser32(o, 22, 0x80000000u); }, "dimensions"},
-    CasAbime{"grandeMaisPermise", [](auto& o) { poser32(o, 18, 16384); poser32(o, 22, 16384); }, "tronquées"},
-    CasAbime{"debutAuDela", [](auto& o) { poser32(o, 10, static_cast<std::uint32_t>(o.size()) + 1); }, "hors du fichier"},
-    CasAbime{"debutImmense", [](auto& o) { poser32(o, 10, 0xFFFFFFF0u); }, "hors du fichier"},
-    CasAbime{"debutDansLesEnTetes", [](auto& o) { poser32(o, 10, 20); }, "hors du fichier"},
-    CasAbime{"debutTropLoin", [](auto& o) { poser32(o, 10, 60); }, "tronquées"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, BmpAbime,
+    testing::Values(CasAbime{"vide", [](auto& o) { o.clear(); }, "tronqué"},
+                    CasAbime{"enTeteCoupe", [](auto& o) { o.resize(53); }, "tronqué"},
+                    CasAbime{"pixelsCoupes", [](auto& o) { o.pop_back(); }, "tronquées"},
+                    CasAbime{"signature", [](auto& o) { o[0] = 'P'; }, "BM"},
+                    CasAbime{"enTeteInfoCourt", [](auto& o) { poser32(o, 14, 12); }, "40 attendus"},
+                    CasAbime{"huitBits", [](auto& o) { o[28] = 8; }, "24 attendus"},
+                    CasAbime{"trenteDeuxBits", [](auto& o) { o[28] = 32; }, "24 attendus"},
+                    CasAbime{"compresse", [](auto& o) { poser32(o, 30, 1); }, "compressée"},
+                    CasAbime{"deuxPlans", [](auto& o) { o[26] = 2; }, "plans"},
+                    CasAbime{"largeurNulle", [](auto& o) { poser32(o, 18, 0); }, "dimensions"},
+                    CasAbime{"largeurNegative", [](auto& o) { poser32(o, 18, static_cast<std::uint32_t>(-3)); },
+                             "dimensions"},
+                    CasAbime{"tropLarge", [](auto& o) { poser32(o, 18, 16385); }, "dimensions"},
+                    CasAbime{"tropHaute", [](auto& o) { poser32(o, 22, 16385); }, "dimensions"},
+                    CasAbime{"hauteurMinimale", [](auto& o) { poser32(o, 22, 0x80000000u); }, "dimensions"},
+                    CasAbime{"grandeMaisPermise",
+                             [](auto& o) {
+                                 poser32(o, 18, 16384);
+                                 poser32(o, 22, 16384);
+                             },
+                             "tronquées"},
+                    CasAbime{"debutAuDela", [](auto& o) { poser32(o, 10, static_cast<std::uint32_t>(o.size()) + 1); },
+                             "hors du fichier"},
+                    CasAbime{"debutImmense", [](auto& o) { poser32(o, 10, 0xFFFFFFF0u); }, "hors du fichier"},
+                    CasAbime{"debutDansLesEnTetes", [](auto& o) { poser32(o, 10, 20); }, "hors du fichier"},
+                    CasAbime{"debutTropLoin", [](auto& o) { poser32(o, 10, 60); }, "tronquées"}));
 
 TEST(Bitmap, DesDimensionsHorsLimitesSontRefusees) {
     EXPECT_THROW(Bitmap(0, 1), ErreurBitmap);

@@ -16,12 +16,7 @@ using test::texte;
 
 // Four regions A, B (top) and C, D (bottom), sea at the top right, foreign land below it.
 Bitmap carteDeTest() {
-    return dessin({"##########~~",
-                   "#....#...#~~",
-                   "#....#...#~~",
-                   "##########ss",
-                   "#....#...#ss",
-                   "#....#...#ss",
+    return dessin({"##########~~", "#....#...#~~", "#....#...#~~", "##########ss", "#....#...#ss", "#....#...#ss",
                    "##########ss"});
 }
 
@@ -69,24 +64,22 @@ TEST_P(ColorierWilaya, DeplaceLeRougeEtIdentifieLaWilaya) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixture, ColorierWilaya, testing::Values(
-    Scenario{"premierAppelPuisContourPuisAutreRegion",
-             {{{3, 2}, 0, 0}, {{5, 1}, -1, 0}, {{7, 5}, 3, 3}}},
-    Scenario{"contourNeChangePasCourant",
-             {{{6, 1}, 1, 1}, {{0, 0}, -1, 1}, {{4, 3}, -1, 1}}},
-    Scenario{"merEtEtrangerEffacentSansPeindre",
-             {{{2, 4}, 2, 2}, {{10, 0}, -1, 2}, {{8, 1}, 1, 1}, {{11, 5}, -1, 1}}},
-    Scenario{"pointDansLaRegionRougeLaRepeint",
-             {{{8, 5}, 3, 3}, {{6, 4}, 3, 3}, {{7, 5}, 3, 3}}},
-    Scenario{"pointHorsImage",
-             {{{1, 1}, 0, 0}, {{-5, 2}, -1, 0}, {{12, 0}, -1, 0}, {{3, 5}, 2, 2}}},
-    Scenario{"chaqueLigneTourATour",
-             {{{2, 1}, 0, 0}, {{7, 2}, 1, 1}, {{1, 5}, 2, 2}, {{8, 4}, 3, 3}, {{2, 1}, 0, 0}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixture, ColorierWilaya,
+    testing::Values(Scenario{"premierAppelPuisContourPuisAutreRegion",
+                             {{{3, 2}, 0, 0}, {{5, 1}, -1, 0}, {{7, 5}, 3, 3}}},
+                    Scenario{"contourNeChangePasCourant", {{{6, 1}, 1, 1}, {{0, 0}, -1, 1}, {{4, 3}, -1, 1}}},
+                    Scenario{"merEtEtrangerEffacentSansPeindre",
+                             {{{2, 4}, 2, 2}, {{10, 0}, -1, 2}, {{8, 1}, 1, 1}, {{11, 5}, -1, 1}}},
+                    Scenario{"pointDansLaRegionRougeLaRepeint", {{{8, 5}, 3, 3}, {{6, 4}, 3, 3}, {{7, 5}, 3, 3}}},
+                    Scenario{"pointHorsImage", {{{1, 1}, 0, 0}, {{-5, 2}, -1, 0}, {{12, 0}, -1, 0}, {{3, 5}, 2, 2}}},
+                    Scenario{"chaqueLigneTourATour",
+                             {{{2, 1}, 0, 0}, {{7, 2}, 1, 1}, {{1, 5}, 2, 2}, {{8, 4}, 3, 3}, {{2, 1}, 0, 0}}}));
 
 TEST(ColorierWilayaTable, LaDerniereLigneRougeLEmporte) {
     // Rows 0 and 2 both have their point in region A.
-    Carte carte(carteDeTest(), TableWilayas(ColonnesSource{{"A", "B", "A2"}, {"1000", "2000", "3000"},
-                                                           {"2", "7", "4"}, {"1", "2", "2"}}));
+    Carte carte(carteDeTest(), TableWilayas(ColonnesSource{
+                                   {"A", "B", "A2"}, {"1000", "2000", "3000"}, {"2", "7", "4"}, {"1", "2", "2"}}));
     carte.ColorierWilaya({1, 1});
     EXPECT_EQ(carte.Courant, 2);
 }
@@ -97,8 +90,8 @@ TEST(ColorierWilayaTable, LePointDeDepartRougeEstEffaceAuPremierAppel) {
     for (int x = 0; x < 150; ++x) image.setPixel(x, 100, clBlack);
     for (int y = 101; y < 210; ++y)
         for (int x = 0; x < 150; ++x) image.setPixel(x, y, clRed);
-    Carte carte(std::move(image), TableWilayas(ColonnesSource{{"Haut", "Bas"}, {"1000", "2000"},
-                                                             {"10", "10"}, {"10", "150"}}));
+    Carte carte(std::move(image),
+                TableWilayas(ColonnesSource{{"Haut", "Bas"}, {"1000", "2000"}, {"10", "10"}, {"10", "150"}}));
     carte.ColorierWilaya({5, 5});
     EXPECT_EQ(carte.image().pixel(140, 200), clWhite);
     EXPECT_EQ(carte.image().pixel(10, 10), clRed);
@@ -106,8 +99,7 @@ TEST(ColorierWilayaTable, LePointDeDepartRougeEstEffaceAuPremierAppel) {
 }
 
 TEST(ColorierWilayaTable, UneCoordonneeIllisibleLeveUneErreur) {
-    Carte carte(carteDeTest(), TableWilayas(ColonnesSource{{"A", "B"}, {"1000", "2000"}, {"2", "sept"},
-                                                           {"1", "2"}}));
+    Carte carte(carteDeTest(), TableWilayas(ColonnesSource{{"A", "B"}, {"1000", "2000"}, {"2", "sept"}, {"1", "2"}}));
     EXPECT_THROW(carte.ColorierWilaya({2, 1}), ErreurConversion);
 }
 

@@ -29,16 +29,16 @@ TEST_P(ConversionBonne, TronqueVersZero) {
     EXPECT_EQ(convertirCoordonnee(GetParam().texte), GetParam().attendu) << "texte : '" << GetParam().texte << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Textes, ConversionBonne,
-    testing::Values(CasBon{"191", 191}, CasBon{"0", 0}, CasBon{"  57 ", 57}, CasBon{"\t305\r\n", 305},
-                    CasBon{"+5", 5}, CasBon{"-3", -3}, CasBon{"3.99", 3}, CasBon{"-3.99", -3},
-                    CasBon{"-0.5", 0}, CasBon{".5", 0}, CasBon{"5.", 5}, CasBon{"1e2", 100},
-                    CasBon{"2.5E+1", 25}, CasBon{"1234e-2", 12}, CasBon{"007", 7}, CasBon{"1e-99999", 0}, CasBon{"-1E-400", 0},
-                    CasBon{"2147483647", 2147483647}, CasBon{"2147483647.9", 2147483647},
-                    CasBon{"-2147483648", -2147483647 - 1}, CasBon{"-2147483648.9", -2147483647 - 1},
-                    CasBon{kSousDepassement.c_str(), 0}, CasBon{kSousDepassementNegatif.c_str(), 0},
-                    CasBon{kSousDepassementExposant.c_str(), 0}, CasBon{"100000e-330", 0},
-                    CasBon{"1e-99999999999999999999999999", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Textes, ConversionBonne,
+    testing::Values(CasBon{"191", 191}, CasBon{"0", 0}, CasBon{"  57 ", 57}, CasBon{"\t305\r\n", 305}, CasBon{"+5", 5},
+                    CasBon{"-3", -3}, CasBon{"3.99", 3}, CasBon{"-3.99", -3}, CasBon{"-0.5", 0}, CasBon{".5", 0},
+                    CasBon{"5.", 5}, CasBon{"1e2", 100}, CasBon{"2.5E+1", 25}, CasBon{"1234e-2", 12}, CasBon{"007", 7},
+                    CasBon{"1e-99999", 0}, CasBon{"-1E-400", 0}, CasBon{"2147483647", 2147483647},
+                    CasBon{"2147483647.9", 2147483647}, CasBon{"-2147483648", -2147483647 - 1},
+                    CasBon{"-2147483648.9", -2147483647 - 1}, CasBon{kSousDepassement.c_str(), 0},
+                    CasBon{kSousDepassementNegatif.c_str(), 0}, CasBon{kSousDepassementExposant.c_str(), 0},
+                    CasBon{"100000e-330", 0}, CasBon{"1e-99999999999999999999999999", 0}));
 
 class ConversionRefusee : public testing::TestWithParam<const char*> {};
 
@@ -53,10 +53,10 @@ TEST_P(ConversionRefusee, LeveUneErreurQuiCiteLeTexte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Textes, ConversionRefusee,
-    testing::Values("", "   ", "abc", "12a", "1 2", "1,5", "--1", "+-1", "-", ".", "e5", "1e", "1e+",
-                    "0x10", "inf", "nan", "1..2", "2147483648", "-2147483649", "1e10", "1e400", "-1e400",
-                    "1e+99999", kDepassementExposantNegatif.c_str(), kDepassementNegatifExposantNegatif.c_str(),
-                    "1e+99999999999999999999999999"));
+                         testing::Values("", "   ", "abc", "12a", "1 2", "1,5", "--1", "+-1", "-", ".", "e5", "1e",
+                                         "1e+", "0x10", "inf", "nan", "1..2", "2147483648", "-2147483649", "1e10",
+                                         "1e400", "-1e400", "1e+99999", kDepassementExposantNegatif.c_str(),
+                                         kDepassementNegatifExposantNegatif.c_str(), "1e+99999999999999999999999999"));
 
 }  // namespace
 }  // namespace zarkane

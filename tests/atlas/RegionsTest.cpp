@@ -40,22 +40,12 @@ std::string lignes(std::initializer_list<std::string_view> l) {
 TEST(Regions, UneEtiquetteParRegionBlancheDeSonPointDeReference) {
     // A with a marker inside, B stepping diagonally (two areas for 4-connectivity), sea, silver
     // and a white area no reference point reaches.
-    const Bitmap b = dessin({"###########~~",
-                             "#....#..#.#~~",
-                             "#.##.#..##.#~",
-                             "#.##.#.###.##",
-                             "#....##.#..ss",
-                             "###########ss",
-                             "#...#..#...ss"});
+    const Bitmap b = dessin({"###########~~", "#....#..#.#~~", "#.##.#..##.#~", "#.##.#.###.##", "#....##.#..ss",
+                             "###########ss", "#...#..#...ss"});
     const Point refs[] = {{1, 1}, {6, 1}, {9, 4}, {10, 6}};
     const Regions r(b, refs);
-    EXPECT_EQ(etiquettes(r), lignes({"-------------",
-                                     "-0000-11-----",
-                                     "-0--0-11--2--",
-                                     "-0--0-1---2--",
-                                     "-0000----22--",
-                                     "-------------",
-                                     "--------333--"}));
+    EXPECT_EQ(etiquettes(r), lignes({"-------------", "-0000-11-----", "-0--0-11--2--", "-0--0-1---2--",
+                                     "-0000----22--", "-------------", "--------333--"}));
     EXPECT_EQ(r.nombre(), 4);
     EXPECT_EQ(r.taille(0), 12);
     EXPECT_EQ(r.taille(1), 5);
@@ -80,9 +70,7 @@ class RegionsDefaut : public testing::TestWithParam<CasDefaut> {};
 // The second row's point, next to a first row whose region is (1, 1)-(2, 1).
 TEST_P(RegionsDefaut, PasDeRegionPropre) {
     const CasDefaut& c = GetParam();
-    const Bitmap b = dessin({"#######",
-                             "#..#~s#",
-                             "#######"});
+    const Bitmap b = dessin({"#######", "#..#~s#", "#######"});
     const Point refs[] = {{1, 1}, c.reference};
     const Regions r(b, refs);
     EXPECT_EQ(r.defaut(1), c.defaut);
@@ -94,17 +82,16 @@ TEST_P(RegionsDefaut, PasDeRegionPropre) {
     EXPECT_EQ(r.ligne({2, 1}), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, RegionsDefaut,
-    testing::Values(CasDefaut{"a_gauche", {-1, 1}, Regions::Defaut::HorsImage, Regions::kAucune},
-                    CasDefaut{"en_bas", {1, 3}, Regions::Defaut::HorsImage, Regions::kAucune},
-                    CasDefaut{"a_droite", {7, 1}, Regions::Defaut::HorsImage, Regions::kAucune},
-                    CasDefaut{"noir", {3, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
-                    CasDefaut{"mer", {4, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
-                    CasDefaut{"argent", {5, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
-                    CasDefaut{"meme_point", {1, 1}, Regions::Defaut::Partagee, 0},
-                    CasDefaut{"meme_region", {2, 1}, Regions::Defaut::Partagee, 0}),
-    [](const testing::TestParamInfo<CasDefaut>& i) { return i.param.nom; });
+INSTANTIATE_TEST_SUITE_P(Cas, RegionsDefaut,
+                         testing::Values(CasDefaut{"a_gauche", {-1, 1}, Regions::Defaut::HorsImage, Regions::kAucune},
+                                         CasDefaut{"en_bas", {1, 3}, Regions::Defaut::HorsImage, Regions::kAucune},
+                                         CasDefaut{"a_droite", {7, 1}, Regions::Defaut::HorsImage, Regions::kAucune},
+                                         CasDefaut{"noir", {3, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
+                                         CasDefaut{"mer", {4, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
+                                         CasDefaut{"argent", {5, 1}, Regions::Defaut::PasBlanc, Regions::kAucune},
+                                         CasDefaut{"meme_point", {1, 1}, Regions::Defaut::Partagee, 0},
+                                         CasDefaut{"meme_region", {2, 1}, Regions::Defaut::Partagee, 0}),
+                         [](const testing::TestParamInfo<CasDefaut>& i) { return i.param.nom; });
 
 // Rows past 127 keep their own labels (a signed byte would wrap): one white pixel per row,
 // between black pixels, in a single line of the picture.
@@ -166,9 +153,11 @@ TEST(Regions, CommeLeRemplissageSurDesImagesAuHasard) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const bool rouge = peinte.pixel(x, y) == clRed;
-                    ASSERT_EQ(rouge, r.ligne({x, y}) == ligne) << "essai " << essai << " ligne " << l << " en " << x << ", " << y;
-                    if (rouge) cadre = {std::min(cadre.gauche, x), std::min(cadre.haut, y), std::max(cadre.droite, x),
-                                        std::max(cadre.bas, y)};
+                    ASSERT_EQ(rouge, r.ligne({x, y}) == ligne)
+                        << "essai " << essai << " ligne " << l << " en " << x << ", " << y;
+                    if (rouge)
+                        cadre = {std::min(cadre.gauche, x), std::min(cadre.haut, y), std::max(cadre.droite, x),
+                                 std::max(cadre.bas, y)};
                 }
             EXPECT_EQ(r.cadre(ligne), cadre);
         }

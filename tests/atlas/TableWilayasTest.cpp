@@ -31,7 +31,9 @@ TEST(TableWilayas, CodePostalDeLaLigneRVautRPlusUnFoisMille) {
 TEST(TableWilayas, NomsLettrePourLettre) {
     const TableWilayas table;
     EXPECT_EQ(table.nom(3), "Oum El-Bouaghi");
-    EXPECT_EQ(table.nom(5), "B\xC3\xA9ja\xC3\xAF" "a");
+    EXPECT_EQ(table.nom(5),
+              "B\xC3\xA9ja\xC3\xAF"
+              "a");
     EXPECT_EQ(table.nom(27), "M'Sila");
     EXPECT_EQ(table.nom(31), "El - Bayadh");
     EXPECT_EQ(table.nom(33), "Bordj Bou - Arreridj");
@@ -55,9 +57,9 @@ TEST_P(PointsDeReference, SontConvertisDepuisLeTexte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exemples, PointsDeReference,
-    testing::Values(CasPoint{15, "Alger", {280, 26}}, CasPoint{36, "Tindouf", {57, 258}},
-                    CasPoint{10, "Tamanrasset", {308, 357}}, CasPoint{0, "Adrar", {191, 305}},
-                    CasPoint{47, "Relizane", {234, 49}}));
+                         testing::Values(CasPoint{15, "Alger", {280, 26}}, CasPoint{36, "Tindouf", {57, 258}},
+                                         CasPoint{10, "Tamanrasset", {308, 357}}, CasPoint{0, "Adrar", {191, 305}},
+                                         CasPoint{47, "Relizane", {234, 49}}));
 
 TEST(TableWilayas, LesQuaranteHuitPointsSontDistincts) {
     const TableWilayas table;

@@ -21,40 +21,22 @@ struct Carte2x {
 
 // A turns a corner: the black 1× pixel (2, 2) touches A's (1, 2) and (2, 1); B stands right of
 // the black 1× pixel (3, 1), which A's display region enters; white no row reaches at the right.
-const Carte2x kCoin{{"########",
-                     "#..#.#.#",
-                     "#.######",
-                     "########"},
-                    {"################",
-                     "################",
-                     "##.....#..##..##",
-                     "##.....#..##..##",
-                     "##....##########",
-                     "##....##########",
-                     "################",
-                     "################"},
+const Carte2x kCoin{{"########", "#..#.#.#", "#.######", "########"},
+                    {"################", "################", "##.....#..##..##", "##.....#..##..##", "##....##########",
+                     "##....##########", "################", "################"},
                     {{1, 1}, {4, 1}}};
 
 // A reaches diagonally into the black 1× pixel (2, 2), none of whose neighbours is A's.
-const Carte2x kDiagonale{{"#####",
-                          "#.###",
-                          "#####",
-                          "#####"},
-                         {"##########",
-                          "##########",
-                          "##...#####",
-                          "##...#####",
-                          "####..####",
-                          "##########",
-                          "##########",
-                          "##########"},
-                         {{1, 1}}};
+const Carte2x kDiagonale{
+    {"#####", "#.###", "#####", "#####"},
+    {"##########", "##########", "##...#####", "##...#####", "####..####", "##########", "##########", "##########"},
+    {{1, 1}}};
 
 struct Cas {
     const char* nom;
     const Carte2x* carte;
-    Point pixel;   // display pixel pressed
-    Point attendu;  // 1× point the press acts on
+    Point pixel;          // display pixel pressed
+    Point attendu;        // 1× point the press acts on
     bool aRouge = false;  // A red in the 1× state
 };
 
@@ -73,7 +55,8 @@ TEST_P(PointVise, CeQueMontreLAffichage) {
     if (c.aRouge)
         for (int y = 0; y < carte.hauteur(); ++y)
             for (int x = 0; x < carte.largeur(); ++x)
-                if (carte.pixel(x, y) == clWhite && regions.ligne(pointAffiche({x, y}, 2)) == 0) carte.setPixel(x, y, clRed);
+                if (carte.pixel(x, y) == clWhite && regions.ligne(pointAffiche({x, y}, 2)) == 0)
+                    carte.setPixel(x, y, clRed);
     EXPECT_EQ(pointVise(carte, regions, 2, c.pixel, c.carte->references), c.attendu);
 }
 
@@ -121,7 +104,8 @@ TEST(PointVise, CommeUnAppuiA1x) {
                 const std::int32_t r = regions.ligne({x, y});
                 Carte attendue(carte, TableWilayas(source));
                 attendue.Courant = 7;
-                attendue.ColorierWilaya(r == Regions::kAucune ? Point{x / 2, y / 2} : c->references[static_cast<std::size_t>(r)]);
+                attendue.ColorierWilaya(r == Regions::kAucune ? Point{x / 2, y / 2}
+                                                              : c->references[static_cast<std::size_t>(r)]);
                 EXPECT_EQ(test::texte(apres.image()), test::texte(attendue.image())) << x << ", " << y;
                 EXPECT_EQ(apres.Courant, attendue.Courant) << x << ", " << y;
             }

@@ -1,14 +1,14 @@
-#include "ui/About.h"
 #include "AdressesContact.h"
+#include "ui/About.h"
 #include "ui/Legende.h"
 #include "ui/Unit2.h"
 
+#include <QFile>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QFile>
-#include <QImageReader>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,8 +20,7 @@ namespace {
 
 // The window as designed. The about box gets short addresses, so that its layout does not
 // depend on the ones set at build time (long ones widen it).
-std::unique_ptr<QDialog> creer(const QString& fenetre)
-{
+std::unique_ptr<QDialog> creer(const QString& fenetre) {
     if (fenetre == "AboutBox") {
         auto d = std::make_unique<TAboutBox>();
         d->afficherAdresses("a@b.dz", "b.dz");
@@ -31,18 +30,15 @@ std::unique_ptr<QDialog> creer(const QString& fenetre)
 }
 
 template <typename T>
-T* composant(QDialog& d, const QString& nom)
-{
+T* composant(QDialog& d, const QString& nom) {
     T* c = d.findChild<T*>(nom);
-    if (!c)
-        qFatal("%s has no %s", qPrintable(d.objectName()), qPrintable(nom));
+    if (!c) qFatal("%s has no %s", qPrintable(d.objectName()), qPrintable(nom));
     return c;
 }
 
 enum class Geste { ClicOk, Entree, Retour, Espace, Echap, CaseFermeture };
 
-void faire(QDialog& d, Geste geste)
-{
+void faire(QDialog& d, Geste geste) {
     auto* ok = composant<QPushButton>(d, "BitBtn1");
     QWidget* cible = d.focusWidget() ? d.focusWidget() : &d;
     switch (geste) {
@@ -99,40 +95,54 @@ private:
 
 // The window manager's title font is unknown here; the tests of the designed layout use one
 // small enough for every caption to fit the designed width.
-void TstDialogues::init()
-{
+void TstDialogues::init() {
     policeTitre = QApplication::font("QMdiSubWindowTitleBar");
     QFont petite("Liberation Sans");
     petite.setPixelSize(8);
     QApplication::setFont(petite, "QMdiSubWindowTitleBar");
 }
 
-void TstDialogues::cleanup()
-{
-    QApplication::setFont(policeTitre, "QMdiSubWindowTitleBar");
-}
+void TstDialogues::cleanup() { QApplication::setFont(policeTitre, "QMdiSubWindowTitleBar"); }
 
-void TstDialogues::composants_data()
-{
+void TstDialogues::composants_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QRect>("place");
 
-    QTest::newRow("AboutBox Bevel1") << "AboutBox" << "Bevel1" << "QFrame" << QRect(8, 8, 209, 129);
-    QTest::newRow("AboutBox Image1") << "AboutBox" << "Image1" << "QLabel" << QRect(48, 16, 130, 40);
-    QTest::newRow("AboutBox Label1") << "AboutBox" << "Label1" << "QLabel" << QRect(64, 64, 96, 13);
-    QTest::newRow("AboutBox Label2") << "AboutBox" << "Label2" << "QLabel" << QRect(80, 80, 59, 13);
-    QTest::newRow("AboutBox Label4") << "AboutBox" << "Label4" << "QLabel" << QRect(48, 152, 124, 16);
-    QTest::newRow("AboutBox Label5") << "AboutBox" << "Label5" << "QLabel" << QRect(40, 176, 143, 16);
-    QTest::newRow("AboutBox BitBtn1") << "AboutBox" << "BitBtn1" << "QPushButton" << QRect(76, 200, 75, 25);
-    QTest::newRow("Form2 Panel1") << "Form2" << "Panel1" << "QFrame" << QRect(0, 0, 265, 305);
-    QTest::newRow("Form2 Image1") << "Form2" << "Image1" << "QLabel" << QRect(16, 32, 233, 201);
-    QTest::newRow("Form2 BitBtn1") << "Form2" << "BitBtn1" << "QPushButton" << QRect(96, 264, 75, 25);
+    QTest::newRow("AboutBox Bevel1") << "AboutBox"
+                                     << "Bevel1"
+                                     << "QFrame" << QRect(8, 8, 209, 129);
+    QTest::newRow("AboutBox Image1") << "AboutBox"
+                                     << "Image1"
+                                     << "QLabel" << QRect(48, 16, 130, 40);
+    QTest::newRow("AboutBox Label1") << "AboutBox"
+                                     << "Label1"
+                                     << "QLabel" << QRect(64, 64, 96, 13);
+    QTest::newRow("AboutBox Label2") << "AboutBox"
+                                     << "Label2"
+                                     << "QLabel" << QRect(80, 80, 59, 13);
+    QTest::newRow("AboutBox Label4") << "AboutBox"
+                                     << "Label4"
+                                     << "QLabel" << QRect(48, 152, 124, 16);
+    QTest::newRow("AboutBox Label5") << "AboutBox"
+                                     << "Label5"
+                                     << "QLabel" << QRect(40, 176, 143, 16);
+    QTest::newRow("AboutBox BitBtn1") << "AboutBox"
+                                      << "BitBtn1"
+                                      << "QPushButton" << QRect(76, 200, 75, 25);
+    QTest::newRow("Form2 Panel1") << "Form2"
+                                  << "Panel1"
+                                  << "QFrame" << QRect(0, 0, 265, 305);
+    QTest::newRow("Form2 Image1") << "Form2"
+                                  << "Image1"
+                                  << "QLabel" << QRect(16, 32, 233, 201);
+    QTest::newRow("Form2 BitBtn1") << "Form2"
+                                   << "BitBtn1"
+                                   << "QPushButton" << QRect(96, 264, 75, 25);
 }
 
-void TstDialogues::composants()
-{
+void TstDialogues::composants() {
     QFETCH(QString, fenetre);
     QFETCH(QString, nom);
     QFETCH(QString, classe);
@@ -157,22 +167,32 @@ void TstDialogues::composants()
     }
 }
 
-void TstDialogues::textes_data()
-{
+void TstDialogues::textes_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("texte");
 
-    QTest::newRow("AboutBox caption") << "AboutBox" << "" << "A propos de ce programme";
-    QTest::newRow("AboutBox Label1") << "AboutBox" << "Label1" << "Programme Zarkane";
-    QTest::newRow("AboutBox Label2") << "AboutBox" << "Label2" << "Version 6.01";
-    QTest::newRow("AboutBox BitBtn1") << "AboutBox" << "BitBtn1" << "OK";
-    QTest::newRow("Form2 caption") << "Form2" << "" << "Zarkane";
-    QTest::newRow("Form2 BitBtn1") << "Form2" << "BitBtn1" << "OK";
+    QTest::newRow("AboutBox caption") << "AboutBox"
+                                      << ""
+                                      << "A propos de ce programme";
+    QTest::newRow("AboutBox Label1") << "AboutBox"
+                                     << "Label1"
+                                     << "Programme Zarkane";
+    QTest::newRow("AboutBox Label2") << "AboutBox"
+                                     << "Label2"
+                                     << "Version 6.01";
+    QTest::newRow("AboutBox BitBtn1") << "AboutBox"
+                                      << "BitBtn1"
+                                      << "OK";
+    QTest::newRow("Form2 caption") << "Form2"
+                                   << ""
+                                   << "Zarkane";
+    QTest::newRow("Form2 BitBtn1") << "Form2"
+                                   << "BitBtn1"
+                                   << "OK";
 }
 
-void TstDialogues::textes()
-{
+void TstDialogues::textes() {
     QFETCH(QString, fenetre);
     QFETCH(QString, nom);
     QFETCH(QString, texte);
@@ -186,8 +206,7 @@ void TstDialogues::textes()
         QCOMPARE(composant<QPushButton>(*d, nom)->text(), texte);
 }
 
-void TstDialogues::polices_data()
-{
+void TstDialogues::polices_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("gras");
@@ -202,8 +221,7 @@ void TstDialogues::polices_data()
     QTest::newRow("Label5") << "Label5" << 13 << true << true << QColor(255, 0, 0) << false;
 }
 
-void TstDialogues::polices()
-{
+void TstDialogues::polices() {
     QFETCH(QString, nom);
     QFETCH(int, pixels);
     QFETCH(bool, gras);
@@ -222,8 +240,7 @@ void TstDialogues::polices()
     QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centre);
 }
 
-void TstDialogues::images_data()
-{
+void TstDialogues::images_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<int>("profondeur");
@@ -233,8 +250,7 @@ void TstDialogues::images_data()
     QTest::newRow("Form2 picture") << "Form2" << QSize(230, 198) << 8 << false;
 }
 
-void TstDialogues::images()
-{
+void TstDialogues::images() {
     QFETCH(QString, fenetre);
     QFETCH(QSize, taille);
     QFETCH(int, profondeur);
@@ -246,8 +262,7 @@ void TstDialogues::images()
     QVERIFY(!p.isNull());
     QCOMPARE(p.size(), taille);
     QCOMPARE(image->hasScaledContents(), etire);
-    if (!etire)
-        QCOMPARE(image->alignment(), Qt::AlignCenter);
+    if (!etire) QCOMPARE(image->alignment(), Qt::AlignCenter);
 
     // The shipped file keeps its palette: 16 colours for the logo, 256 for the picture.
     const QString fichier = fenetre == "AboutBox" ? ":/images/logo.bmp" : ":/images/sortie.bmp";
@@ -262,15 +277,13 @@ void TstDialogues::images()
     QCOMPARE(int(quint8(entete[28])), profondeur);  // biBitCount
 }
 
-void TstDialogues::boutonOk_data()
-{
+void TstDialogues::boutonOk_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::newRow("AboutBox") << "AboutBox";
     QTest::newRow("Form2") << "Form2";
 }
 
-void TstDialogues::boutonOk()
-{
+void TstDialogues::boutonOk() {
     QFETCH(QString, fenetre);
     auto d = creer(fenetre);
     auto* ok = composant<QPushButton>(*d, "BitBtn1");
@@ -280,8 +293,7 @@ void TstDialogues::boutonOk()
     QCOMPARE(ok->icon().pixmap(16).toImage(), standard.pixmap(16).toImage());
 }
 
-void TstDialogues::tailleFixe_data()
-{
+void TstDialogues::tailleFixe_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<bool>("boutonsMinMax");
@@ -290,8 +302,7 @@ void TstDialogues::tailleFixe_data()
     QTest::newRow("Form2") << "Form2" << QSize(265, 305) << false << QPoint();
 }
 
-void TstDialogues::tailleFixe()
-{
+void TstDialogues::tailleFixe() {
     QFETCH(QString, fenetre);
     QFETCH(QSize, taille);
     QFETCH(bool, boutonsMinMax);
@@ -299,8 +310,7 @@ void TstDialogues::tailleFixe()
 
     auto d = creer(fenetre);
     QCOMPARE(d->testAttribute(Qt::WA_Moved), !position.isNull());
-    if (!position.isNull())
-        QCOMPARE(d->pos(), position);
+    if (!position.isNull()) QCOMPARE(d->pos(), position);
     d->show();
     QCOMPARE(d->size(), taille);
     QCOMPARE(d->minimumSize(), taille);
@@ -316,8 +326,7 @@ void TstDialogues::tailleFixe()
                  qPrintable(c->objectName()));
 }
 
-void TstDialogues::gestes_data()
-{
+void TstDialogues::gestes_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<Geste>("geste");
     QTest::addColumn<bool>("ouverte");
@@ -335,8 +344,7 @@ void TstDialogues::gestes_data()
     }
 }
 
-void TstDialogues::gestes()
-{
+void TstDialogues::gestes() {
     QFETCH(QString, fenetre);
     QFETCH(Geste, geste);
     QFETCH(bool, ouverte);
@@ -352,24 +360,21 @@ void TstDialogues::gestes()
     d->close();
 }
 
-void TstDialogues::execRendOk_data()
-{
-    boutonOk_data();
-}
+void TstDialogues::execRendOk_data() { boutonOk_data(); }
 
 // Modal use as the main window does it; a second queued event ends the loop if OK failed.
-void TstDialogues::execRendOk()
-{
+void TstDialogues::execRendOk() {
     QFETCH(QString, fenetre);
     auto d = creer(fenetre);
     QTimer::singleShot(0, d.get(), [&] { QTest::mouseClick(composant<QPushButton>(*d, "BitBtn1"), Qt::LeftButton); });
-    QTimer::singleShot(0, d.get(), [&] { if (d->isVisible()) d->done(99); });
+    QTimer::singleShot(0, d.get(), [&] {
+        if (d->isVisible()) d->done(99);
+    });
     QCOMPARE(d->exec(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
 }
 
-void TstDialogues::adressesConfigurees()
-{
+void TstDialogues::adressesConfigurees() {
     TAboutBox d;
     auto* courriel = composant<QLabel>(d, "Label4");
     auto* web = composant<QLabel>(d, "Label5");
@@ -383,19 +388,20 @@ void TstDialogues::adressesConfigurees()
     }
 }
 
-void TstDialogues::adressesTropLongues_data()
-{
+void TstDialogues::adressesTropLongues_data() {
     QTest::addColumn<QString>("courriel");
     QTest::addColumn<QString>("web");
     QTest::addColumn<bool>("elargie");
 
-    QTest::newRow("courtes") << "a@b.dz" << "b.dz" << false;
-    QTest::newRow("courriel long") << "correspondance.zarkane@exemple-de-domaine.dz" << "b.dz" << true;
-    QTest::newRow("web long") << "a@b.dz" << "https://www.exemple-de-domaine-long.dz/zarkane" << true;
+    QTest::newRow("courtes") << "a@b.dz"
+                             << "b.dz" << false;
+    QTest::newRow("courriel long") << "correspondance.zarkane@exemple-de-domaine.dz"
+                                   << "b.dz" << true;
+    QTest::newRow("web long") << "a@b.dz"
+                              << "https://www.exemple-de-domaine-long.dz/zarkane" << true;
 }
 
-void TstDialogues::adressesTropLongues()
-{
+void TstDialogues::adressesTropLongues() {
     QFETCH(QString, courriel);
     QFETCH(QString, web);
     QFETCH(bool, elargie);
@@ -426,8 +432,7 @@ void TstDialogues::adressesTropLongues()
 }
 
 // With no address configured the two labels show nothing at all, not a placeholder.
-void TstDialogues::sansAdresse()
-{
+void TstDialogues::sansAdresse() {
     TAboutBox d;
     d.afficherAdresses("a@b.dz", "b.dz");
     d.afficherAdresses({}, {});
@@ -439,13 +444,11 @@ void TstDialogues::sansAdresse()
         const QImage vue = label->grab().toImage();
         const QRgb fond = vue.pixel(0, 0);
         for (int y = 0; y < vue.height(); ++y)
-            for (int x = 0; x < vue.width(); ++x)
-                QVERIFY2(vue.pixel(x, y) == fond, nom);
+            for (int x = 0; x < vue.width(); ++x) QVERIFY2(vue.pixel(x, y) == fond, nom);
     }
 }
 
-void TstDialogues::legendeEntiere_data()
-{
+void TstDialogues::legendeEntiere_data() {
     QTest::addColumn<QString>("fenetre");
     QTest::addColumn<int>("pixelsTitre");  // title font height
     QTest::addColumn<QSize>("dessin");     // the box as designed
@@ -457,8 +460,7 @@ void TstDialogues::legendeEntiere_data()
 
 // The box is as wide as its caption needs; if that is wider than designed, the content keeps
 // its sizes and stays centred.
-void TstDialogues::legendeEntiere()
-{
+void TstDialogues::legendeEntiere() {
     QFETCH(QString, fenetre);
     QFETCH(int, pixelsTitre);
     QFETCH(QSize, dessin);
@@ -479,15 +481,11 @@ void TstDialogues::legendeEntiere()
     QCOMPARE(image->mapTo(d.get(), image->rect().center()).x() - centreDessin, (d->width() - dessin.width()) / 2);
 }
 
-void TstDialogues::imagesSansLissage_data()
-{
-    images_data();
-}
+void TstDialogues::imagesSansLissage_data() { images_data(); }
 
 // At any device pixel ratio (the test runs at 1, 1.5 and 2) the picture shows only its own
 // colours, and at a whole ratio each picture pixel is a uniform block.
-void TstDialogues::imagesSansLissage()
-{
+void TstDialogues::imagesSansLissage() {
     QFETCH(QString, fenetre);
     QFETCH(QSize, taille);
 
@@ -497,8 +495,7 @@ void TstDialogues::imagesSansLissage()
     const QImage source = image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QSet<QRgb> couleurs;
     for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x)
-            couleurs.insert(source.pixel(x, y));
+        for (int x = 0; x < source.width(); ++x) couleurs.insert(source.pixel(x, y));
 
     const qreal ratio = image->devicePixelRatioF();
     if (qEnvironmentVariableIsSet("ZARKANE_ECHELLE"))

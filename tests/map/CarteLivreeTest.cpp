@@ -88,14 +88,14 @@ TEST(CarteLivree, FichierAuFormatAttendu) {
     ASSERT_EQ(o.size(), 777'270u);
     EXPECT_EQ(o[0], 'B');
     EXPECT_EQ(o[1], 'M');
-    EXPECT_EQ(champ(2, 4), 777'270u);   // file size
-    EXPECT_EQ(champ(10, 4), 54u);       // pixel data offset
-    EXPECT_EQ(champ(14, 4), 40u);       // info header size
+    EXPECT_EQ(champ(2, 4), 777'270u);  // file size
+    EXPECT_EQ(champ(10, 4), 54u);      // pixel data offset
+    EXPECT_EQ(champ(14, 4), 40u);      // info header size
     EXPECT_EQ(champ(18, 4), 511u);
-    EXPECT_EQ(champ(22, 4), 506u);      // positive: rows stored bottom-up
-    EXPECT_EQ(champ(26, 2), 1u);        // planes
-    EXPECT_EQ(champ(28, 2), 24u);       // bits per pixel
-    EXPECT_EQ(champ(30, 4), 0u);        // no compression
+    EXPECT_EQ(champ(22, 4), 506u);  // positive: rows stored bottom-up
+    EXPECT_EQ(champ(26, 2), 1u);    // planes
+    EXPECT_EQ(champ(28, 2), 24u);   // bits per pixel
+    EXPECT_EQ(champ(30, 4), 0u);    // no compression
     EXPECT_EQ(champ(38, 4), 3780u);
     EXPECT_EQ(champ(42, 4), 3780u);
     // 511 × 3 = 1,533 bytes of pixels, padded with zeros to 1,536.
@@ -265,12 +265,12 @@ TEST_P(HorsWilaya, NePeintRien) {
     EXPECT_EQ(carte.AncienPoint, p);
 }
 
-INSTANTIATE_TEST_SUITE_P(CarteLivree, HorsWilaya, testing::Values(
-    HorsRegion{"contour", clBlack, contourAlger},
-    HorsRegion{"cadre", clBlack, cadre},
-    HorsRegion{"mer", clSea, merAuLargeDAlger},
-    HorsRegion{"etranger", clSilver, premierEtranger}),
-    [](const testing::TestParamInfo<HorsRegion>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(CarteLivree, HorsWilaya,
+                         testing::Values(HorsRegion{"contour", clBlack, contourAlger},
+                                         HorsRegion{"cadre", clBlack, cadre},
+                                         HorsRegion{"mer", clSea, merAuLargeDAlger},
+                                         HorsRegion{"etranger", clSilver, premierEtranger}),
+                         [](const testing::TestParamInfo<HorsRegion>& i) { return std::string(i.param.nom); });
 
 }  // namespace
 }  // namespace zarkane

@@ -98,7 +98,8 @@ TEST_P(EditionLivree, ChaquePointDeReferenceEstSeulDansUneRegionDAuMoinsTrentePi
             if (l >= 0) ++taille[static_cast<std::size_t>(l)];
             // The 48 map has its one stray white pixel at (20, 5).
             const bool egare = GetParam() == Edition::Wilayas48 && x == 20 && y == 5;
-            if (b.pixel(x, y) == clWhite && !egare) EXPECT_GE(l, 0) << "pixel blanc hors région (" << x << ", " << y << ")";
+            if (b.pixel(x, y) == clWhite && !egare)
+                EXPECT_GE(l, 0) << "pixel blanc hors région (" << x << ", " << y << ")";
         }
     for (int r = 0; r < t.nombre(); ++r) {
         const Point p = t.pointReference(r);
@@ -168,8 +169,8 @@ TEST(Editions, NomsOfficielsEtNouvellesWilayas) {
 // (Loi 26-06): white pixels plus the black ones 4-adjacent to them.
 TEST(Editions, LesMeresDe58CouvrentLeursFillesDe69) {
     const std::map<int, std::vector<int>> filles{
-        {3, {59}}, {5, {60}}, {7, {61}}, {12, {62}}, {13, {63}}, {14, {64}},
-        {17, {65, 66}}, {26, {67}}, {28, {68}}, {32, {69}},
+        {3, {59}},  {5, {60}},      {7, {61}},  {12, {62}}, {13, {63}},
+        {14, {64}}, {17, {65, 66}}, {26, {67}}, {28, {68}}, {32, {69}},
     };
     const TableWilayas t58(donneesEdition(Edition::Wilayas58).colonnes);
     const TableWilayas t69(donneesEdition(Edition::Wilayas69).colonnes);

@@ -18,8 +18,7 @@ inline std::string colorier(const Plan& plan, std::string_view rouges = "") {
     std::string s;
     for (const auto& ligne : plan) {
         if (!s.empty()) s += '\n';
-        for (char c : ligne)
-            s += estRegion(c) ? (rouges.find(c) == std::string_view::npos ? '.' : 'R') : c;
+        for (char c : ligne) s += estRegion(c) ? (rouges.find(c) == std::string_view::npos ? '.' : 'R') : c;
     }
     return s;
 }

@@ -20,8 +20,8 @@
 namespace zarkane {
 namespace {
 
-using test::ChoixAttendu;
 using test::choix;
+using test::ChoixAttendu;
 using test::ecriture;
 using test::FenetreScriptee;
 using test::NombreAttendu;
@@ -151,8 +151,7 @@ TEST_F(ExercicesCarteReelle, WrongAnswerTurnsTheAskedRegionRedAndNamesThePressed
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Où est M'Sila ?"),
                                 }));
-    EXPECT_EQ(fenetre->descriptions.back(),
-              "Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?");
+    EXPECT_EQ(fenetre->descriptions.back(), "Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?");
 }
 
 struct CasNonReponse {
@@ -180,8 +179,7 @@ TEST_P(NonReponse, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Points, NonReponse,
                          ::testing::Values(CasNonReponse{"Sea", {1, 1}}, CasNonReponse{"ForeignLand", {20, 200}},
-                                           CasNonReponse{"Outline", {0, 0}},
-                                           CasNonReponse{"StrayWhitePixel", {20, 5}},
+                                           CasNonReponse{"Outline", {0, 0}}, CasNonReponse{"StrayWhitePixel", {20, 5}},
                                            CasNonReponse{"YellowMark", {283, 22}},
                                            CasNonReponse{"BeyondThePicture", {600, 10}}),
                          [](const auto& info) { return std::string(info.param.nom); });
@@ -198,10 +196,11 @@ TEST_F(ExercicesCarteReelle, EndBoxCountsAndListsTheMistakes) {
     modes->Situer1Click();
     for (int i = 0; i < 10; ++i) {
         if (i == 9)
-            fenetre->attendre(ChoixAttendu{"Série 1 : 8 bonnes réponses sur 10.\n"
-                                           "Béjaïa (6) : vous avez désigné Oran (31)\n"
-                                           "Tissemsilt (38) : vous avez désigné Tlemcen (13)",
-                                           "Situer sur la carte", kBoutons, Terminer});
+            fenetre->attendre(
+                ChoixAttendu{"Série 1 : 8 bonnes réponses sur 10.\n"
+                             "Béjaïa (6) : vous avez désigné Oran (31)\n"
+                             "Tissemsilt (38) : vous avez désigné Tlemcen (13)",
+                             "Situer sur la carte", kBoutons, Terminer});
         repondre(i != 2 && i != 8, i == 8 ? 12 : kOran);
     }
     EXPECT_TRUE(fenetre->scriptEpuise());
@@ -210,10 +209,11 @@ TEST_F(ExercicesCarteReelle, EndBoxCountsAndListsTheMistakes) {
 
 TEST_F(ExercicesCarteReelle, MistakesReplayedInTheirOrderAsARoundOfTheirOwn) {
     modes->Situer1Click();
-    fenetre->attendre(ChoixAttendu{"Série 1 : 8 bonnes réponses sur 10.\n"
-                                   "Béjaïa (6) : vous avez désigné Oran (31)\n"
-                                   "Tissemsilt (38) : vous avez désigné Oran (31)",
-                                   "Situer sur la carte", kBoutons, Revoir});
+    fenetre->attendre(
+        ChoixAttendu{"Série 1 : 8 bonnes réponses sur 10.\n"
+                     "Béjaïa (6) : vous avez désigné Oran (31)\n"
+                     "Tissemsilt (38) : vous avez désigné Oran (31)",
+                     "Situer sur la carte", kBoutons, Revoir});
     for (int i = 0; i < 10; ++i) repondre(i != 2 && i != 8);
     EXPECT_EQ(modes->exercices().questions(), (std::vector<std::int32_t>{5, kTissemsilt}));
     EXPECT_EQ(caption(Etiquette::Label1), "Série 1, erreurs — question 1 sur 2");
@@ -230,8 +230,8 @@ TEST_F(ExercicesCarteReelle, MistakesReplayedInTheirOrderAsARoundOfTheirOwn) {
     EXPECT_EQ(modes->exercices().questions(), (std::vector<std::int32_t>{5}));
     EXPECT_EQ(caption(Etiquette::Label1), "Série 1, erreurs — question 1 sur 1");
 
-    fenetre->attendre(ChoixAttendu{"Série 1 : 1 bonne réponse sur 1.", "Situer sur la carte", kBoutonsSansErreur,
-                                   SuivanteSeule});
+    fenetre->attendre(
+        ChoixAttendu{"Série 1 : 1 bonne réponse sur 1.", "Situer sur la carte", kBoutonsSansErreur, SuivanteSeule});
     repondre(true);
     EXPECT_EQ(modes->exercices().serie(), 2) << "the replay takes no number";
     EXPECT_EQ(modes->exercices().questions(), ordreSerie(2, 48));
@@ -239,8 +239,8 @@ TEST_F(ExercicesCarteReelle, MistakesReplayedInTheirOrderAsARoundOfTheirOwn) {
 
 TEST_F(ExercicesCarteReelle, NoMistakeNoReplayButton) {
     modes->Situer1Click();
-    fenetre->attendre(ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
-                                   SuivanteSeule});
+    fenetre->attendre(
+        ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, SuivanteSeule});
     for (int i = 0; i < 10; ++i) repondre(true);
     EXPECT_EQ(modes->exercices().serie(), 2);
     EXPECT_EQ(caption(Etiquette::Label1), "Série 2 — question 1 sur 10");
@@ -259,7 +259,8 @@ TEST_F(ExercicesCarteReelle, NoRightAnswerIsSingular) {
 
 TEST_F(ExercicesCarteReelle, AnotherSeriesByNumberCancelComesBackToTheBox) {
     modes->Situer1Click();
-    const ChoixAttendu fin{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, AutreSeule};
+    const ChoixAttendu fin{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
+                           AutreSeule};
     fenetre->attendre(fin);
     fenetre->attendre(NombreAttendu{"Situer sur la carte", std::nullopt});
     fenetre->attendre(fin);
@@ -273,15 +274,16 @@ TEST_F(ExercicesCarteReelle, AnotherSeriesByNumberCancelComesBackToTheBox) {
     EXPECT_EQ(caption(Etiquette::Label1), "Série 999 — question 1 sur 10");
     EXPECT_EQ(modes->prochaineSerie(), 1) << "after the last number comes the first";
     const std::vector<std::string> j = fenetre->journal;
-    EXPECT_NE(std::find(j.begin(), j.end(),
-                        "DemanderNombre(\"Numéro de la série (1 à 999) :\", \"Situer sur la carte\", 1, 999, 2) -> annulé"),
-              j.end());
+    EXPECT_NE(
+        std::find(j.begin(), j.end(),
+                  "DemanderNombre(\"Numéro de la série (1 à 999) :\", \"Situer sur la carte\", 1, 999, 2) -> annulé"),
+        j.end());
 }
 
 TEST_F(ExercicesCarteReelle, TerminerGoesBackToLearning) {
     modes->Situer1Click();
-    fenetre->attendre(ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
-                                   TerminerSeul});
+    fenetre->attendre(
+        ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, TerminerSeul});
     for (int i = 0; i < 9; ++i) repondre(true);
     fenetre->vider();
     repondre(true);
@@ -318,8 +320,7 @@ TEST_F(ExercicesCarteReelle, NumbersAskedByNumberAnsweredInTheList) {
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Wilaya n° 28 ?"),
                                 }));
-    EXPECT_EQ(fenetre->descriptions.back(),
-              "Bonne réponse, 45 : Naâma. Série 1 — question 2 sur 10. Wilaya n° 28 ?");
+    EXPECT_EQ(fenetre->descriptions.back(), "Bonne réponse, 45 : Naâma. Série 1 — question 2 sur 10. Wilaya n° 28 ?");
     cliquer(kOran);
     EXPECT_TRUE(seuleRegionRouge(27));
     EXPECT_EQ(caption(Etiquette::Label10), "28 : M'Sila");

@@ -14,9 +14,7 @@ void FenetreScriptee::setCaption(Etiquette label, const std::string& texte) {
     journal.push_back(ecriture(label, texte));
 }
 
-std::int32_t FenetreScriptee::ListBox21Count() const {
-    return static_cast<std::int32_t>(lignes_.size());
-}
+std::int32_t FenetreScriptee::ListBox21Count() const { return static_cast<std::int32_t>(lignes_.size()); }
 
 std::string FenetreScriptee::ListBox21Item(std::int32_t r) const {
     if (!dansLaListe(r, "ListBox21Item")) return {};
@@ -33,8 +31,7 @@ void FenetreScriptee::ListBox21Select(std::int32_t r) {
     if (dansLaListe(r, "ListBox21Select")) selection_ = r;
 }
 
-std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::string& titre,
-                                         std::uint32_t flags) {
+std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) {
     if (script_.empty() || !std::holds_alternative<BoiteAttendue>(script_.front())) {
         ADD_FAILURE() << "unexpected message box: \"" << texte << "\", \"" << titre << "\"";
         journal.push_back(boite({texte, titre, flags, IDCANCEL}));
@@ -51,7 +48,7 @@ std::int32_t FenetreScriptee::MessageBox(const std::string& texte, const std::st
 }
 
 std::int32_t FenetreScriptee::BoiteChoix(const std::string& texte, const std::string& titre,
-                                        const std::vector<std::string>& boutons) {
+                                         const std::vector<std::string>& boutons) {
     if (script_.empty() || !std::holds_alternative<ChoixAttendu>(script_.front())) {
         ADD_FAILURE() << "unexpected end box: \"" << texte << "\", \"" << titre << "\"";
         journal.push_back(choix({texte, titre, boutons, -1}));
@@ -70,10 +67,9 @@ std::int32_t FenetreScriptee::BoiteChoix(const std::string& texte, const std::st
 }
 
 std::optional<std::int32_t> FenetreScriptee::DemanderNombre(const std::string& texte, const std::string& titre,
-                                                            std::int32_t min, std::int32_t max,
-                                                            std::int32_t valeur) {
-    const std::string entree = "DemanderNombre(\"" + texte + "\", \"" + titre + "\", " + std::to_string(min) +
-                               ", " + std::to_string(max) + ", " + std::to_string(valeur) + ")";
+                                                            std::int32_t min, std::int32_t max, std::int32_t valeur) {
+    const std::string entree = "DemanderNombre(\"" + texte + "\", \"" + titre + "\", " + std::to_string(min) + ", " +
+                               std::to_string(max) + ", " + std::to_string(valeur) + ")";
     if (script_.empty() || !std::holds_alternative<NombreAttendu>(script_.front())) {
         ADD_FAILURE() << "unexpected number prompt: " << entree;
         journal.push_back(entree + " -> annulé");
@@ -106,8 +102,7 @@ std::vector<std::string> FenetreScriptee::vider() { return std::exchange(journal
 
 bool FenetreScriptee::dansLaListe(std::int32_t r, std::string_view operation) const {
     if (r >= 0 && r < ListBox21Count()) return true;
-    ADD_FAILURE() << operation << "(" << r << ") outside a list of " << ListBox21Count()
-                  << " rows";
+    ADD_FAILURE() << operation << "(" << r << ") outside a list of " << ListBox21Count() << " rows";
     return false;
 }
 
@@ -128,15 +123,13 @@ std::string ecriture(Etiquette label, std::string_view texte) {
     return nomEtiquette(label) + " := \"" + std::string(texte) + "\"";
 }
 
-std::string selectionProgramme(std::int32_t r) {
-    return "ListBox21Select(" + std::to_string(r) + ")";
-}
+std::string selectionProgramme(std::int32_t r) { return "ListBox21Select(" + std::to_string(r) + ")"; }
 
 std::string boite(const BoiteAttendue& b) {
     char flags[16];
     std::snprintf(flags, sizeof flags, "0x%02X", static_cast<unsigned>(b.flags));
-    return "MessageBox(\"" + std::string(b.texte) + "\", \"" + std::string(b.titre) + "\", " +
-           flags + ") -> " + std::to_string(b.reponse);
+    return "MessageBox(\"" + std::string(b.texte) + "\", \"" + std::string(b.titre) + "\", " + flags + ") -> " +
+           std::to_string(b.reponse);
 }
 
 }  // namespace zarkane::test
@@ -146,7 +139,8 @@ namespace zarkane::test {
 std::string choix(const ChoixAttendu& c) {
     std::string boutons;
     for (const std::string& b : c.boutons) boutons += (boutons.empty() ? "" : "|") + b;
-    return "BoiteChoix(\"" + c.texte.value_or("…") + "\", \"" + c.titre + "\", [" + boutons + "]) -> " + std::to_string(c.reponse);
+    return "BoiteChoix(\"" + c.texte.value_or("…") + "\", \"" + c.titre + "\", [" + boutons + "]) -> " +
+           std::to_string(c.reponse);
 }
 
 }  // namespace zarkane::test

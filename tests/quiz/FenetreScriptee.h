@@ -53,12 +53,11 @@ public:
     std::string ListBox21Item(std::int32_t r) const override;
     bool ListBox21Selected(std::int32_t r) const override;
     void ListBox21Select(std::int32_t r) override;
-    std::int32_t MessageBox(const std::string& texte, const std::string& titre,
-                            std::uint32_t flags) override;
+    std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) override;
     std::int32_t BoiteChoix(const std::string& texte, const std::string& titre,
                             const std::vector<std::string>& boutons) override;
-    std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre,
-                                               std::int32_t min, std::int32_t max, std::int32_t valeur) override;
+    std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
+                                               std::int32_t max, std::int32_t valeur) override;
     void ListBox21ChoixParValidation(bool actif) override { choixParValidation = actif; }
     void decrireExercice(const std::string& texte) override { descriptions.push_back(texte); }
     void montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) override;

@@ -53,12 +53,10 @@ protected:
     void SetUp() override {
         const std::filesystem::path chemin = ZARKANE_MAP_BMP;
         if (!std::filesystem::exists(chemin)) {
-            GTEST_SKIP() << "map picture missing: " << chemin.string()
-                         << " (these cases run once it is generated)";
+            GTEST_SKIP() << "map picture missing: " << chemin.string() << " (these cases run once it is generated)";
         }
         std::ifstream flux(chemin, std::ios::binary);
-        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux),
-                                               std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
         carte = std::make_unique<Carte>(lireBmp(octets), TableWilayas());
         fenetre = std::make_unique<FenetreScriptee>(carte->table().ListBox21);
         modes = std::make_unique<Modes>(*carte, *fenetre, generateur);
@@ -110,12 +108,9 @@ protected:
 TEST_F(ModesCarteReelle, UneInterrogationNeuveDemandeTissemsilt) {
     entrerEnInterrogation();
     EXPECT_EQ(fenetre->journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label3, "0"),
-                                        ecriture(Etiquette::Label4, "0"),
-                                        ecriture(Etiquette::Label8, "Mode interrogation"),
-                                        boite(boiteIntroduction()),
-                                        ecriture(Etiquette::Label10, " "),
-                                        ecriture(Etiquette::Label11, " ")}));
+              (std::vector<std::string>{ecriture(Etiquette::Label3, "0"), ecriture(Etiquette::Label4, "0"),
+                                        ecriture(Etiquette::Label8, "Mode interrogation"), boite(boiteIntroduction()),
+                                        ecriture(Etiquette::Label10, " "), ecriture(Etiquette::Label11, " ")}));
     EXPECT_TRUE(seuleRegionRouge(kTissemsilt));
     EXPECT_EQ(carte->Courant, kTissemsilt);
 }
@@ -134,8 +129,7 @@ struct CasQuestion {
 
 void PrintTo(const CasQuestion& c, std::ostream* os) { *os << c.nom; }
 
-class QuestionCarteReelle : public ModesCarteReelle,
-                            public ::testing::WithParamInterface<CasQuestion> {};
+class QuestionCarteReelle : public ModesCarteReelle, public ::testing::WithParamInterface<CasQuestion> {};
 
 TEST_P(QuestionCarteReelle, LaReponseEstCompteeEtOuiDemandeLeTirageSuivant) {
     const CasQuestion& c = GetParam();
@@ -164,13 +158,11 @@ TEST_P(QuestionCarteReelle, LaReponseEstCompteeEtOuiDemandeLeTirageSuivant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tirages, QuestionCarteReelle,
-    ::testing::Values(
-        CasQuestion{"TissemsiltBon", 0, kTissemsilt, true, "Tissemsilt", "38000", kTlemcen},
-        CasQuestion{"TlemcenFauxAlger", 1, kAlger, false, "Tlemcen", "13000", kMostaganem},
-        CasQuestion{"TlemcenFauxTissemsilt", 1, kTissemsilt, false, "Tlemcen", "13000",
-                    kMostaganem},
-        CasQuestion{"TlemcenBon", 1, kTlemcen, true, "Tlemcen", "13000", kMostaganem},
-        CasQuestion{"MostaganemFauxOran", 2, kOran, false, "Mostaganem", "27000", kSoukAhras}),
+    ::testing::Values(CasQuestion{"TissemsiltBon", 0, kTissemsilt, true, "Tissemsilt", "38000", kTlemcen},
+                      CasQuestion{"TlemcenFauxAlger", 1, kAlger, false, "Tlemcen", "13000", kMostaganem},
+                      CasQuestion{"TlemcenFauxTissemsilt", 1, kTissemsilt, false, "Tlemcen", "13000", kMostaganem},
+                      CasQuestion{"TlemcenBon", 1, kTlemcen, true, "Tlemcen", "13000", kMostaganem},
+                      CasQuestion{"MostaganemFauxOran", 2, kOran, false, "Mostaganem", "27000", kSoukAhras}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ModesCarteReelle, DixBonnesReponsesSuiventLeTirage) {
@@ -181,8 +173,7 @@ TEST_F(ModesCarteReelle, DixBonnesReponsesSuiventLeTirage) {
         fenetre->vider();
         repondre(kQuestions[i], IDYES);
         ASSERT_GE(fenetre->journal.size(), 3u);
-        EXPECT_EQ(fenetre->journal[2],
-                  ecriture(Etiquette::Label10, carte->table().nom(kQuestions[i])));
+        EXPECT_EQ(fenetre->journal[2], ecriture(Etiquette::Label10, carte->table().nom(kQuestions[i])));
     }
     EXPECT_EQ(caption(Etiquette::Label3), "10");
     EXPECT_EQ(caption(Etiquette::Label4), "0");
@@ -225,8 +216,7 @@ TEST_F(ModesCarteReelle, UnAppuiSurLaCartePendantLInterrogationDeplaceLeRouge) {
     presserRelacher({196, 55});
     EXPECT_TRUE(seuleRegionRouge(kOran));
     EXPECT_EQ(fenetre->journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label10, "Oran"),
-                                        ecriture(Etiquette::Label11, "31000"),
+              (std::vector<std::string>{ecriture(Etiquette::Label10, "Oran"), ecriture(Etiquette::Label11, "31000"),
                                         selectionProgramme(kOran)}));
 
     repondre(kOran, IDNO);
@@ -244,16 +234,14 @@ struct CasPression {
 
 void PrintTo(const CasPression& c, std::ostream* os) { *os << c.nom; }
 
-class PressionCarteReelle : public ModesCarteReelle,
-                            public ::testing::WithParamInterface<CasPression> {};
+class PressionCarteReelle : public ModesCarteReelle, public ::testing::WithParamInterface<CasPression> {};
 
 TEST_P(PressionCarteReelle, AppuiEtRelachementMontrentLaWilaya) {
     const CasPression& c = GetParam();
     presserRelacher(c.point);
     EXPECT_TRUE(seuleRegionRouge(c.ligne));
     EXPECT_EQ(fenetre->journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label10, c.nom),
-                                        ecriture(Etiquette::Label11, c.code),
+              (std::vector<std::string>{ecriture(Etiquette::Label10, c.nom), ecriture(Etiquette::Label11, c.code),
                                         selectionProgramme(c.ligne)}));
     EXPECT_EQ(fenetre->selection(), c.ligne);
 }
@@ -294,8 +282,7 @@ std::optional<Point> contourAlger(const Bitmap& image) {
     return std::nullopt;
 }
 
-class HorsRegionCarteReelle : public ModesCarteReelle,
-                              public ::testing::WithParamInterface<CasHorsRegion> {};
+class HorsRegionCarteReelle : public ModesCarteReelle, public ::testing::WithParamInterface<CasHorsRegion> {};
 
 TEST_P(HorsRegionCarteReelle, LeRelachementRemontreAlger) {
     presserRelacher({280, 26});
@@ -307,18 +294,16 @@ TEST_P(HorsRegionCarteReelle, LeRelachementRemontreAlger) {
     presserRelacher(*p);
     EXPECT_EQ(compterRouges(carte->image()), 0u);
     EXPECT_EQ(fenetre->journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label10, "Alger"),
-                                        ecriture(Etiquette::Label11, "16000"),
+              (std::vector<std::string>{ecriture(Etiquette::Label10, "Alger"), ecriture(Etiquette::Label11, "16000"),
                                         selectionProgramme(kAlger)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, HorsRegionCarteReelle,
-    ::testing::Values(CasHorsRegion{"Contour", contourAlger},
-                      CasHorsRegion{"Mer", [](const Bitmap& i) { return premierPixel(i, clSea); }},
-                      CasHorsRegion{"PaysVoisin",
-                                    [](const Bitmap& i) { return premierPixel(i, clSilver); }}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Points, HorsRegionCarteReelle,
+                         ::testing::Values(CasHorsRegion{"Contour", contourAlger},
+                                           CasHorsRegion{"Mer", [](const Bitmap& i) { return premierPixel(i, clSea); }},
+                                           CasHorsRegion{"PaysVoisin",
+                                                         [](const Bitmap& i) { return premierPixel(i, clSilver); }}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ModesCarteReelle, UnClicDansLaListeEnApprentissageColoreChaqueLigne) {
     for (std::int32_t r = 0; r < carte->table().nombre(); ++r) {
@@ -329,8 +314,7 @@ TEST_F(ModesCarteReelle, UnClicDansLaListeEnApprentissageColoreChaqueLigne) {
         EXPECT_EQ(carte->Courant, r);
         EXPECT_EQ(fenetre->journal,
                   (std::vector<std::string>{ecriture(Etiquette::Label10, carte->table().nom(r)),
-                                            ecriture(Etiquette::Label11,
-                                                     std::to_string((r + 1) * 1000))}));
+                                            ecriture(Etiquette::Label11, std::to_string((r + 1) * 1000))}));
     }
 }
 

@@ -10,34 +10,28 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zarkane {
 namespace {
 
-using test::colorier;
-using test::dessiner;
-using test::FenetreScriptee;
-using test::Plan;
-using test::boiteContinuer;
-using test::boiteIntroduction;
-using test::ecriture;
-using test::selectionProgramme;
 using test::boite;
 using test::BoiteAttendue;
+using test::boiteContinuer;
+using test::boiteIntroduction;
+using test::colorier;
+using test::dessiner;
+using test::ecriture;
+using test::FenetreScriptee;
+using test::Plan;
+using test::selectionProgramme;
 
 // Row 0 = A, 1 = B, 2 = C, 3 = D. Sea and foreign land share the lower middle.
 const Plan kPlan{
-    "############",
-    "#AAAA#BBBBB#",
-    "#AAAA#BBBBB#",
-    "######BBBBB#",
-    "#CCC########",
-    "#CCC#~~~#DD#",
-    "#CCC#sss#DD#",
-    "############",
+    "############", "#AAAA#BBBBB#", "#AAAA#BBBBB#", "######BBBBB#",
+    "#CCC########", "#CCC#~~~#DD#", "#CCC#sss#DD#", "############",
 };
 
 const ColonnesSource kColonnes{
@@ -62,9 +56,7 @@ protected:
     Generateur generateur;
     Modes modes{carte, fenetre, generateur};
 
-    void TearDown() override {
-        EXPECT_TRUE(fenetre.scriptEpuise()) << "a scripted message box never came";
-    }
+    void TearDown() override { EXPECT_TRUE(fenetre.scriptEpuise()) << "a scripted message box never came"; }
 
     std::string carteVue() const { return test::texte(carte.image()); }
     std::string rouge(std::int32_t ligne) const { return colorier(kPlan, lettre(ligne)); }
@@ -96,8 +88,7 @@ protected:
 
 TEST_F(ModesPetiteCarte, LeDemarrageMontreLeSeulModeApprentissage) {
     modes.demarrer();
-    EXPECT_EQ(fenetre.journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label8, "Mode apprentissage")}));
+    EXPECT_EQ(fenetre.journal, (std::vector<std::string>{ecriture(Etiquette::Label8, "Mode apprentissage")}));
     EXPECT_EQ(modes.Mode, ModeApprentissage);
     EXPECT_EQ(modes.NbBon, 0);
     EXPECT_EQ(modes.NbFaux, 0);
@@ -115,8 +106,7 @@ struct CasRegion {
 
 void PrintTo(const CasRegion& c, std::ostream* os) { *os << c.nom; }
 
-class PressionApprentissage : public ModesPetiteCarte,
-                              public ::testing::WithParamInterface<CasRegion> {};
+class PressionApprentissage : public ModesPetiteCarte, public ::testing::WithParamInterface<CasRegion> {};
 
 TEST_P(PressionApprentissage, LAppuiPeintLeRelachementMontreEtChoisit) {
     const auto& [nom, point, ligne] = GetParam();
@@ -144,8 +134,7 @@ TEST_P(PressionApprentissage, LAppuiPeintLeRelachementMontreEtChoisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, PressionApprentissage,
-                         ::testing::Values(CasRegion{"AmontCoin", {4, 2}, 0},
-                                           CasRegion{"BeniBasBord", {10, 3}, 1},
+                         ::testing::Values(CasRegion{"AmontCoin", {4, 2}, 0}, CasRegion{"BeniBasBord", {10, 3}, 1},
                                            CasRegion{"ColEnBasAGauche", {1, 6}, 2},
                                            CasRegion{"DuneEnHautAGauche", {9, 5}, 3}),
                          [](const auto& info) { return std::string(info.param.nom); });
@@ -157,8 +146,7 @@ struct CasHorsRegion {
 
 void PrintTo(const CasHorsRegion& c, std::ostream* os) { *os << c.nom; }
 
-class PressionHorsRegion : public ModesPetiteCarte,
-                           public ::testing::WithParamInterface<CasHorsRegion> {};
+class PressionHorsRegion : public ModesPetiteCarte, public ::testing::WithParamInterface<CasHorsRegion> {};
 
 // Nothing is red afterwards, yet the release shows the last wilaya again: Courant is unchanged.
 TEST_P(PressionHorsRegion, LeRelachementRemontreLaWilayaPrecedente) {
@@ -178,10 +166,8 @@ TEST_P(PressionHorsRegion, LeRelachementRemontreLaWilayaPrecedente) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PressionHorsRegion,
-                         ::testing::Values(CasHorsRegion{"Contour", {5, 1}},
-                                           CasHorsRegion{"Cadre", {0, 0}},
-                                           CasHorsRegion{"Mer", {6, 5}},
-                                           CasHorsRegion{"PaysVoisin", {6, 6}},
+                         ::testing::Values(CasHorsRegion{"Contour", {5, 1}}, CasHorsRegion{"Cadre", {0, 0}},
+                                           CasHorsRegion{"Mer", {6, 5}}, CasHorsRegion{"PaysVoisin", {6, 6}},
                                            CasHorsRegion{"HorsDeLImage", {40, 3}}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
@@ -207,8 +193,7 @@ TEST_F(ModesPetiteCarte, UnClicDansLaListeNArmePasLeRelachement) {
 
 // ---- Learning: click in the list
 
-class ListeApprentissage : public ModesPetiteCarte,
-                           public ::testing::WithParamInterface<std::int32_t> {};
+class ListeApprentissage : public ModesPetiteCarte, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(ListeApprentissage, LeClicPeintEtMontreLaLigneChoisieSansLaSelectionner) {
     const std::int32_t ligne = GetParam();
@@ -242,8 +227,7 @@ struct CasSansSelection {
 
 void PrintTo(const CasSansSelection& c, std::ostream* os) { *os << c.nom; }
 
-class ClicSansSelection : public ModesPetiteCarte,
-                          public ::testing::WithParamInterface<CasSansSelection> {};
+class ClicSansSelection : public ModesPetiteCarte, public ::testing::WithParamInterface<CasSansSelection> {};
 
 TEST_P(ClicSansSelection, NeFaitRienDuTout) {
     if (GetParam().interrogation) {
@@ -344,8 +328,7 @@ TEST_P(Reponse, NoteMontreLaWilayaDemandeeEtOuiDemandeLaSuivante) {
 INSTANTIATE_TEST_SUITE_P(Choix, Reponse,
                          ::testing::Values(CasReponse{"LigneDemandee", kPremiereQuestion, true},
                                            CasReponse{"LigneDeLaQuestionSuivante", 0, false},
-                                           CasReponse{"AutreLigneC", 2, false},
-                                           CasReponse{"AutreLigneD", 3, false}),
+                                           CasReponse{"AutreLigneC", 2, false}, CasReponse{"AutreLigneD", 3, false}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasRetour {
@@ -355,8 +338,7 @@ struct CasRetour {
 
 void PrintTo(const CasRetour& c, std::ostream* os) { *os << c.nom; }
 
-class RetourApprentissage : public ModesPetiteCarte,
-                            public ::testing::WithParamInterface<CasRetour> {};
+class RetourApprentissage : public ModesPetiteCarte, public ::testing::WithParamInterface<CasRetour> {};
 
 TEST_P(RetourApprentissage, ToutSaufOuiRevientEnApprentissageLaRegionRestantRouge) {
     entrerEnInterrogation();
@@ -371,8 +353,7 @@ TEST_P(RetourApprentissage, ToutSaufOuiRevientEnApprentissageLaRegionRestantRoug
         ecriture(Etiquette::Label8, "Mode apprentissage"),
     };
     ASSERT_GE(fenetre.journal.size(), fin.size());
-    EXPECT_EQ(std::vector<std::string>(fenetre.journal.end() - fin.size(), fenetre.journal.end()),
-              fin);
+    EXPECT_EQ(std::vector<std::string>(fenetre.journal.end() - fin.size(), fenetre.journal.end()), fin);
     EXPECT_EQ(modes.Mode, ModeApprentissage);
     EXPECT_EQ(modes.NbBon, 0);
     EXPECT_EQ(modes.NbFaux, 0);
@@ -478,10 +459,8 @@ TEST_F(ModesPetiteCarte, UnAppuiPendantLInterrogationDeplaceLaQuestion) {
     repondre(3, IDNO);
     ASSERT_GE(fenetre.journal.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(fenetre.journal.begin(), fenetre.journal.begin() + 4),
-              (std::vector<std::string>{ecriture(Etiquette::Label3, "1"),
-                                        ecriture(Etiquette::Label8, "Bonne réponse "),
-                                        ecriture(Etiquette::Label10, "Dune"),
-                                        ecriture(Etiquette::Label11, "4000")}));
+              (std::vector<std::string>{ecriture(Etiquette::Label3, "1"), ecriture(Etiquette::Label8, "Bonne réponse "),
+                                        ecriture(Etiquette::Label10, "Dune"), ecriture(Etiquette::Label11, "4000")}));
 }
 
 // Courant still names the asked row, but nothing is red: judged by colour, the answer is wrong.
@@ -551,9 +530,17 @@ TEST_P(PendantUneBoite, EstIgnoreEtLInterrogationContinue) {
 INSTANTIATE_TEST_SUITE_P(
     Evenements, PendantUneBoite,
     ::testing::Values(
-        CasPendantBoite{"ChoixDUneAutreLigne", [](Modes& m, FenetreScriptee& f) { f.choisir(2); m.ListBox21Click(); }},
+        CasPendantBoite{"ChoixDUneAutreLigne",
+                        [](Modes& m, FenetreScriptee& f) {
+                            f.choisir(2);
+                            m.ListBox21Click();
+                        }},
         CasPendantBoite{"ChoixDeLaMemeLigne", [](Modes& m, FenetreScriptee&) { m.ListBox21Click(); }},
-        CasPendantBoite{"AppuiEtRelachement", [](Modes& m, FenetreScriptee&) { m.FormMouseDown(2, 5); m.FormMouseUp(2, 5); }},
+        CasPendantBoite{"AppuiEtRelachement",
+                        [](Modes& m, FenetreScriptee&) {
+                            m.FormMouseDown(2, 5);
+                            m.FormMouseUp(2, 5);
+                        }},
         CasPendantBoite{"CommandeApprentissage", [](Modes& m, FenetreScriptee&) { m.Apprentissage1Click(); }},
         CasPendantBoite{"CommandeInterrogation", [](Modes& m, FenetreScriptee&) { m.interrogation1Click(); }}),
     [](const auto& info) { return std::string(info.param.nom); });
@@ -577,8 +564,7 @@ TEST(ModesPointHorsRegion, LaQuestionNommeLaLigneTireeMemeSiRienNeRougit) {
     fenetre.attendre(boiteContinuer(IDNO));
     fenetre.choisir(kPremiereQuestion);
     modes.ListBox21Click();
-    EXPECT_NE(std::find(fenetre.journal.begin(), fenetre.journal.end(),
-                        ecriture(Etiquette::Label8, "réponse fausse")),
+    EXPECT_NE(std::find(fenetre.journal.begin(), fenetre.journal.end(), ecriture(Etiquette::Label8, "réponse fausse")),
               fenetre.journal.end());
     EXPECT_EQ(fenetre.caption(Etiquette::Label10), "Béni-Bas");
     EXPECT_EQ(fenetre.caption(Etiquette::Label11), "2000");

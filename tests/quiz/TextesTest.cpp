@@ -25,16 +25,15 @@ TEST_P(Textes, SeLisentALaLettre) { EXPECT_EQ(*GetParam().texte, GetParam().atte
 
 INSTANTIATE_TEST_SUITE_P(
     Programme, Textes,
-    ::testing::Values(
-        CasTexte{"ModeApprentissage", &kTexteModeApprentissage, "Mode apprentissage"},
-        CasTexte{"ModeInterrogation", &kTexteModeInterrogation, "Mode interrogation"},
-        CasTexte{"BonneReponse", &kTexteBonneReponse, "Bonne r\xC3\xA9ponse "},
-        CasTexte{"ReponseFausse", &kTexteReponseFausse, "r\xC3\xA9ponse fausse"},
-        CasTexte{"Introduction", &kTexteIntroduction,
-                 "Trouvez dans la liste le nom du wilayas dont la surface va se colorier en "
-                 "rouge sur la carte "},
-        CasTexte{"Continuer", &kTexteContinuer, "Voulez vous continuer "},
-        CasTexte{"Blanc", &kTexteBlanc, " "}),
+    ::testing::Values(CasTexte{"ModeApprentissage", &kTexteModeApprentissage, "Mode apprentissage"},
+                      CasTexte{"ModeInterrogation", &kTexteModeInterrogation, "Mode interrogation"},
+                      CasTexte{"BonneReponse", &kTexteBonneReponse, "Bonne r\xC3\xA9ponse "},
+                      CasTexte{"ReponseFausse", &kTexteReponseFausse, "r\xC3\xA9ponse fausse"},
+                      CasTexte{"Introduction", &kTexteIntroduction,
+                               "Trouvez dans la liste le nom du wilayas dont la surface va se colorier en "
+                               "rouge sur la carte "},
+                      CasTexte{"Continuer", &kTexteContinuer, "Voulez vous continuer "},
+                      CasTexte{"Blanc", &kTexteBlanc, " "}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

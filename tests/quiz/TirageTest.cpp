@@ -17,15 +17,13 @@ namespace {
 // Read during static initialisation, before main() and before any test has drawn.
 const std::uint64_t kEtatAuChargement = generateurProgramme().etat();
 
-std::uint32_t valeurBrute(const Generateur& g) {
-    return static_cast<std::uint32_t>(g.etat() >> 32) & 0x7FFF'FFFFu;
-}
+std::uint32_t valeurBrute(const Generateur& g) { return static_cast<std::uint32_t>(g.etat() >> 32) & 0x7FFF'FFFFu; }
 
 TEST(Tirage, LesDixPremiersTiragesDemandentLesWilayasConnues) {
     Generateur g;
-    const std::vector<std::string> attendus{
-        "Tissemsilt",    "Tlemcen", "Mostaganem", "Souk - Ahras", "Constantine",
-        "Oum El-Bouaghi", "Naâma",  "Oran",       "Biskra",       "Ain - Temouchent"};
+    const std::vector<std::string> attendus{"Tissemsilt",  "Tlemcen",         "Mostaganem", "Souk - Ahras",
+                                            "Constantine", "Oum El-Bouaghi",  "Naâma",      "Oran",
+                                            "Biskra",      "Ain - Temouchent"};
     const TableWilayas table;
     std::vector<std::int32_t> tirages;
     std::vector<std::string> noms;

@@ -25,16 +25,8 @@ using test::Plan;
 // Rows 0 = A, 1 = B, 2 = C, 3 = D. A and B face the sea; B and D foreign land. C and D face each
 // other across a single outline pixel (x 4, y 7): a point, not a border.
 const Plan kPlan{
-    "###########",
-    "#~~~~~~~~~#",
-    "###########",
-    "#AAA#BBB#s#",
-    "#AAA#BBB#s#",
-    "#####BBB#s#",
-    "#CCC#####s#",
-    "#CCC#DDD#s#",
-    "#C########s",
-    "###########",
+    "###########", "#~~~~~~~~~#", "###########", "#AAA#BBB#s#", "#AAA#BBB#s#",
+    "#####BBB#s#", "#CCC#####s#", "#CCC#DDD#s#", "#C########s", "###########",
 };
 
 const ColonnesSource kColonnes{
@@ -195,8 +187,9 @@ TEST_P(VoisinageCarteReelle, ArrowsReachEveryWilayaFromEveryOther) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, VoisinageCarteReelle, ::testing::ValuesIn(kEditions),
-                         [](const auto& info) { return std::to_string(donneesEdition(info.param).nombre) + "Wilayas"; });
+INSTANTIATE_TEST_SUITE_P(Editions, VoisinageCarteReelle, ::testing::ValuesIn(kEditions), [](const auto& info) {
+    return std::to_string(donneesEdition(info.param).nombre) + "Wilayas";
+});
 
 TEST_P(VoisinageCarteReelle, KnownBorders) {
     if (GetParam() != Edition::Wilayas48) GTEST_SKIP() << "the 48 wilayas' borders";

@@ -31,8 +31,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <random>
@@ -119,10 +119,10 @@ private:
     QPointer<QWidget> dernierAppui_;
 
     std::vector<std::uint8_t> octetsOrigine_;
-    std::vector<int> zone_;                // area of each pixel, -1 on black
+    std::vector<int> zone_;  // area of each pixel, -1 on black
     std::vector<std::size_t> tailleZone_;
     std::vector<bool> zoneBlanche_;
-    std::vector<int> zoneDeLigne_;         // area of each row's reference point
+    std::vector<int> zoneDeLigne_;  // area of each row's reference point
 
     int jugees_ = 0;  // continue prompts since the quiz began
     QStringList echecs_;
@@ -216,7 +216,9 @@ void Endurance::sequencesAleatoires() {
             if (!echecs_.isEmpty()) {
                 QStringList journal(derniers_.begin(), derniers_.end());
                 QFAIL(qPrintable(QStringLiteral("graine %1, séquence %2, événement %3 :\n%4\nderniers événements :\n%5")
-                                     .arg(graine).arg(sequence_).arg(evenement_)
+                                     .arg(graine)
+                                     .arg(sequence_)
+                                     .arg(evenement_)
                                      .arg(echecs_.mid(0, 5).join('\n'), journal.join('\n'))));
             }
         }
@@ -231,12 +233,14 @@ void Endurance::sequencesAleatoires() {
     const long memoireFin = memoireResidente();
     const Tas tasFin = tas();
     // On stdout: Qt Test stops printing messages after its warning limit.
-    std::printf("%ld événements envoyés en %d séquences, %ld vérifications des invariants, %ld boîtes répondues, "
-          "%ld choix pendant une boîte, %ld états avec une région rouge (%ld le pixel isolé), %ld fermetures par Quitter\n",
-          envoyes_, sequences, verifications_, boites_, choixPendantBoite_, regionsRouges_, pixelIsoleRouge_,
-          fermetures_);
+    std::printf(
+        "%ld événements envoyés en %d séquences, %ld vérifications des invariants, %ld boîtes répondues, "
+        "%ld choix pendant une boîte, %ld états avec une région rouge (%ld le pixel isolé), %ld fermetures par "
+        "Quitter\n",
+        envoyes_, sequences, verifications_, boites_, choixPendantBoite_, regionsRouges_, pixelIsoleRouge_,
+        fermetures_);
     std::printf("mémoire résidente : %ld ko après %d séquences de mise en route, %ld ko à la fin (%+ld ko)\n",
-          memoireApresMiseEnRoute, miseEnRoute, memoireFin, memoireFin - memoireApresMiseEnRoute);
+                memoireApresMiseEnRoute, miseEnRoute, memoireFin, memoireFin - memoireApresMiseEnRoute);
     std::printf("tas de malloc : %ld ko en usage sur %ld ko tenus après la mise en route, %ld sur %ld à la fin\n",
                 tasApresMiseEnRoute.enUsage, tasApresMiseEnRoute.tenu, tasFin.enUsage, tasFin.tenu);
 }
@@ -250,8 +254,8 @@ void Endurance::evenementAuHasard() {
         for (int i = 0; i < n; ++i) entreeAuHasard(true);
     } else if (tirage < 20) {
         static const char* const kCommandes[] = {"Apprentissage1", "interrogation1", "interrogation1",
-                                                 "Aproposde1", "Apprentissage1", "interrogation1",
-                                                 "interrogation1", "Aproposde1", "Quitter1"};
+                                                 "Aproposde1",     "Apprentissage1", "interrogation1",
+                                                 "interrogation1", "Aproposde1",     "Quitter1"};
         const char* nom = kCommandes[std::uniform_int_distribution<int>(0, 8)(hasard_)];
         derniers_.push_back(QStringLiteral("menu %1").arg(nom));
         ++envoyes_;
@@ -265,10 +269,14 @@ void Endurance::evenementAuHasard() {
 void Endurance::entreeAuHasard(bool poster) {
     const int tirage = std::uniform_int_distribution<int>(0, 99)(hasard_);
     ++envoyes_;
-    if (tirage < 35) appuiCarte(poster);
-    else if (tirage < 55) relachement(poster);
-    else if (tirage < 72) clicListe(poster);
-    else toucheListe(poster);
+    if (tirage < 35)
+        appuiCarte(poster);
+    else if (tirage < 55)
+        relachement(poster);
+    else if (tirage < 72)
+        clicListe(poster);
+    else
+        toucheListe(poster);
 }
 
 // Anywhere on the map, or a few pixels around it (then on the widget under the point, or on
@@ -284,7 +292,10 @@ void Endurance::appuiCarte(bool poster) {
     static const Qt::MouseButton kBoutons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                                Qt::MiddleButton};
     const Qt::MouseButton bouton = kBoutons[std::uniform_int_distribution<int>(0, 4)(hasard_)];
-    derniers_.push_back(QStringLiteral("appui %1 (%2, %3) sur %4").arg(poster ? "posté" : "envoyé").arg(p.x()).arg(p.y())
+    derniers_.push_back(QStringLiteral("appui %1 (%2, %3) sur %4")
+                            .arg(poster ? "posté" : "envoyé")
+                            .arg(p.x())
+                            .arg(p.y())
                             .arg(cible->objectName()));
     dernierAppui_ = cible;
     envoyerSouris(cible, QEvent::MouseButtonPress, bouton, local, poster);
@@ -295,8 +306,11 @@ void Endurance::relachement(bool poster) {
     QWidget* cible = dernierAppui_ ? dernierAppui_.data() : carte();
     const QPoint p(std::uniform_int_distribution<int>(-20, 530)(hasard_),
                    std::uniform_int_distribution<int>(-20, 525)(hasard_));
-    derniers_.push_back(QStringLiteral("relâchement %1 (%2, %3) sur %4").arg(poster ? "posté" : "envoyé")
-                            .arg(p.x()).arg(p.y()).arg(cible->objectName()));
+    derniers_.push_back(QStringLiteral("relâchement %1 (%2, %3) sur %4")
+                            .arg(poster ? "posté" : "envoyé")
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(cible->objectName()));
     envoyerSouris(cible, QEvent::MouseButtonRelease, Qt::LeftButton, p, poster);
 }
 
@@ -304,8 +318,11 @@ void Endurance::clicListe(bool poster) {
     QWidget* vue = liste()->viewport();
     const QPoint p(std::uniform_int_distribution<int>(0, vue->width() - 1)(hasard_),
                    std::uniform_int_distribution<int>(0, vue->height() - 1)(hasard_));
-    derniers_.push_back(QStringLiteral("clic %1 liste (%2, %3), ligne %4").arg(poster ? "posté" : "envoyé")
-                            .arg(p.x()).arg(p.y()).arg(liste()->indexAt(p).row()));
+    derniers_.push_back(QStringLiteral("clic %1 liste (%2, %3), ligne %4")
+                            .arg(poster ? "posté" : "envoyé")
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(liste()->indexAt(p).row()));
     dernierAppui_ = vue;
     envoyerSouris(vue, QEvent::MouseButtonPress, Qt::LeftButton, p, poster);
     envoyerSouris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, p, poster);
@@ -313,8 +330,8 @@ void Endurance::clicListe(bool poster) {
 
 void Endurance::toucheListe(bool poster) {
     static const QString kLettres = QStringLiteral("aabbcdeegiklmmnoorssttttzx");
-    static const int kTouches[] = {Qt::Key_Backspace, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down,
-                                   Qt::Key_PageUp,    Qt::Key_PageDown};
+    static const int kTouches[] = {Qt::Key_Backspace, Qt::Key_Up,     Qt::Key_Down,
+                                   Qt::Key_Down,      Qt::Key_PageUp, Qt::Key_PageDown};
     int touche = 0;
     QString t;
     if (std::uniform_int_distribution<int>(0, 1)(hasard_) == 0) {
@@ -323,15 +340,17 @@ void Endurance::toucheListe(bool poster) {
     } else {
         touche = kTouches[std::uniform_int_distribution<int>(0, 5)(hasard_)];
     }
-    derniers_.push_back(QStringLiteral("touche %1 %2 (%3)").arg(poster ? "postée" : "envoyée").arg(touche, 0, 16).arg(t));
+    derniers_.push_back(
+        QStringLiteral("touche %1 %2 (%3)").arg(poster ? "postée" : "envoyée").arg(touche, 0, 16).arg(t));
     envoyerTouche(liste(), touche, t, poster);
 }
 
-void Endurance::envoyerSouris(QWidget* cible, QEvent::Type type, Qt::MouseButton bouton, QPoint position,
-                              bool poster) {
+void Endurance::envoyerSouris(QWidget* cible, QEvent::Type type, Qt::MouseButton bouton, QPoint position, bool poster) {
     if (!poster) {
-        if (type == QEvent::MouseButtonPress) QTest::mousePress(cible, bouton, {}, position);
-        else QTest::mouseRelease(cible, bouton, {}, position);
+        if (type == QEvent::MouseButtonPress)
+            QTest::mousePress(cible, bouton, {}, position);
+        else
+            QTest::mouseRelease(cible, bouton, {}, position);
         return;
     }
     const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
@@ -375,16 +394,18 @@ void Endurance::boiteOuverte(QDialog* boite) {
     ++boites_;
     exiger(boitesVisibles() <= 1, QStringLiteral("boîtes ouvertes ensemble : %1").arg(decrireBoites()));
     exiger(boite->objectName() != QLatin1String("ErreurApplication"),
-           QStringLiteral("exception : %1").arg(qobject_cast<QMessageBox*>(boite) ? qobject_cast<QMessageBox*>(boite)->text()
-                                                                                  : QString()));
+           QStringLiteral("exception : %1")
+               .arg(qobject_cast<QMessageBox*>(boite) ? qobject_cast<QMessageBox*>(boite)->text() : QString()));
     const Modes& modes = fenetres_->form1->modes();
     if (auto* question = qobject_cast<QMessageBox*>(boite)) {
         if (question->text() == texte(kTexteIntroduction)) {
             jugees_ = 0;
         } else if (question->text() == texte(kTexteContinuer)) {
             ++jugees_;
-            exiger(modes.NbBon + modes.NbFaux == jugees_,
-                   QStringLiteral("%1 + %2 réponses comptées pour %3 jugées").arg(modes.NbBon).arg(modes.NbFaux).arg(jugees_));
+            exiger(modes.NbBon + modes.NbFaux == jugees_, QStringLiteral("%1 + %2 réponses comptées pour %3 jugées")
+                                                              .arg(modes.NbBon)
+                                                              .arg(modes.NbFaux)
+                                                              .arg(jugees_));
             // The verdict is the colour under the chosen row's reference point.
             const QList<QListWidgetItem*> choisie = liste()->selectedItems();
             exiger(choisie.size() == 1, QStringLiteral("question sans ligne choisie"));
@@ -396,7 +417,8 @@ void Endurance::boiteOuverte(QDialog* boite) {
             }
         }
     }
-    QMetaObject::invokeMethod(this, [this, b = QPointer<QDialog>(boite)] { repondre(b); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, b = QPointer<QDialog>(boite)] { repondre(b); }, Qt::QueuedConnection);
 }
 
 // While a box of the modes is open, input is sometimes sent to the main window first, past
@@ -405,8 +427,8 @@ void Endurance::boiteOuverte(QDialog* boite) {
 void Endurance::repondre(QPointer<QDialog> boite) {
     if (!boite || !boite->isVisible()) return;
     auto* question = qobject_cast<QMessageBox*>(boite.data());
-    const bool boiteDesModes = question && (question->text() == texte(kTexteIntroduction) ||
-                                            question->text() == texte(kTexteContinuer));
+    const bool boiteDesModes =
+        question && (question->text() == texte(kTexteIntroduction) || question->text() == texte(kTexteContinuer));
     if (boiteDesModes && std::uniform_int_distribution<int>(0, 3)(hasard_) == 0) {
         const int n = std::uniform_int_distribution<int>(1, 3)(hasard_);
         for (int i = 0; i < n; ++i) {
@@ -436,7 +458,8 @@ void Endurance::repondre(QPointer<QDialog> boite) {
     default: boite->close(); break;
     }
     if (boite && boite->isVisible())  // Escape is not taken by a box without a cancel button
-        QMetaObject::invokeMethod(this, [this, boite] { repondre(boite); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, boite] { repondre(boite); }, Qt::QueuedConnection);
 }
 
 void Endurance::exiger(bool condition, const QString& message) {
@@ -472,16 +495,22 @@ void Endurance::verifier() {
         exiger(rouges == tailleZone_[zoneRouge],
                QStringLiteral("région rouge incomplète : %1 pixels sur %2").arg(rouges).arg(tailleZone_[zoneRouge]));
         const auto ligne = std::find(zoneDeLigne_.begin(), zoneDeLigne_.end(), zoneRouge);
-        if (ligne == zoneDeLigne_.end()) ++pixelIsoleRouge_;
-        else exiger(fenetres_->form1->carte().Courant == ligne - zoneDeLigne_.begin(),
-                    QStringLiteral("Courant %1, rouge la ligne %2").arg(fenetres_->form1->carte().Courant)
-                        .arg(ligne - zoneDeLigne_.begin()));
+        if (ligne == zoneDeLigne_.end())
+            ++pixelIsoleRouge_;
+        else
+            exiger(fenetres_->form1->carte().Courant == ligne - zoneDeLigne_.begin(),
+                   QStringLiteral("Courant %1, rouge la ligne %2")
+                       .arg(fenetres_->form1->carte().Courant)
+                       .arg(ligne - zoneDeLigne_.begin()));
     }
 
     const Modes& modes = fenetres_->form1->modes();
-    exiger(label("Label3")->text() == QString::number(modes.NbBon) && label("Label4")->text() == QString::number(modes.NbFaux),
-           QStringLiteral("score affiché %1 / %2 pour %3 / %4").arg(label("Label3")->text(), label("Label4")->text())
-               .arg(modes.NbBon).arg(modes.NbFaux));
+    exiger(label("Label3")->text() == QString::number(modes.NbBon) &&
+               label("Label4")->text() == QString::number(modes.NbFaux),
+           QStringLiteral("score affiché %1 / %2 pour %3 / %4")
+               .arg(label("Label3")->text(), label("Label4")->text())
+               .arg(modes.NbBon)
+               .arg(modes.NbFaux));
     if (modes.Mode == ModeInterrogation)
         exiger(modes.NbBon + modes.NbFaux == jugees_,
                QStringLiteral("%1 réponses comptées, %2 jugées").arg(modes.NbBon + modes.NbFaux).arg(jugees_));

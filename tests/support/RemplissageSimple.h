@@ -19,8 +19,8 @@ inline std::size_t remplissageSimple(Bitmap& image, Point depart, Rgb pinceau, R
         const Point p = file.front();
         file.pop_front();
         if (!image.contient(p) || image.pixel(p.x, p.y) == bordure) continue;
-        const std::size_t i = static_cast<std::size_t>(p.y) * static_cast<std::size_t>(image.largeur()) +
-                              static_cast<std::size_t>(p.x);
+        const std::size_t i =
+            static_cast<std::size_t>(p.y) * static_cast<std::size_t>(image.largeur()) + static_cast<std::size_t>(p.x);
         if (vu[i]) continue;
         vu[i] = true;
         image.setPixel(p.x, p.y, pinceau);

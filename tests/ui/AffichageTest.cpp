@@ -1,10 +1,10 @@
 // The map as shown on screens of higher density: the display picture of the ratio, with the 1×
 // state carried over, and the 1× picture itself at ratio 1.
+#include "ImagesQt.h"
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
 #include "support/DessinTexte.h"
 #include "support/RemplissageSimple.h"
-#include "ImagesQt.h"
 #include "ui/AffichageCarte.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
@@ -202,9 +202,9 @@ void AffichageTest::imagesLivrees() {
                     continue;
                 }
                 if (!rouge) continue;
-                const bool permis = carte.pixel(px, py) == clBlack &&
-                                    (dansRegion1(px + 1, py) || dansRegion1(px - 1, py) || dansRegion1(px, py + 1) ||
-                                     dansRegion1(px, py - 1));
+                const bool permis =
+                    carte.pixel(px, py) == clBlack && (dansRegion1(px + 1, py) || dansRegion1(px - 1, py) ||
+                                                       dansRegion1(px, py + 1) || dansRegion1(px, py - 1));
                 QVERIFY2(permis, qPrintable(QString("ligne %1 : (%2, %3) déborde").arg(r).arg(x).arg(y)));
             }
     }
@@ -239,16 +239,13 @@ void AffichageTest::echellePour() {
 void AffichageTest::imageRefusee_data() {
     QTest::addColumn<QStringList>("image");
     QTest::addColumn<bool>("acceptee");
-    QTest::newRow("deux régions") << QStringList{"########", "########", "##..#..#", "##..#..#",
-                                                 "##..#..#", "########"}
+    QTest::newRow("deux régions") << QStringList{"########", "########", "##..#..#", "##..#..#", "##..#..#", "########"}
                                   << true;
-    QTest::newRow("taille") << QStringList{"#######", "#######", "##.#..#", "##.#..#", "##.#..#", "#######"}
-                            << false;
-    QTest::newRow("une région pour deux") << QStringList{"########", "########", "##.....#", "##.....#",
-                                                         "##.....#", "########"}
-                                          << false;
-    QTest::newRow("point sur un trait") << QStringList{"########", "########", "##.#.#.#", "##.#.#.#",
-                                                       "##.#.#.#", "########"}
+    QTest::newRow("taille") << QStringList{"#######", "#######", "##.#..#", "##.#..#", "##.#..#", "#######"} << false;
+    QTest::newRow("une région pour deux")
+        << QStringList{"########", "########", "##.....#", "##.....#", "##.....#", "########"} << false;
+    QTest::newRow("point sur un trait") << QStringList{"########", "########", "##.#.#.#",
+                                                       "##.#.#.#", "##.#.#.#", "########"}
                                         << false;
 }
 

@@ -225,7 +225,8 @@ void EditionsTest::changementRefuseBoiteOuverte() {
     refuse = false;
     repondeur.attendre(QMessageBox::No, [&] {
         action("Wilayas69")->trigger();
-        refuse = fenetre().edition() == Edition::Wilayas48 && action("Wilayas48")->isChecked() && liste()->count() == 48;
+        refuse =
+            fenetre().edition() == Edition::Wilayas48 && action("Wilayas48")->isChecked() && liste()->count() == 48;
     });
     cliquerLigne(37);
     QTRY_VERIFY(repondeur.toutRepondu());

@@ -249,8 +249,7 @@ void ExercicesUiTest::lecteurCurseurSansLeNom() {
         const QString nom = accessibleCarte()->text(QAccessible::Name);
         QVERIFY2(nom.startsWith("Carte des wilayas : "), qPrintable(nom));
         QVERIFY2(nom.contains(" voisine"), qPrintable(nom));
-        for (int r = 0; r < liste()->count(); ++r)
-            QVERIFY2(!nom.contains(liste()->item(r)->text()), qPrintable(nom));
+        for (int r = 0; r < liste()->count(); ++r) QVERIFY2(!nom.contains(liste()->item(r)->text()), qPrintable(nom));
     }
     liste()->setFocus();
     QTRY_COMPARE(accessibleCarte()->text(QAccessible::Name), QString("Carte des wilayas"));
@@ -308,7 +307,8 @@ void ExercicesUiTest::etiquettesSansChevauchement() {
             QVERIFY2(a->sizeHint().width() <= a->width(), qPrintable(a->objectName()));
             for (const QLabel* b : labels)
                 QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                         qPrintable(QString("%1 %2 and %3 %4 overlap").arg(a->objectName(), a->text(), b->objectName(), b->text())));
+                         qPrintable(QString("%1 %2 and %3 %4 overlap")
+                                        .arg(a->objectName(), a->text(), b->objectName(), b->text())));
         }
     }
     // Back in learning the headings read as the form has them, in their face.

@@ -212,13 +212,15 @@ void Form1Test::etiquettesALeurTexte() {
 // Sized to their texts from the form's positions, the panel's labels still leave each other
 // room (a wide fallback face narrows a heading rather than running it under the next label).
 void Form1Test::etiquettesSansChevauchement() {
-    const QList<QLabel*> labels = fenetre->findChild<QWidget*>("Panel2")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<QLabel*> labels =
+        fenetre->findChild<QWidget*>("Panel2")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(labels.size(), 8);
     for (const QLabel* a : labels)
         for (const QLabel* b : labels)
-            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                     qPrintable(QString("%1 %2 and %3 %4 overlap")
-                                    .arg(a->objectName(), a->text(), b->objectName(), b->text())));
+            QVERIFY2(
+                a == b || !a->geometry().intersects(b->geometry()),
+                qPrintable(
+                    QString("%1 %2 and %3 %4 overlap").arg(a->objectName(), a->text(), b->objectName(), b->text())));
 }
 
 void Form1Test::menus() {
@@ -325,9 +327,7 @@ void Form1Test::typeAheadApresUnePause() {
 
 void Form1Test::interrogationDepuisLeMenu() {
     Repondeur repondeur;
-    repondeur.attendre(QMessageBox::Ok, [&] {
-        QCOMPARE(label("Label8")->text(), QString("Mode interrogation"));
-    });
+    repondeur.attendre(QMessageBox::Ok, [&] { QCOMPARE(label("Label8")->text(), QString("Mode interrogation")); });
     action("interrogation1")->trigger();
     QCOMPARE(couleur(pointDe(kTissemsilt)), clRed);
     QCOMPARE(label("Label10")->text(), QString(" "));
@@ -606,8 +606,7 @@ public:
 void Form1Test::boitesReprennentLesIconesDeBoutons_data() {
     QTest::addColumn<std::uint32_t>("drapeaux");
     QTest::addColumn<QList<int>>("boutons");  // QMessageBox::StandardButton, QStyle::StandardPixmap pairs
-    QTest::addRow("OK") << (MB_OK | MB_ICONINFORMATION)
-                        << QList<int>{QMessageBox::Ok, QStyle::SP_DialogOkButton};
+    QTest::addRow("OK") << (MB_OK | MB_ICONINFORMATION) << QList<int>{QMessageBox::Ok, QStyle::SP_DialogOkButton};
     QTest::addRow("Oui Non") << (MB_YESNO | MB_ICONQUESTION)
                              << QList<int>{QMessageBox::Yes, QStyle::SP_DialogYesButton, QMessageBox::No,
                                            QStyle::SP_DialogNoButton};
@@ -695,10 +694,14 @@ void Form1Test::lecteurNomsEtRoles_data() {
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("nomLu");
     QTest::addColumn<QString>("legende");  // the label tied to it, if any
-    QTest::newRow("carte") << "Image" << QAccessible::Graphic << "Carte des wilayas" << "";
-    QTest::newRow("liste") << "ListBox21" << QAccessible::List << "Liste des wilayas" << "";
-    QTest::newRow("bon") << "Label3" << QAccessible::StaticText << "Bon : 0" << "Label5";
-    QTest::newRow("faux") << "Label4" << QAccessible::StaticText << "Faux : 0" << "Label6";
+    QTest::newRow("carte") << "Image" << QAccessible::Graphic << "Carte des wilayas"
+                           << "";
+    QTest::newRow("liste") << "ListBox21" << QAccessible::List << "Liste des wilayas"
+                           << "";
+    QTest::newRow("bon") << "Label3" << QAccessible::StaticText << "Bon : 0"
+                         << "Label5";
+    QTest::newRow("faux") << "Label4" << QAccessible::StaticText << "Faux : 0"
+                          << "Label6";
 }
 
 void Form1Test::lecteurNomsEtRoles() {

@@ -56,8 +56,7 @@ void ScenariosTest::scenario_data() {
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QJsonArray scenarios = QJsonDocument::fromJson(f.readAll()).object().value("scenarios").toArray();
     QVERIFY(!scenarios.isEmpty());
-    for (const QJsonValue& s : scenarios)
-        QTest::newRow(qPrintable(s["nom"].toString())) << s["etapes"].toArray();
+    for (const QJsonValue& s : scenarios) QTest::newRow(qPrintable(s["nom"].toString())) << s["etapes"].toArray();
 }
 
 int ScenariosTest::ligneDe(const QString& nom) const {
@@ -83,11 +82,13 @@ QStringList ScenariosTest::ecarts(const QJsonObject& attendu) const {
         } else if (cle == "selection") {
             const QList<QListWidgetItem*> choisies = liste()->selectedItems();
             const QJsonValue vue = choisies.isEmpty() ? QJsonValue() : QJsonValue(choisies.first()->text());
-            if (vue != it.value()) e << QStringLiteral("selection : '%1' au lieu de '%2'").arg(vue.toString(), it.value().toString());
+            if (vue != it.value())
+                e << QStringLiteral("selection : '%1' au lieu de '%2'").arg(vue.toString(), it.value().toString());
         } else {
             const QLabel* l = fenetre->findChild<QLabel*>(cle);
             const QString vu = l ? l->text() : QStringLiteral("(absent)");
-            if (vu != it.value().toString()) e << QStringLiteral("%1 : '%2' au lieu de '%3'").arg(cle, vu, it.value().toString());
+            if (vu != it.value().toString())
+                e << QStringLiteral("%1 : '%2' au lieu de '%3'").arg(cle, vu, it.value().toString());
         }
     }
     return e;
@@ -128,11 +129,15 @@ void ScenariosTest::agir(const QJsonObject& etape) {
 
 void ScenariosTest::scenario() {
     QFETCH(QJsonArray, etapes);
-    static const QHash<QString, QMessageBox::StandardButton> boutons{
-        {"OK", QMessageBox::Ok}, {"Oui", QMessageBox::Yes}, {"Non", QMessageBox::No}, {"fermer", QMessageBox::NoButton}};
+    static const QHash<QString, QMessageBox::StandardButton> boutons{{"OK", QMessageBox::Ok},
+                                                                     {"Oui", QMessageBox::Yes},
+                                                                     {"Non", QMessageBox::No},
+                                                                     {"fermer", QMessageBox::NoButton}};
     for (qsizetype i = 0; i < etapes.size(); ++i) {
         const QJsonObject etape = etapes[i].toObject();
-        const QString ou = QStringLiteral("étape %1 : %2").arg(i + 1).arg(QString::fromUtf8(QJsonDocument(etape).toJson(QJsonDocument::Compact)));
+        const QString ou = QStringLiteral("étape %1 : %2")
+                               .arg(i + 1)
+                               .arg(QString::fromUtf8(QJsonDocument(etape).toJson(QJsonDocument::Compact)));
         if (etape.contains("attendu")) {
             const QStringList e = ecarts(etape["attendu"].toObject());
             QVERIFY2(e.isEmpty(), qPrintable(ou + "\n" + e.join('\n')));
@@ -148,9 +153,8 @@ void ScenariosTest::scenario() {
             const QJsonObject b = etapes[j].toObject()["boite"].toObject();
             boites << b;
             const QJsonObject pendant = b["pendant"].toObject();
-            repondeur.attendre(boutons.value(b["reponse"].toString()), [this, pendant, &ecartsPendant] {
-                ecartsPendant << ecarts(pendant);
-            });
+            repondeur.attendre(boutons.value(b["reponse"].toString()),
+                               [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); });
         }
         agir(etape);
         if (QTest::currentTestFailed()) return;

@@ -30,8 +30,7 @@ void TypeAheadTest::frappes_data() {
     QTest::newRow("majuscules et accents") << "0:T 10:É" << QList<int>{3, 4} << "TÉ";
     QTest::newRow("sans correspondance rien") << "0:z 10:a" << QList<int>{-1, -1} << "za";
     QTest::newRow("retour arriere") << "0:t 10:l 20:⌫" << QList<int>{3, 5, 3} << "t";
-    QTest::newRow("retour arriere jusqu'au vide choisit la premiere ligne")
-        << "0:c 10:⌫" << QList<int>{1, 0} << "";
+    QTest::newRow("retour arriere jusqu'au vide choisit la premiere ligne") << "0:c 10:⌫" << QList<int>{1, 0} << "";
     QTest::newRow("retour arriere apres une pause") << "0:t 10:l 900:⌫" << QList<int>{3, 5, 0} << "";
     QTest::newRow("premiere correspondance depuis le debut") << "0:a" << QList<int>{0} << "a";
     QTest::newRow("le prefixe continue apres un echec") << "0:t 10:x 20:⌫ 30:i" << QList<int>{3, -1, 3, 6} << "ti";

@@ -3,10 +3,10 @@
 // them on. A press acts on what the map shows under it. Run at the ratio CTest sets through
 // QT_SCALE_FACTOR, on the offscreen platform (events made as the platform makes them) or on a
 // real X server (xcb, the pointer moved and clicked with xdotool).
+#include "ImagesQt.h"
 #include "atlas/TableWilayas.h"
 #include "quiz/Tirage.h"
 #include "support/RemplissageSimple.h"
-#include "ImagesQt.h"
 #include "ui/MapView.h"
 #include "ui/Unit1.h"
 
@@ -49,8 +49,10 @@ struct Vue {
             essai::remplissageSimple(rangees, {p.x * echelle + echelle / 2, p.y * echelle + echelle / 2}, marqueDe(r),
                                      clBlack);
         }
-        largeur = echelle == 1 && ratio == 1 ? carte1x.largeur() : static_cast<int>(std::lround(carte1x.largeur() * ratio));
-        hauteur = echelle == 1 && ratio == 1 ? carte1x.hauteur() : static_cast<int>(std::lround(carte1x.hauteur() * ratio));
+        largeur =
+            echelle == 1 && ratio == 1 ? carte1x.largeur() : static_cast<int>(std::lround(carte1x.largeur() * ratio));
+        hauteur =
+            echelle == 1 && ratio == 1 ? carte1x.hauteur() : static_cast<int>(std::lround(carte1x.hauteur() * ratio));
     }
     // The display pixel drawn at device pixel k of the map: the one under its centre.
     Point sous(QPoint k) const {
@@ -174,7 +176,8 @@ std::vector<Cas> ViseeTest::echantillon(const Vue& vue) const {
             const QPoint k(x, y);
             const bool b = vue.blanc(k);
             bool bord = false;
-            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) bord = bord || vue.blanc(k + d) != b;
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                bord = bord || vue.blanc(k + d) != b;
             if (!bord) continue;
             const Cas c{k, vue.ligne(k)};
             if (b && c.ligne < 0) continue;  // white no row reaches: not part of any wilaya
@@ -187,7 +190,8 @@ std::vector<Cas> ViseeTest::echantillon(const Vue& vue) const {
     std::vector<Cas> choisis;
     auto tirer = [&](std::vector<Cas>& v, int n) {
         std::shuffle(v.begin(), v.end(), alea);
-        choisis.insert(choisis.end(), v.begin(), v.begin() + std::min<std::size_t>(v.size(), static_cast<std::size_t>(n)));
+        choisis.insert(choisis.end(), v.begin(),
+                       v.begin() + std::min<std::size_t>(v.size(), static_cast<std::size_t>(n)));
     };
     tirer(nord, 30);
     tirer(blancs, 30);
@@ -258,11 +262,15 @@ void ViseeTest::appuisPresDesContours() {
         const bool rougi = pixel.red() - pixel.green() >= 20 && pixel.green() == pixel.blue();
         if (c.ligne >= 0) {
             ++blancs;
-            const bool bon = fenetre->carte().Courant == c.ligne && etat == regions1x[static_cast<std::size_t>(c.ligne)] &&
+            const bool bon = fenetre->carte().Courant == c.ligne &&
+                             etat == regions1x[static_cast<std::size_t>(c.ligne)] &&
                              nom->text() == QString::fromStdString(table.nom(c.ligne)) && rougi &&
                              (echelle != r || pixel == QColor(255, 0, 0));
             if (!bon)
-                manques << ou + QString(" blanc de la ligne %1 : Courant %2, %3").arg(c.ligne).arg(fenetre->carte().Courant).arg(pixel.name());
+                manques << ou + QString(" blanc de la ligne %1 : Courant %2, %3")
+                                    .arg(c.ligne)
+                                    .arg(fenetre->carte().Courant)
+                                    .arg(pixel.name());
         } else {
             bool rouge = false;
             for (int y = 0; y < etat.hauteur() && !rouge; ++y)

@@ -65,18 +65,17 @@ TEST_P(PointPresse, ToucheCeQuiEstAffiche) {
     EXPECT_EQ(vue.pointPresse(GetParam().affiche.x, GetParam().affiche.y), GetParam().attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, PointPresse,
-    testing::Values(
-        // Same region shown and underneath: the 1× pixel itself.
-        CasPresse{"MemeRegion", {1, 3}, {0, 1}}, CasPresse{"MemeRegionAutreLigne", {7, 2}, {3, 1}},
-        // Region 0 shown over the 1× line: the neighbouring 1× pixel of region 0.
-        CasPresse{"RegionSurUnTrait", {3, 1}, {0, 0}},
-        // The line shown over region 1 at 1×: the 1× pixel under it, as on the desktop.
-        CasPresse{"TraitSurUneRegion", {4, 2}, {2, 1}},
-        // Outside the picture: the 1× point as it falls, which paints nothing.
-        CasPresse{"Dehors", {8, 0}, {4, 0}}, CasPresse{"DehorsNegatif", {-1, 0}, {-1, 0}}),
-    [](const testing::TestParamInfo<CasPresse>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, PointPresse,
+                         testing::Values(
+                             // Same region shown and underneath: the 1× pixel itself.
+                             CasPresse{"MemeRegion", {1, 3}, {0, 1}}, CasPresse{"MemeRegionAutreLigne", {7, 2}, {3, 1}},
+                             // Region 0 shown over the 1× line: the neighbouring 1× pixel of region 0.
+                             CasPresse{"RegionSurUnTrait", {3, 1}, {0, 0}},
+                             // The line shown over region 1 at 1×: the 1× pixel under it, as on the desktop.
+                             CasPresse{"TraitSurUneRegion", {4, 2}, {2, 1}},
+                             // Outside the picture: the 1× point as it falls, which paints nothing.
+                             CasPresse{"Dehors", {8, 0}, {4, 0}}, CasPresse{"DehorsNegatif", {-1, 0}, {-1, 0}}),
+                         [](const testing::TestParamInfo<CasPresse>& i) { return std::string(i.param.nom); });
 
 TEST(VueCarte, AEchelleUnLAppuiEstLePixelMeme) {
     const Bitmap carte = dessin(kCarte);

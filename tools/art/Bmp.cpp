@@ -8,21 +8,15 @@ namespace zarkane::art {
 
 namespace {
 
-void mot16(QByteArray& b, quint16 v)
-{
-    b.append(char(v & 0xff)).append(char(v >> 8));
-}
+void mot16(QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
 
-void mot32(QByteArray& b, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
+void mot32(QByteArray& b, quint32 v) {
+    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff));
 }
 
 }  // namespace
 
-void ecrireBmp(const QImage& indexee, int bitsParPixel, const QString& fichier)
-{
+void ecrireBmp(const QImage& indexee, int bitsParPixel, const QString& fichier) {
     if (indexee.format() != QImage::Format_Indexed8 || (bitsParPixel != 4 && bitsParPixel != 8) ||
         indexee.colorCount() > (1 << bitsParPixel))
         throw std::runtime_error("not an indexed picture that fits the palette size");

@@ -9,8 +9,8 @@ namespace zarkane::art {
 
 // How the Earth is seen: orthographic view from far away, centred on (lon0, lat0).
 struct Vue {
-    double lon0 = 3.0;  // degrees east
-    double lat0 = 28.0; // degrees north
+    double lon0 = 3.0;      // degrees east
+    double lat0 = 28.0;     // degrees north
     bool graticule = true;  // faint meridians and parallels every 30 degrees
     bool algerie = true;    // Algeria in the program's highlight red
     bool lacs = true;       // inland seas and lakes

@@ -13,8 +13,7 @@ namespace zarkane::art {
 namespace {
 
 // The pin's outline: a round head over a point, tip at (0, 0), `hauteur` pixels tall.
-QPainterPath epingle(double hauteur)
-{
+QPainterPath epingle(double hauteur) {
     const double rayon = hauteur * 0.30;
     const double cy = -hauteur + rayon;
     QPainterPath p;
@@ -28,8 +27,7 @@ QPainterPath epingle(double hauteur)
 
 }  // namespace
 
-void dessinerEpingle(QPainter& p, QPointF pointe, double hauteur)
-{
+void dessinerEpingle(QPainter& p, QPointF pointe, double hauteur) {
     const double rayon = hauteur * 0.30;
     const double trait = std::max(1.0, hauteur / 22.0);
     p.save();
@@ -63,8 +61,7 @@ struct Disposition {
     Vue vue;
 };
 
-Disposition disposition(int taille)
-{
+Disposition disposition(int taille) {
     Disposition d;
     d.s = taille;
     d.petite = taille <= 16;
@@ -79,12 +76,12 @@ Disposition disposition(int taille)
 }
 
 // The globe's rim and the pin on Algeria, over the globe.
-void dessinerBordEtEpingle(QPainter& p, const Disposition& d)
-{
+void dessinerBordEtEpingle(QPainter& p, const Disposition& d) {
     const double trait = std::max(1.0, d.s / 64.0);
     p.setPen(QPen(QColor(10, 40, 90, 200), trait));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(d.coin, QSizeF(d.diametre, d.diametre)).adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
+    p.drawEllipse(
+        QRectF(d.coin, QSizeF(d.diametre, d.diametre)).adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2));
 
     QPointF algerie;
     projeter(2.6, 28.0, d.vue, d.diametre, algerie);  // the middle of Algeria
@@ -93,8 +90,7 @@ void dessinerBordEtEpingle(QPainter& p, const Disposition& d)
 
 }  // namespace
 
-QImage dessinerIcone(int taille)
-{
+QImage dessinerIcone(int taille) {
     QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const Disposition d = disposition(taille);
@@ -105,8 +101,7 @@ QImage dessinerIcone(int taille)
     return image;
 }
 
-void dessinerIconeVectorielle(QPainter& p, int taille)
-{
+void dessinerIconeVectorielle(QPainter& p, int taille) {
     const Disposition d = disposition(taille);
     p.setRenderHint(QPainter::Antialiasing);
     dessinerGlobeVectoriel(p, d.coin, d.diametre, d.vue);

@@ -5,8 +5,7 @@
 
 namespace zarkane::art {
 
-QImage dessinerLogo()
-{
+QImage dessinerLogo() {
     constexpr int largeur = 130, hauteur = 40;  // pixels of the shipped picture
     constexpr int echelle = 4;                  // drawn larger, then reduced: smooth edges
     QImage grande(largeur * echelle, hauteur * echelle, QImage::Format_ARGB32_Premultiplied);

@@ -7,8 +7,7 @@
 
 namespace zarkane::art {
 
-void dessinerNom(QPainter& p, QPointF centre, double pixels)
-{
+void dessinerNom(QPainter& p, QPointF centre, double pixels) {
     QFont police("Liberation Sans");
     police.setBold(true);
     police.setItalic(true);

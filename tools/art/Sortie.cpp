@@ -29,8 +29,7 @@ QPointF surCercle(double angle, double r)  // angle in degrees, clockwise from +
 const QColor peau(246, 204, 164), peauOmbre(214, 152, 108), peauClaire(255, 231, 205);
 const QColor contour(128, 76, 44), ongle(252, 226, 214);
 
-QBrush brossePeau()
-{
+QBrush brossePeau() {
     QRadialGradient g(QPointF(100, 140), 110);
     g.setColorAt(0, peauClaire);
     g.setColorAt(0.45, peau);
@@ -38,8 +37,7 @@ QBrush brossePeau()
     return g;
 }
 
-void dessinerFond(QPainter& p)
-{
+void dessinerFond(QPainter& p) {
     QLinearGradient ciel(0, 0, 0, hauteur);
     ciel.setColorAt(0, QColor(176, 212, 240));
     ciel.setColorAt(1, QColor(236, 245, 252));
@@ -51,15 +49,11 @@ void dessinerFond(QPainter& p)
     p.fillRect(QRectF(0, 0, largeur, hauteur), halo);
 }
 
-QRectF disque(double r)
-{
-    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-}
+QRectF disque(double r) { return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r); }
 
 // A finger curled along the globe's rim, from the palm (angle `depart`) to its tip
 // (angle `arrivee`); angles in degrees as for surCercle.
-QPainterPath doigt(double depart, double arrivee, double epaisseur)
-{
+QPainterPath doigt(double depart, double arrivee, double epaisseur) {
     QPainterPath axe;
     const int pas = 32;
     for (int i = 0; i <= pas; ++i) {
@@ -75,8 +69,7 @@ QPainterPath doigt(double depart, double arrivee, double epaisseur)
     return trace.createStroke(axe).simplified();
 }
 
-void dessinerOngle(QPainter& p, double arrivee, double epaisseur)
-{
+void dessinerOngle(QPainter& p, double arrivee, double epaisseur) {
     const double r = rayon + epaisseur * (0.75 - 0.95) + epaisseur * 0.18;
     p.save();
     p.translate(surCercle(arrivee - 3.5, r));
@@ -87,8 +80,7 @@ void dessinerOngle(QPainter& p, double arrivee, double epaisseur)
     p.restore();
 }
 
-void dessinerMain(QPainter& p)
-{
+void dessinerMain(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QPen trait(contour, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -184,8 +176,7 @@ void dessinerMain(QPainter& p)
 
 }  // namespace
 
-QImage dessinerSortie()
-{
+QImage dessinerSortie() {
     QImage grande(largeur * echelle, hauteur * echelle, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&grande);
     p.scale(echelle, echelle);
@@ -197,8 +188,7 @@ QImage dessinerSortie()
     vue.lon0 = 6;
     vue.lat0 = 22;
     const int diametre = int(2 * rayon * echelle);
-    p.drawImage(QRectF(centre.x() - rayon, centre.y() - rayon, 2 * rayon, 2 * rayon),
-                dessinerGlobe(diametre, vue, 2));
+    p.drawImage(QRectF(centre.x() - rayon, centre.y() - rayon, 2 * rayon, 2 * rayon), dessinerGlobe(diametre, vue, 2));
     p.setPen(QPen(QColor(8, 34, 80), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, rayon, rayon);

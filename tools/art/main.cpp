@@ -14,8 +14,7 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 2) {
@@ -33,8 +32,7 @@ int main(int argc, char** argv)
         ecrireBmp(reduireCouleurs(dessinerSortie(), 256), 8, sortie.filePath("sortie.bmp"));
         for (int taille : {16, 32, 48, 64, 128, 256}) {
             const QString nom = sortie.filePath(QString("zarkane-%1.png").arg(taille));
-            if (!dessinerIcone(taille).save(nom, "PNG"))
-                throw std::runtime_error("cannot write " + nom.toStdString());
+            if (!dessinerIcone(taille).save(nom, "PNG")) throw std::runtime_error("cannot write " + nom.toStdString());
         }
         // Drawn on a 256-unit square, the size of the largest picture.
         QSvgGenerator svg;
@@ -43,8 +41,7 @@ int main(int argc, char** argv)
         svg.setViewBox(QRect(0, 0, 256, 256));
         svg.setTitle("Zarkane");
         QPainter peintre;
-        if (!peintre.begin(&svg))
-            throw std::runtime_error("cannot write " + svg.fileName().toStdString());
+        if (!peintre.begin(&svg)) throw std::runtime_error("cannot write " + svg.fileName().toStdString());
         dessinerIconeVectorielle(peintre, 256);
         peintre.end();
     } catch (const std::exception& e) {

@@ -54,7 +54,8 @@ Grille<int> etiquettesVraies(const std::vector<SurfacePx>& wilayas, const std::v
                              std::vector<int>& tailleVraie) {
     Grille<int> g(w, h, kMer);
     for (std::size_t k = 0; k < pays.size(); ++k)
-        for (const auto& s : pays[k]) pourChaquePixel(s, w, h, [&](int x, int y) { g(x, y) = kEtranger + static_cast<int>(k); });
+        for (const auto& s : pays[k])
+            pourChaquePixel(s, w, h, [&](int x, int y) { g(x, y) = kEtranger + static_cast<int>(k); });
     Grille<std::uint8_t> dedans(w, h, contour.empty() ? 1 : 0);
     for (const auto& s : contour)
         pourChaquePixel(s, w, h, [&](int x, int y) {
@@ -90,7 +91,7 @@ Grille<std::int64_t> rangs(const Plan& a, const Plan& base, int s) {
                 r = 0;
             else if (estWilaya(e))
                 r = base.protegee[static_cast<std::size_t>(e)] ? 1'000'000'000LL - n[static_cast<std::size_t>(e)]
-                                                                 : n[static_cast<std::size_t>(e)];
+                                                               : n[static_cast<std::size_t>(e)];
             else if (estEtranger(e))
                 r = 3'000'000'000LL - n[static_cast<std::size_t>(e)];
             else
@@ -292,8 +293,10 @@ void controlerAffichage(const Bitmap& carte, const std::vector<Point>& reference
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const Rgb c = aff.pixel(x, y);
-            if (!(c == clWhite || c == clSilver || c == clSea || c == clBlack)) echec(s, "couleur interdite en " + pt(x, y));
-            if ((x == 0 || y == 0 || x == W - 1 || y == H - 1) && !(c == clBlack)) echec(s, "cadre interrompu en " + pt(x, y));
+            if (!(c == clWhite || c == clSilver || c == clSea || c == clBlack))
+                echec(s, "couleur interdite en " + pt(x, y));
+            if ((x == 0 || y == 0 || x == W - 1 || y == H - 1) && !(c == clBlack))
+                echec(s, "cadre interrompu en " + pt(x, y));
         }
 
     // Regions as the program's fill sees them: white areas, 4-connected, one per reference point.

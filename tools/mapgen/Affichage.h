@@ -27,7 +27,7 @@ struct Inscription {
 
 struct Affichage {
     int echelle = 1;
-    Plan plan;              // display pixels; references scaled; sizes and protections from 1×
+    Plan plan;                      // display pixels; references scaled; sizes and protections from 1×
     int fragmentsRelabellises = 0;  // display pixels moved to another side to keep regions whole
     int eclatsNoircis = 0;          // white bits cut off by the lines, joined to them
     int noirsFixes = 0;             // display pixels of 1× junctions no area may take: black

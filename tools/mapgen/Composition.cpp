@@ -54,7 +54,7 @@ void tracerContours(Plan& plan) {
             // Wilayas compare by the size of the area their rank comes from.
             const int eRang = nRang.empty() || !estWilaya(e) ? e : plan.etiquetteRang(x, y);
             const std::int64_t taille = nRang.empty() || !estWilaya(e) ? n[static_cast<std::size_t>(e < 0 ? 0 : e)]
-                                                                         : nRang[static_cast<std::size_t>(eRang)];
+                                                                       : nRang[static_cast<std::size_t>(eRang)];
             std::int64_t r;
             if (estWilaya(e) && plan.renfort(x, y))
                 r = 5'000'000'000LL - taille;
@@ -146,9 +146,8 @@ bool resoudreFragments(Plan& plan) {
         const int taillePrincipale = c.taille[static_cast<std::size_t>(principale[static_cast<std::size_t>(e)])];
         if (static_cast<int>(pixels.size()) > taillePrincipale)
             throw std::runtime_error("La wilaya de la ligne " + std::to_string(e) +
-                                     " est coupée de son point de référence (" +
-                                     std::to_string(taillePrincipale) + " pixels contre " +
-                                     std::to_string(pixels.size()) + ")");
+                                     " est coupée de son point de référence (" + std::to_string(taillePrincipale) +
+                                     " pixels contre " + std::to_string(pixels.size()) + ")");
         std::map<int, int> autour;
         for (auto [x, y] : pixels)
             for (int dy = -2; dy <= 2; ++dy)
@@ -158,8 +157,8 @@ bool resoudreFragments(Plan& plan) {
                     const int f = plan.etiquette(qx, qy);
                     if (f == e || f < 0) continue;
                     // A wilaya's own main area, just across the line, is where the piece belongs.
-                    const bool principaleIci = estWilaya(f) && c.id(qx, qy) >= 0 &&
-                                               c.id(qx, qy) == principale[static_cast<std::size_t>(f)];
+                    const bool principaleIci =
+                        estWilaya(f) && c.id(qx, qy) >= 0 && c.id(qx, qy) == principale[static_cast<std::size_t>(f)];
                     autour[f] += principaleIci ? 1000 : 1;
                 }
         int choix = -1, meilleur = -1;
@@ -196,8 +195,8 @@ std::vector<int> compterBlancs(const Plan& plan) {
 
 bool resteConnexe(const Plan& plan, int e, int sansX, int sansY) {
     const auto& ref = plan.references[static_cast<std::size_t>(e)];
-    const auto avec = composantes(plan.largeur(), plan.hauteur(),
-                                  [&](int x, int y) { return plan.etiquette(x, y) == e; });
+    const auto avec =
+        composantes(plan.largeur(), plan.hauteur(), [&](int x, int y) { return plan.etiquette(x, y) == e; });
     const auto sans = composantes(plan.largeur(), plan.hauteur(), [&](int x, int y) {
         return plan.etiquette(x, y) == e && !(x == sansX && y == sansY);
     });
@@ -213,9 +212,7 @@ void agrandir(Plan& plan, int e, const std::vector<int>& blancs) {
     struct Candidat {
         long long d2;
         int y, x;
-        bool operator<(const Candidat& o) const {
-            return std::tie(d2, y, x) < std::tie(o.d2, o.y, o.x);
-        }
+        bool operator<(const Candidat& o) const { return std::tie(d2, y, x) < std::tie(o.d2, o.y, o.x); }
     };
     std::vector<Candidat> candidats;
     for (int y = 1; y + 1 < plan.hauteur(); ++y)
@@ -245,8 +242,8 @@ void agrandir(Plan& plan, int e, const std::vector<int>& blancs) {
 
 }  // namespace
 
-Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
-               int largeur, int hauteur) {
+Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays, int largeur,
+               int hauteur) {
     Plan plan;
     plan.etiquette = Grille<int>(largeur, hauteur, kAucune);
     plan.vraie = Grille<int>(largeur, hauteur, -1);
@@ -263,8 +260,8 @@ Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vec
     for (std::size_t r = 0; r < wilayas.size(); ++r)
         pourChaquePixel(wilayas[r], largeur, hauteur, [&](int x, int y) {
             if (plan.vraie(x, y) >= 0)
-                throw std::runtime_error("Deux wilayas se recouvrent au pixel (" + std::to_string(x) +
-                                         ", " + std::to_string(y) + ")");
+                throw std::runtime_error("Deux wilayas se recouvrent au pixel (" + std::to_string(x) + ", " +
+                                         std::to_string(y) + ")");
             plan.vraie(x, y) = static_cast<int>(r);
             plan.etiquette(x, y) = static_cast<int>(r);
             ++plan.tailleVraie[r];
@@ -392,8 +389,8 @@ int placerMarqueurs(Plan& plan, const std::vector<Point>& chefsLieux) {
         for (int dy = -2; dy <= 2 && libre; ++dy)
             for (int dx = -2; dx <= 2 && libre; ++dx) {
                 const int x = c.x + dx, y = c.y + dy;
-                libre = plan.etiquette.contient(x, y) && plan.blanc(x, y) &&
-                        plan.etiquette(x, y) == static_cast<int>(r);
+                libre =
+                    plan.etiquette.contient(x, y) && plan.blanc(x, y) && plan.etiquette(x, y) == static_cast<int>(r);
                 if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && estReference(plan, x, y)) libre = false;
             }
         if (!libre) continue;
@@ -454,7 +451,7 @@ bool loinDeLAlgerie(const Plan& plan, int x, int y) {
 }  // namespace
 
 Point placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
-                           const std::string& nom) {
+                            const std::string& nom) {
     // The line leaves the box at column cible.x, from its top or bottom edge, towards cible.
     auto trait = [&](Point coin, auto&& f) {
         const int haut = coin.y, bas = coin.y + m.hauteur + 2 * marge - 1;
@@ -471,7 +468,8 @@ Point placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, i
             // It may cross a border, never run along one.
             ok = ok && loinDeLAlgerie(plan, x, y) &&
                  (plan.noir(x, y) == Noir::Contour ||
-                  (plan.noir(x, y) == Noir::Non && plan.noir(x - 1, y) == Noir::Non && plan.noir(x + 1, y) == Noir::Non));
+                  (plan.noir(x, y) == Noir::Non && plan.noir(x - 1, y) == Noir::Non &&
+                   plan.noir(x + 1, y) == Noir::Non));
         });
         return ok;
     });
@@ -491,7 +489,6 @@ Point placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, 
     dessiner(plan, m, coin, marge);
     return coin;
 }
-
 
 Bitmap peindre(const Plan& plan) {
     Bitmap b(plan.largeur(), plan.hauteur(), clWhite);

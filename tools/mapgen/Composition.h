@@ -29,22 +29,20 @@ struct Plan {
     // and their sizes instead: an edition that merges wilayas of a finer one (58 from 69) then
     // draws the lines the finer one draws between them, and the two maps agree.
     Grille<int> etiquetteRang;
-    int intersticesCombles = 0;     // pixels between data sets, closed into the land around
-    int eclatsRattaches = 0;        // pixels of small foreign pieces joined to their neighbour
+    int intersticesCombles = 0;  // pixels between data sets, closed into the land around
+    int eclatsRattaches = 0;     // pixels of small foreign pieces joined to their neighbour
 
     int largeur() const { return etiquette.largeur; }
     int hauteur() const { return etiquette.hauteur; }
-    bool blanc(int x, int y) const {
-        return noir(x, y) == Noir::Non && etiquette::estWilaya(etiquette(x, y));
-    }
+    bool blanc(int x, int y) const { return noir(x, y) == Noir::Non && etiquette::estWilaya(etiquette(x, y)); }
 };
 
 inline constexpr int kMinBlancs = 30;
 
 // The two steps of composer(): etiqueter() labels the pixels and closes the slivers; achever()
 // takes the reference points, draws and settles.
-Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
-               int largeur, int hauteur);
+Plan etiqueter(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays, int largeur,
+               int hauteur);
 void achever(Plan& plan, const std::vector<Point>& references);
 
 // Labels every pixel from the projected surfaces (foreign countries in order, each one a list of
@@ -65,15 +63,14 @@ using Masque = Grille<std::uint8_t>;
 // Places `m` in the area labelled `zone` (a foreign country or the sea) at the position nearest
 // to `ancre` (the centre of the text) where the text's box with a `marge`-pixel margin holds only
 // non-black pixels of that zone. Throws if it fits nowhere. Returns the box's top-left corner.
-Point placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge,
-                 const std::string& nom);
+Point placerTexte(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, const std::string& nom);
 
 // For an area too small to hold its name: the text goes in the neighbouring area `zone`, nearest
 // to `ancre`, and a one-pixel vertical line runs from the text up or down to `cible`, inside the
 // small area. The line keeps one pixel away from Algeria and from other black pixels. Returns the
 // box's top-left corner.
 Point placerTexteAvecRenvoi(Plan& plan, const Masque& m, int zone, Vec2 ancre, int marge, Point cible,
-                           const std::string& nom);
+                            const std::string& nom);
 
 Bitmap peindre(const Plan& plan);
 

@@ -10,9 +10,7 @@ namespace zarkane::mapgen {
 
 namespace {
 
-[[noreturn]] void echec(const std::string& raison) {
-    throw std::runtime_error("Carte refusée : " + raison);
-}
+[[noreturn]] void echec(const std::string& raison) { throw std::runtime_error("Carte refusée : " + raison); }
 
 std::string pt(int x, int y) {
     std::string s = std::to_string(x);

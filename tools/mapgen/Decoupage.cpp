@@ -74,7 +74,8 @@ std::vector<FicheActuelle> lireWilayasCsv(const std::filesystem::path& fichier) 
         if (f.code != static_cast<int>(fiches.size()) + 1) throw std::runtime_error(ou + " : numéros hors d'ordre");
         if ((f.code > 48) != (f.mere > 0) || f.mere >= f.code)
             throw std::runtime_error(ou + " : wilaya mère incohérente");
-        if (f.codePostal.size() != 5 || f.codePostal.substr(2) != "000" || entier(f.codePostal.substr(0, 2), ou) != f.code)
+        if (f.codePostal.size() != 5 || f.codePostal.substr(2) != "000" ||
+            entier(f.codePostal.substr(0, 2), ou) != f.code)
             throw std::runtime_error(ou + " : code postal inattendu « " + f.codePostal + " »");
         for (const std::string* t : {&f.nomFr, &f.nomArabe})
             if (t->empty() || t->find_first_of("\"\\") != std::string::npos)
@@ -134,11 +135,12 @@ BilanDecoupage decouper(Plan& plan, const std::vector<SurfacePx>& osm, const std
                     if (rayon > w + h) throw std::runtime_error("Aucune wilaya dans les données");
                     for (int qy = y - rayon; qy <= y + rayon; ++qy)
                         for (int qx = x - rayon; qx <= x + rayon; ++qx) {
-                            if (std::max(std::abs(qx - x), std::abs(qy - y)) != rayon || !code.contient(qx, qy)) continue;
+                            if (std::max(std::abs(qx - x), std::abs(qy - y)) != rayon || !code.contient(qx, qy))
+                                continue;
                             const int c = code(qx, qy);
                             if (c < 0) continue;
-                            const long long d = static_cast<long long>(qx - x) * (qx - x) +
-                                                static_cast<long long>(qy - y) * (qy - y);
+                            const long long d =
+                                static_cast<long long>(qx - x) * (qx - x) + static_cast<long long>(qy - y) * (qy - y);
                             if (d < meilleure || (d == meilleure && c < k)) {
                                 meilleure = d;
                                 k = c;
@@ -217,7 +219,8 @@ std::vector<Point> choisirReferences(const Plan& plan, int lignes) {
         for (int y = 0; y < h; ++y) d(x, y) = g[static_cast<std::size_t>(y)];
     }
     for (int y = 0; y < h; ++y) {
-        f.assign(d.v.begin() + static_cast<std::ptrdiff_t>(y) * w, d.v.begin() + static_cast<std::ptrdiff_t>(y + 1) * w);
+        f.assign(d.v.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                 d.v.begin() + static_cast<std::ptrdiff_t>(y + 1) * w);
         distance1D(f, g);
         for (int x = 0; x < w; ++x) d(x, y) = g[static_cast<std::size_t>(x)];
     }
@@ -243,7 +246,9 @@ namespace {
 // For each pixel, the rows whose region holds it, as a bit set per pixel (rows < 128).
 std::vector<std::array<std::uint64_t, 2>> regions(const Plan& p) {
     std::vector<std::array<std::uint64_t, 2>> v(p.etiquette.v.size(), {0, 0});
-    auto marquer = [](std::array<std::uint64_t, 2>& b, int r) { b[static_cast<std::size_t>(r / 64)] |= 1ULL << (r % 64); };
+    auto marquer = [](std::array<std::uint64_t, 2>& b, int r) {
+        b[static_cast<std::size_t>(r / 64)] |= 1ULL << (r % 64);
+    };
     for (int y = 0; y < p.hauteur(); ++y)
         for (int x = 0; x < p.largeur(); ++x) {
             auto& b = v[static_cast<std::size_t>(y) * p.largeur() + x];
@@ -259,7 +264,9 @@ std::vector<std::array<std::uint64_t, 2>> regions(const Plan& p) {
     return v;
 }
 
-bool dans(const std::array<std::uint64_t, 2>& b, int r) { return (b[static_cast<std::size_t>(r / 64)] >> (r % 64)) & 1U; }
+bool dans(const std::array<std::uint64_t, 2>& b, int r) {
+    return (b[static_cast<std::size_t>(r / 64)] >> (r % 64)) & 1U;
+}
 
 }  // namespace
 

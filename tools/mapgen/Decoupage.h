@@ -29,17 +29,16 @@ std::vector<FicheActuelle> lireWilayasCsv(const std::filesystem::path& fichier);
 std::vector<int> lignesEdition(const std::vector<FicheActuelle>& fiches, int nombre);
 
 struct BilanDecoupage {
-    int sansDonnees = 0;   // pixels of the outline no polygon covers: given to the nearest wilaya
-    int horsContour = 0;   // polygon pixels outside the outline: dropped
-    int recouvrements = 0; // pixels two polygons claim: the lower number keeps them
+    int sansDonnees = 0;    // pixels of the outline no polygon covers: given to the nearest wilaya
+    int horsContour = 0;    // polygon pixels outside the outline: dropped
+    int recouvrements = 0;  // pixels two polygons claim: the lower number keeps them
 };
 
 // Relabels the wilaya pixels of `plan` (Algeria as etiqueter() drew it from Natural Earth) with
 // the division `osm` (projected surfaces, index code − 1), each pixel to the row `ligneDe` gives
 // the wilaya whose polygon holds its centre, or of the nearest such pixel. `vraie` and
 // `tailleVraie` become the polygons' pixels inside the outline: the division as fitted into it.
-BilanDecoupage decouper(Plan& plan, const std::vector<SurfacePx>& osm, const std::vector<int>& ligneDe,
-                        int lignes);
+BilanDecoupage decouper(Plan& plan, const std::vector<SurfacePx>& osm, const std::vector<int>& ligneDe, int lignes);
 
 // For each row, the pixel of its label farthest (Euclidean) from any other label and from the
 // picture's edge; ties go to the topmost, then leftmost.
@@ -61,8 +60,7 @@ struct LigneTable {
     std::string codePostal;
     Point reference;
 };
-std::string sourceTable(int edition, const std::vector<LigneTable>& lignes,
-                        const std::vector<std::string>& nomsArabes);
+std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, const std::vector<std::string>& nomsArabes);
 // The 48 edition keeps its table; only its Arabic names are generated.
 std::string sourceNomsArabes48(const std::vector<std::string>& nomsArabes);
 

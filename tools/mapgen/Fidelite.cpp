@@ -38,8 +38,8 @@ Fidelite mesurerFidelite(const Plan& plan, const TableWilayas& table, std::ostre
     std::vector<double> iou(n);
     char ligne[160];
     out << "Fidélité (région = pixels blancs + contour qui les touche, contre le polygone vrai)\n";
-    std::snprintf(ligne, sizeof ligne, "%4s  %-22s %8s %8s %6s  %s\n", "rang", "wilaya", "blancs", "polygone",
-                  "IoU", "agrandie");
+    std::snprintf(ligne, sizeof ligne, "%4s  %-22s %8s %8s %6s  %s\n", "rang", "wilaya", "blancs", "polygone", "IoU",
+                  "agrandie");
     out << ligne;
     for (int r = 0; r < n; ++r) {
         const auto i = static_cast<std::size_t>(r);

@@ -21,7 +21,8 @@ struct Surface {
 };
 
 // Reads a GeoJSON FeatureCollection of Polygon / MultiPolygon features. Each feature is named by
-// properties[cleNom] when present (a string, or an integer in decimal), else by its "id". Throws std::runtime_error with the reason.
+// properties[cleNom] when present (a string, or an integer in decimal), else by its "id". Throws std::runtime_error
+// with the reason.
 std::vector<Surface> lireGeoJson(const std::filesystem::path& fichier, const std::string& cleNom);
 
 // The feature named `nom`; throws when it is missing or appears twice.

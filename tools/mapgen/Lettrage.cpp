@@ -19,8 +19,7 @@ QString famillePour(const std::string& chemin) {
     if (auto it = chargees.find(chemin); it != chargees.end()) return it->second;
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(chemin));
     if (id < 0)
-        throw std::runtime_error("Police introuvable ou illisible : " + chemin +
-                                 " (paquet Debian fonts-liberation)");
+        throw std::runtime_error("Police introuvable ou illisible : " + chemin + " (paquet Debian fonts-liberation)");
     const QStringList familles = QFontDatabase::applicationFontFamilies(id);
     if (familles.isEmpty()) throw std::runtime_error("Police sans famille : " + chemin);
     return chargees[chemin] = familles.front();
@@ -30,8 +29,7 @@ QString famillePour(const std::string& chemin) {
 
 Lettrage::Lettrage(std::string dossierPolices) : dossier_(std::move(dossierPolices)) {}
 
-Masque Lettrage::rendre(const std::string& texte, const std::string& fichier, int taillePixels,
-                        bool vertical) const {
+Masque Lettrage::rendre(const std::string& texte, const std::string& fichier, int taillePixels, bool vertical) const {
     const std::string chemin = dossier_ + "/" + fichier;
     QFont police(famillePour(chemin));
     police.setPixelSize(taillePixels);

@@ -16,8 +16,7 @@ public:
     // `texte` in UTF-8, lines separated by '\n' and centred. `fichier` is a font file name in the
     // folder (e.g. "LiberationSans-Bold.ttf"). With `vertical` the text reads bottom to top.
     // The mask is cropped to the ink.
-    Masque rendre(const std::string& texte, const std::string& fichier, int taillePixels,
-                  bool vertical = false) const;
+    Masque rendre(const std::string& texte, const std::string& fichier, int taillePixels, bool vertical = false) const;
 
 private:
     std::string dossier_;

@@ -51,16 +51,15 @@ constexpr double kLon0 = 3.0;
 constexpr double kLat0 = 28.0;
 
 Affine depuisParametres(const std::array<double, 6>& p) {
-    return {p[0], p[1], p[2] - p[0] * kLon0 - p[1] * kLat0,
-            p[3], p[4], p[5] - p[3] * kLon0 - p[4] * kLat0};
+    return {p[0], p[1], p[2] - p[0] * kLon0 - p[1] * kLat0, p[3], p[4], p[5] - p[3] * kLon0 - p[4] * kLat0};
 }
 
 double arrondir(double v, double pas) { return std::round(v / pas) * pas; }
 
 }  // namespace
 
-Affine ajusterProjection(const std::vector<Contrainte>& contraintes, const Surface& contour,
-                         int largeur, int hauteur, double cadre, Affine depart) {
+Affine ajusterProjection(const std::vector<Contrainte>& contraintes, const Surface& contour, int largeur, int hauteur,
+                         double cadre, Affine depart) {
     auto score = [&](const Affine& t) {
         std::vector<double> m;
         m.reserve(contraintes.size());
@@ -73,8 +72,7 @@ Affine ajusterProjection(const std::vector<Contrainte>& contraintes, const Surfa
         for (const auto& r : contour.anneaux)
             for (const auto& q : r) {
                 const Vec2 v = t(q);
-                debord = std::max({debord, cadre - v.x, v.x - (largeur - cadre), cadre - v.y,
-                                   v.y - (hauteur - cadre)});
+                debord = std::max({debord, cadre - v.x, v.x - (largeur - cadre), cadre - v.y, v.y - (hauteur - cadre)});
             }
         return s - 10.0 * debord;
     };

@@ -36,7 +36,7 @@ struct Contrainte {
 // smallest margin, keeping `contour` (the whole country) within `cadre` pixels of the picture's
 // edges. Deterministic compass search from `depart`; the result is rounded to 1e-4 (slopes)
 // and 1e-3 (offsets), so that the bytes do not hang on the last bits of a double.
-Affine ajusterProjection(const std::vector<Contrainte>& contraintes, const Surface& contour,
-                         int largeur, int hauteur, double cadre, Affine depart);
+Affine ajusterProjection(const std::vector<Contrainte>& contraintes, const Surface& contour, int largeur, int hauteur,
+                         double cadre, Affine depart);
 
 }  // namespace zarkane::mapgen

@@ -9,7 +9,7 @@ namespace zarkane::mapgen {
 
 // What each pixel of the picture stands for.
 namespace etiquette {
-inline constexpr int kAucune = -1;   // not covered by any data set yet
+inline constexpr int kAucune = -1;  // not covered by any data set yet
 // 0 .. 47: the wilaya of that table row
 inline constexpr int kEtranger = 100;  // kEtranger + k: foreign country k
 inline constexpr int kMer = 1000;
