@@ -104,7 +104,7 @@ protected:
     std::unique_ptr<Modes> modes;
 };
 
-TEST_F(ExercicesCarteReelle, FirstSeriesOfTheRunIsSeriesOne) {
+TEST_F(ExercicesCarteReelle, LaPremiereSerieDuLancementEstLaSerieUn) {
     presser(reference(kOran));  // learning leaves Oran red
     fenetre->vider();
     modes->Situer1Click();
@@ -124,7 +124,7 @@ TEST_F(ExercicesCarteReelle, FirstSeriesOfTheRunIsSeriesOne) {
     EXPECT_EQ(modes->prochaineSerie(), 2);
 }
 
-TEST_F(ExercicesCarteReelle, RightAnswerTurnsThePressedRegionRed) {
+TEST_F(ExercicesCarteReelle, UneBonneReponseRougitLaRegionPressee) {
     modes->Situer1Click();
     fenetre->vider();
     presser(ailleursDans(kSerie1[0]));
@@ -139,7 +139,7 @@ TEST_F(ExercicesCarteReelle, RightAnswerTurnsThePressedRegionRed) {
     EXPECT_EQ(fenetre->selection(), std::nullopt) << "the list is left alone";
 }
 
-TEST_F(ExercicesCarteReelle, WrongAnswerTurnsTheAskedRegionRedAndNamesThePressedOne) {
+TEST_F(ExercicesCarteReelle, UneMauvaiseReponseRougitLaRegionDemandeeEtNommeLaPressee) {
     modes->Situer1Click();
     fenetre->vider();
     presser(ailleursDans(kOran));
@@ -164,7 +164,7 @@ void PrintTo(const CasNonReponse& c, std::ostream* os) { *os << c.nom; }
 class NonReponse : public ExercicesCarteReelle, public ::testing::WithParamInterface<CasNonReponse> {};
 
 // The last answer's red region and feedback stay; the question waits.
-TEST_P(NonReponse, ChangesNothing) {
+TEST_P(NonReponse, NeChangeRien) {
     modes->Situer1Click();
     repondre(false);
     const Bitmap avant = carte->image();
@@ -178,13 +178,13 @@ TEST_P(NonReponse, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, NonReponse,
-                         ::testing::Values(CasNonReponse{"Sea", {1, 1}}, CasNonReponse{"ForeignLand", {20, 200}},
-                                           CasNonReponse{"Outline", {0, 0}}, CasNonReponse{"StrayWhitePixel", {20, 5}},
-                                           CasNonReponse{"YellowMark", {283, 22}},
-                                           CasNonReponse{"BeyondThePicture", {600, 10}}),
+                         ::testing::Values(CasNonReponse{"Mer", {1, 1}}, CasNonReponse{"PaysVoisin", {20, 200}},
+                                           CasNonReponse{"Contour", {0, 0}}, CasNonReponse{"PixelBlancIsole", {20, 5}},
+                                           CasNonReponse{"MarqueJaune", {283, 22}},
+                                           CasNonReponse{"HorsDeLImage", {600, 10}}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(ExercicesCarteReelle, ListNeverAnswersWhereIs) {
+TEST_F(ExercicesCarteReelle, LaListeNeRepondJamaisAOuEst) {
     modes->Situer1Click();
     fenetre->vider();
     cliquer(kSerie1[0]);
@@ -192,7 +192,7 @@ TEST_F(ExercicesCarteReelle, ListNeverAnswersWhereIs) {
     EXPECT_EQ(modes->exercices().rang(), 0);
 }
 
-TEST_F(ExercicesCarteReelle, EndBoxCountsAndListsTheMistakes) {
+TEST_F(ExercicesCarteReelle, LaBoiteDeFinCompteEtListeLesErreurs) {
     modes->Situer1Click();
     for (int i = 0; i < 10; ++i) {
         if (i == 9)
@@ -207,7 +207,7 @@ TEST_F(ExercicesCarteReelle, EndBoxCountsAndListsTheMistakes) {
     EXPECT_FALSE(modes->enExercice());
 }
 
-TEST_F(ExercicesCarteReelle, MistakesReplayedInTheirOrderAsARoundOfTheirOwn) {
+TEST_F(ExercicesCarteReelle, LesErreursRejoueesDansLeurOrdreEnUnTourAPart) {
     modes->Situer1Click();
     fenetre->attendre(
         ChoixAttendu{"Série 1 : 8 bonnes réponses sur 10.\n"
@@ -237,7 +237,7 @@ TEST_F(ExercicesCarteReelle, MistakesReplayedInTheirOrderAsARoundOfTheirOwn) {
     EXPECT_EQ(modes->exercices().questions(), ordreSerie(2, 48));
 }
 
-TEST_F(ExercicesCarteReelle, NoMistakeNoReplayButton) {
+TEST_F(ExercicesCarteReelle, SansErreurPasDeBoutonRevoir) {
     modes->Situer1Click();
     fenetre->attendre(
         ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, SuivanteSeule});
@@ -248,7 +248,7 @@ TEST_F(ExercicesCarteReelle, NoMistakeNoReplayButton) {
     EXPECT_EQ(compterRouges(carte->image()), 0u);
 }
 
-TEST_F(ExercicesCarteReelle, NoRightAnswerIsSingular) {
+TEST_F(ExercicesCarteReelle, AucuneBonneReponseAuSingulier) {
     modes->Numeros1Click();
     std::string texte = "Série 1 : 0 bonne réponse sur 10.";
     for (std::int32_t r : kSerie1)
@@ -257,7 +257,7 @@ TEST_F(ExercicesCarteReelle, NoRightAnswerIsSingular) {
     for (int i = 0; i < 10; ++i) repondre(false);
 }
 
-TEST_F(ExercicesCarteReelle, AnotherSeriesByNumberCancelComesBackToTheBox) {
+TEST_F(ExercicesCarteReelle, AutreSerieParNumeroAnnulerRevientALaBoite) {
     modes->Situer1Click();
     const ChoixAttendu fin{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
                            AutreSeule};
@@ -280,7 +280,7 @@ TEST_F(ExercicesCarteReelle, AnotherSeriesByNumberCancelComesBackToTheBox) {
         j.end());
 }
 
-TEST_F(ExercicesCarteReelle, TerminerGoesBackToLearning) {
+TEST_F(ExercicesCarteReelle, TerminerRevientEnApprentissage) {
     modes->Situer1Click();
     fenetre->attendre(
         ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, TerminerSeul});
@@ -305,7 +305,7 @@ TEST_F(ExercicesCarteReelle, TerminerGoesBackToLearning) {
     EXPECT_TRUE(seuleRegionRouge(kOran));
 }
 
-TEST_F(ExercicesCarteReelle, NumbersAskedByNumberAnsweredInTheList) {
+TEST_F(ExercicesCarteReelle, NumerosDemandesParNumeroRepondusDansLaListe) {
     modes->Numeros1Click();
     EXPECT_EQ(caption(Etiquette::Label2), "Numéros des wilayas");
     EXPECT_EQ(caption(Etiquette::Label8), "Wilaya n° 45 ?");
@@ -330,7 +330,7 @@ TEST_F(ExercicesCarteReelle, NumbersAskedByNumberAnsweredInTheList) {
 }
 
 // On the map the answer is the pressed region, as in Situer; the asked one ends red.
-TEST_F(ExercicesCarteReelle, NumbersAnsweredOnTheMap) {
+TEST_F(ExercicesCarteReelle, NumerosRepondusSurLaCarte) {
     modes->Numeros1Click();
     presser(ailleursDans(kOran));
     EXPECT_TRUE(seuleRegionRouge(44));
@@ -343,7 +343,7 @@ TEST_F(ExercicesCarteReelle, NumbersAnsweredOnTheMap) {
     EXPECT_EQ(modes->exercices().rang(), 2);
 }
 
-TEST_F(ExercicesCarteReelle, EachStartTakesTheNextNumber) {
+TEST_F(ExercicesCarteReelle, ChaqueDepartPrendLeNumeroSuivant) {
     modes->Situer1Click();
     modes->Numeros1Click();
     EXPECT_EQ(modes->exercices().serie(), 2);
@@ -355,7 +355,7 @@ TEST_F(ExercicesCarteReelle, EachStartTakesTheNextNumber) {
     EXPECT_EQ(modes->exercices().questions(), ordreSerie(3, 48));
 }
 
-TEST_F(ExercicesCarteReelle, LearningMenuMidSeriesLeavesIt) {
+TEST_F(ExercicesCarteReelle, LeMenuApprentissageEnCoursDeSerieLaQuitte) {
     modes->Situer1Click();
     repondre(false);
     modes->Apprentissage1Click();
@@ -368,7 +368,7 @@ TEST_F(ExercicesCarteReelle, LearningMenuMidSeriesLeavesIt) {
     EXPECT_EQ(fenetre->selection(), kOran);
 }
 
-TEST_F(ExercicesCarteReelle, QuizMenuMidSeriesAsksTheQuizFirstQuestion) {
+TEST_F(ExercicesCarteReelle, LeMenuInterrogationEnCoursDeSeriePoseSaPremiereQuestion) {
     modes->Situer1Click();
     repondre(true);
     fenetre->attendre(test::boiteIntroduction());
@@ -382,7 +382,7 @@ TEST_F(ExercicesCarteReelle, QuizMenuMidSeriesAsksTheQuizFirstQuestion) {
 }
 
 // The quiz's draw is the program's own: any number of series leaves its sequence as it was.
-TEST_F(ExercicesCarteReelle, QuizDrawUntouchedBySeries) {
+TEST_F(ExercicesCarteReelle, LeTirageDeLInterrogationIntactApresLesSeries) {
     const auto dixSeptQuestions = [this] {
         std::vector<std::int32_t> vues;
         fenetre->attendre(test::boiteIntroduction());
@@ -417,7 +417,7 @@ TEST_F(ExercicesCarteReelle, QuizDrawUntouchedBySeries) {
     EXPECT_EQ(dixSeptQuestions(), attendues);
 }
 
-TEST_F(ExercicesCarteReelle, BoxOpenIgnoresTheWindowsEvents) {
+TEST_F(ExercicesCarteReelle, BoiteOuverteIgnoreLesEvenementsDeLaFenetre) {
     modes->Situer1Click();
     fenetre->attendre(ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
                                    TerminerSeul, [this] {
@@ -438,7 +438,7 @@ TEST_F(ExercicesCarteReelle, BoxOpenIgnoresTheWindowsEvents) {
 
 // ---- The map's keyboard cursor
 
-TEST_F(ExercicesCarteReelle, CursorSpeaksNameAndCodeInLearningOnly) {
+TEST_F(ExercicesCarteReelle, LeCurseurDitNomEtCodeEnApprentissageSeulement) {
     modes->curseurMontre(true);
     EXPECT_EQ(fenetre->curseur, 0) << "starts on the current wilaya";
     EXPECT_EQ(fenetre->texteCurseur, "Adrar, code postal 1000");
@@ -465,7 +465,7 @@ TEST_F(ExercicesCarteReelle, CursorSpeaksNameAndCodeInLearningOnly) {
     EXPECT_EQ(fenetre->curseur, -1) << "no cursor moves while the map has no focus";
 }
 
-TEST_F(ExercicesCarteReelle, CursorPressAnswersWhereIs) {
+TEST_F(ExercicesCarteReelle, UnAppuiDuCurseurRepondAOuEst) {
     modes->Situer1Click();
     modes->curseurMontre(true);
     // Walk the cursor to the asked wilaya through the arrows' graph.
@@ -479,7 +479,7 @@ TEST_F(ExercicesCarteReelle, CursorPressAnswersWhereIs) {
     EXPECT_TRUE(seuleRegionRouge(cible));
 }
 
-TEST_F(ExercicesCarteReelle, CursorPressHighlightsInLearning) {
+TEST_F(ExercicesCarteReelle, UnAppuiDuCurseurColorieEnApprentissage) {
     modes->curseurMontre(true);
     modes->curseurAppuie();
     EXPECT_TRUE(seuleRegionRouge(0));

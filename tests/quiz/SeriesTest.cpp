@@ -13,7 +13,7 @@ namespace {
 // one series (9, 10, 11 rows).
 class OrdreSerie : public ::testing::TestWithParam<std::int32_t> {};
 
-TEST_P(OrdreSerie, TenDifferentRowsOfTheTable) {
+TEST_P(OrdreSerie, DixLignesDifferentesDeLaTable) {
     const std::int32_t n = GetParam();
     for (std::int32_t k = kPremiereSerie; k <= kDerniereSerie; ++k) {
         const std::vector<std::int32_t> s = ordreSerie(k, n);
@@ -23,13 +23,13 @@ TEST_P(OrdreSerie, TenDifferentRowsOfTheTable) {
     }
 }
 
-TEST_P(OrdreSerie, SameNumberSameSeries) {
+TEST_P(OrdreSerie, MemeNumeroMemeSerie) {
     const std::int32_t n = GetParam();
     for (std::int32_t k : {1, 2, 3, 17, 500, 999}) EXPECT_EQ(ordreSerie(k, n), ordreSerie(k, n));
 }
 
 // The first ceil(n / 10) series ask every row, and so does each later cycle of as many series.
-TEST_P(OrdreSerie, EveryRowWithinEachCycle) {
+TEST_P(OrdreSerie, ChaqueLigneDansChaqueCycle) {
     const std::int32_t n = GetParam();
     const std::int32_t parCycle = (n + kQuestionsParSerie - 1) / kQuestionsParSerie;
     for (std::int32_t debut = kPremiereSerie; debut + parCycle - 1 <= kDerniereSerie; debut += parCycle) {
@@ -41,10 +41,10 @@ TEST_P(OrdreSerie, EveryRowWithinEachCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, OrdreSerie, ::testing::Values(4, 9, 10, 11, 19, 48, 58, 69),
-                         [](const auto& info) { return std::to_string(info.param) + "Rows"; });
+                         [](const auto& info) { return std::to_string(info.param) + "Lignes"; });
 
 // Where the orders can all differ, they do.
-TEST(OrdreSerie, DifferentNumbersDifferentOrders) {
+TEST(OrdreSerie, NumerosDifferentsOrdresDifferents) {
     for (std::int32_t n : {11, 48, 58, 69}) {
         std::set<std::vector<std::int32_t>> ordres;
         for (std::int32_t k = kPremiereSerie; k <= kDerniereSerie; ++k) ordres.insert(ordreSerie(k, n));
@@ -53,13 +53,13 @@ TEST(OrdreSerie, DifferentNumbersDifferentOrders) {
 }
 
 // Pinned: a teacher's "série 3" must ask the same wilayas on every machine and in every version.
-TEST(OrdreSerie, FixedOnEveryMachine) {
+TEST(OrdreSerie, FixeSurToutesLesMachines) {
     EXPECT_EQ(ordreSerie(1, 48), (std::vector<std::int32_t>{44, 27, 5, 41, 20, 32, 46, 24, 37, 8}));
     EXPECT_EQ(ordreSerie(3, 48), (std::vector<std::int32_t>{3, 29, 25, 10, 28, 17, 39, 38, 19, 1}));
     EXPECT_EQ(ordreSerie(999, 48), (std::vector<std::int32_t>{23, 44, 39, 15, 46, 26, 14, 28, 31, 2}));
 }
 
-TEST(OrdreSerie, NoRowsNoSeries) {
+TEST(OrdreSerie, SansLignePasDeSerie) {
     EXPECT_TRUE(ordreSerie(1, 0).empty());
     EXPECT_TRUE(ordreSerie(1, -3).empty());
 }
@@ -70,7 +70,7 @@ struct CasSuivante {
 
 class SerieSuivante : public ::testing::TestWithParam<CasSuivante> {};
 
-TEST_P(SerieSuivante, CountsOnAndWrapsAfterTheLast) {
+TEST_P(SerieSuivante, CompteEtRepartApresLaDerniere) {
     EXPECT_EQ(serieSuivante(GetParam().numero), GetParam().suivante);
 }
 

@@ -46,7 +46,7 @@ protected:
     const Voisinage& v = geographie.voisinage();
 };
 
-TEST_F(VoisinagePetiteCarte, RegionsFaceEachOtherAcrossOneOutline) {
+TEST_F(VoisinagePetiteCarte, LesRegionsSeFontFaceAuTraversDUnContour) {
     EXPECT_EQ(v.voisines(A), (std::vector<std::int32_t>{B, C}));
     EXPECT_EQ(v.voisines(B), (std::vector<std::int32_t>{A, D}));
     EXPECT_EQ(v.voisines(C), (std::vector<std::int32_t>{A}));
@@ -55,7 +55,7 @@ TEST_F(VoisinagePetiteCarte, RegionsFaceEachOtherAcrossOneOutline) {
     EXPECT_FALSE(v.bordent(A, D));
 }
 
-TEST_F(VoisinagePetiteCarte, SeaAndForeignLandAcrossTheOutline) {
+TEST_F(VoisinagePetiteCarte, MerEtPaysVoisinAuTraversDuContour) {
     EXPECT_TRUE(v.regions[A].cotiere);
     EXPECT_FALSE(v.regions[A].frontaliere);
     EXPECT_TRUE(v.regions[B].cotiere);
@@ -65,7 +65,7 @@ TEST_F(VoisinagePetiteCarte, SeaAndForeignLandAcrossTheOutline) {
     EXPECT_TRUE(v.regions[D].frontaliere);
 }
 
-TEST_F(VoisinagePetiteCarte, LabelsFollowTheRegions) {
+TEST_F(VoisinagePetiteCarte, LesEtiquettesSuiventLesRegions) {
     EXPECT_EQ(geographie.ligne({3, 4}), A);
     EXPECT_EQ(geographie.ligne({7, 5}), B);
     EXPECT_EQ(geographie.ligne({1, 8}), C);
@@ -77,7 +77,7 @@ TEST_F(VoisinagePetiteCarte, LabelsFollowTheRegions) {
 }
 
 // A red region is still a region: the picture is read whatever it highlights.
-TEST_F(VoisinagePetiteCarte, RedRegionReadAsWhite) {
+TEST_F(VoisinagePetiteCarte, LaRegionRougeLueCommeBlanche) {
     Bitmap rouge = dessiner(kPlan);
     for (int y = 3; y <= 5; ++y)
         for (int x = 5; x <= 7; ++x) rouge.setPixel(x, y, clRed);
@@ -97,25 +97,27 @@ void PrintTo(const CasDeplacement& c, std::ostream* os) { *os << c.nom; }
 
 class Deplacement : public VoisinagePetiteCarte, public ::testing::WithParamInterface<CasDeplacement> {};
 
-TEST_P(Deplacement, ToTheBorderingWilayaThatWay) {
+TEST_P(Deplacement, VersLaWilayaVoisineDeCeCote) {
     const auto& [nom, depuis, direction, arrivee] = GetParam();
     EXPECT_EQ(deplacer(v, geographie.references(), depuis, direction), arrivee);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fleches, Deplacement,
-    ::testing::Values(CasDeplacement{"ARight", A, Direction::Droite, B}, CasDeplacement{"ADown", A, Direction::Bas, C},
-                      CasDeplacement{"AUpStays", A, Direction::Haut, A},
-                      CasDeplacement{"ALeftStays", A, Direction::Gauche, A},
-                      CasDeplacement{"BLeft", B, Direction::Gauche, A}, CasDeplacement{"BDown", B, Direction::Bas, D},
-                      CasDeplacement{"BRightStays", B, Direction::Droite, B},
-                      CasDeplacement{"CUp", C, Direction::Haut, A},
-                      // D lies to the right of C, but only touches it in a point.
-                      CasDeplacement{"CDownStays", C, Direction::Bas, C}, CasDeplacement{"DUp", D, Direction::Haut, B},
-                      CasDeplacement{"DLeftStays", D, Direction::Gauche, D}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Fleches, Deplacement,
+                         ::testing::Values(CasDeplacement{"ADroite", A, Direction::Droite, B},
+                                           CasDeplacement{"ABas", A, Direction::Bas, C},
+                                           CasDeplacement{"AHautResteSurPlace", A, Direction::Haut, A},
+                                           CasDeplacement{"AGaucheResteSurPlace", A, Direction::Gauche, A},
+                                           CasDeplacement{"BGauche", B, Direction::Gauche, A},
+                                           CasDeplacement{"BBas", B, Direction::Bas, D},
+                                           CasDeplacement{"BDroiteResteSurPlace", B, Direction::Droite, B},
+                                           CasDeplacement{"CHaut", C, Direction::Haut, A},
+                                           // D lies to the right of C, but only touches it in a point.
+                                           CasDeplacement{"CBasResteSurPlace", C, Direction::Bas, C},
+                                           CasDeplacement{"DHaut", D, Direction::Haut, B},
+                                           CasDeplacement{"DGaucheResteSurPlace", D, Direction::Gauche, D}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(VoisinagePetiteCarte, OutsideTheTableStays) {
+TEST_F(VoisinagePetiteCarte, HorsDeLaTableResteSurPlace) {
     EXPECT_EQ(deplacer(v, geographie.references(), -1, Direction::Droite), -1);
     EXPECT_EQ(deplacer(v, geographie.references(), 4, Direction::Droite), 4);
 }
@@ -127,7 +129,7 @@ struct CasPlace {
 
 class Place : public VoisinagePetiteCarte, public ::testing::WithParamInterface<CasPlace> {};
 
-TEST_P(Place, SaysWhereNotWhich) { EXPECT_EQ(decrirePlace(v, GetParam().ligne), GetParam().attendu); }
+TEST_P(Place, DitOuPasLaquelle) { EXPECT_EQ(decrirePlace(v, GetParam().ligne), GetParam().attendu); }
 
 INSTANTIATE_TEST_SUITE_P(Regions, Place,
                          ::testing::Values(CasPlace{A, "au nord-ouest, sur la côte, 2 voisines"},
@@ -157,7 +159,7 @@ protected:
 
 constexpr Direction kFleches[] = {Direction::Haut, Direction::Bas, Direction::Gauche, Direction::Droite};
 
-TEST_P(VoisinageCarteReelle, EachArrowLeadsToABorderingWilayaOrStays) {
+TEST_P(VoisinageCarteReelle, ChaqueFlecheMeneAUneVoisineOuResteSurPlace) {
     const Voisinage& v = geographie->voisinage();
     ASSERT_EQ(v.nombre(), nombre);
     for (std::int32_t r = 0; r < v.nombre(); ++r) {
@@ -171,7 +173,7 @@ TEST_P(VoisinageCarteReelle, EachArrowLeadsToABorderingWilayaOrStays) {
 }
 
 // Every wilaya reached from every other by the arrows alone.
-TEST_P(VoisinageCarteReelle, ArrowsReachEveryWilayaFromEveryOther) {
+TEST_P(VoisinageCarteReelle, LesFlechesAtteignentChaqueWilayaDeChaqueAutre) {
     const Voisinage& v = geographie->voisinage();
     for (std::int32_t depart = 0; depart < v.nombre(); ++depart) {
         std::set<std::int32_t> atteintes{depart};
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, VoisinageCarteReelle, ::testing::ValuesIn(kEd
     return std::to_string(donneesEdition(info.param).nombre) + "Wilayas";
 });
 
-TEST_P(VoisinageCarteReelle, KnownBorders) {
+TEST_P(VoisinageCarteReelle, FrontieresConnues) {
     if (GetParam() != Edition::Wilayas48) GTEST_SKIP() << "the 48 wilayas' borders";
     constexpr std::int32_t kAlger = 15, kBlida = 8, kBoumerdes = 34, kTlemcen = 12, kSidiBelAbbes = 21,
                            kAinTemouchent = 45, kNaama = 44, kTamanrasset = 10, kIllizi = 32, kOran = 30;
