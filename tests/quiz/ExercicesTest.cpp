@@ -2,6 +2,7 @@
 #include "quiz/Modes.h"
 #include "quiz/Series.h"
 
+#include "CarteReelle.h"
 #include "FenetreScriptee.h"
 
 #include "atlas/Bitmap.h"
@@ -9,9 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,12 +20,13 @@ namespace {
 
 using test::choix;
 using test::ChoixAttendu;
+using test::compterRouges;
 using test::ecriture;
 using test::FenetreScriptee;
 using test::NombreAttendu;
 
 constexpr std::int32_t kOran = 30, kTissemsilt = 37;
-// Series 1 of the 48 rows: Naâma, M'Sila, Béjaïa, Souk - Ahras, Skikda, Illizi, Ghardaia,
+// Series 1 of the 48 rows: Naâma, M'Sila, Béjaïa, Tipaza, Skikda, Illizi, Ghardaia,
 // Constantine, Tissemsilt, Blida.
 const std::vector<std::int32_t> kSerie1{44, 27, 5, 41, 20, 32, 46, 24, 37, 8};
 const std::vector<std::string> kBoutons{"Revoir les erreurs", "Série suivante", "Autre série…", "Terminer"};
@@ -36,35 +35,8 @@ enum Bouton { Revoir = 0, Suivante = 1, Autre = 2, Terminer = 3 };
 // The same buttons in the box of a round without mistakes.
 enum BoutonSansErreur { SuivanteSeule = 0, AutreSeule = 1, TerminerSeul = 2 };
 
-std::size_t compterRouges(const Bitmap& image) {
-    std::size_t n = 0;
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            if (image.pixel(x, y) == clRed) ++n;
-    return n;
-}
-
-class ExercicesCarteReelle : public ::testing::Test {
+class ExercicesCarteReelle : public test::ModesSurCarteReelle {
 protected:
-    void SetUp() override {
-        const std::filesystem::path chemin = ZARKANE_MAP_BMP;
-        if (!std::filesystem::exists(chemin)) {
-            GTEST_SKIP() << "map picture missing: " << chemin.string();
-        }
-        std::ifstream flux(chemin, std::ios::binary);
-        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-        carte = std::make_unique<Carte>(lireBmp(octets), TableWilayas());
-        fenetre = std::make_unique<FenetreScriptee>(carte->table().ListBox21);
-        modes = std::make_unique<Modes>(*carte, *fenetre, generateur);
-        modes->demarrer();
-        fenetre->vider();
-    }
-    void TearDown() override {
-        if (fenetre) {
-            EXPECT_TRUE(fenetre->scriptEpuise()) << "a scripted box never came";
-        }
-    }
-
     Point reference(std::int32_t r) const { return carte->table().pointReference(r); }
     std::string nom(std::int32_t r) const { return carte->table().nom(r); }
     // A pixel of row r's region other than its reference point.
@@ -83,25 +55,11 @@ protected:
         for (std::int32_t e : g.lignes()) taille += e == r;
         return carte->canvas().pixel(reference(r)) == clRed && compterRouges(carte->image()) == taille;
     }
-    void presser(Point p) {
-        modes->FormMouseDown(p.x, p.y);
-        modes->FormMouseUp(p.x, p.y);
-    }
-    void cliquer(std::int32_t r) {
-        fenetre->choisir(r);
-        modes->ListBox21Click();
-    }
     // Answers the waiting question: right, or by designating `autre`.
     void repondre(bool juste, std::int32_t autre = kOran) {
         const std::int32_t demandee = modes->exercices().demandee();
         presser(reference(juste ? demandee : autre));
     }
-    std::string caption(Etiquette e) const { return fenetre->caption(e); }
-
-    Generateur generateur;
-    std::unique_ptr<Carte> carte;
-    std::unique_ptr<FenetreScriptee> fenetre;
-    std::unique_ptr<Modes> modes;
 };
 
 TEST_F(ExercicesCarteReelle, LaPremiereSerieDuLancementEstLaSerieUn) {

@@ -1,6 +1,7 @@
 // The mode logic on the shipped map, where the cases need real geography.
 #include "quiz/Modes.h"
 
+#include "CarteReelle.h"
 #include "FenetreScriptee.h"
 
 #include "atlas/Bitmap.h"
@@ -10,10 +11,7 @@
 #include <ostream>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +23,7 @@ namespace {
 using test::boite;
 using test::boiteContinuer;
 using test::boiteIntroduction;
+using test::compterRouges;
 using test::ecriture;
 using test::FenetreScriptee;
 using test::selectionProgramme;
@@ -40,36 +39,8 @@ constexpr std::int32_t kConstantine = 24;
 // The first draws of a run with the 48 rows.
 const std::vector<std::int32_t> kQuestions{37, 12, 26, 40, 24, 3, 44, 30, 6, 45};
 
-std::size_t compterRouges(const Bitmap& image) {
-    std::size_t n = 0;
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            if (image.pixel(x, y) == clRed) ++n;
-    return n;
-}
-
-class ModesCarteReelle : public ::testing::Test {
+class ModesCarteReelle : public test::ModesSurCarteReelle {
 protected:
-    void SetUp() override {
-        const std::filesystem::path chemin = ZARKANE_MAP_BMP;
-        if (!std::filesystem::exists(chemin)) {
-            GTEST_SKIP() << "map picture missing: " << chemin.string() << " (these cases run once it is generated)";
-        }
-        std::ifstream flux(chemin, std::ios::binary);
-        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-        carte = std::make_unique<Carte>(lireBmp(octets), TableWilayas());
-        fenetre = std::make_unique<FenetreScriptee>(carte->table().ListBox21);
-        modes = std::make_unique<Modes>(*carte, *fenetre, generateur);
-        modes->demarrer();
-        fenetre->vider();
-    }
-
-    void TearDown() override {
-        if (fenetre) {
-            EXPECT_TRUE(fenetre->scriptEpuise()) << "a scripted message box never came";
-        }
-    }
-
     // True when the region of row `ligne` is red and nothing else in the picture is.
     bool seuleRegionRouge(std::int32_t ligne) const {
         const Point ref = carte->table().pointReference(ligne);
@@ -81,14 +52,6 @@ protected:
         return region == compterRouges(carte->image()) && compterRouges(copie) == 0;
     }
 
-    void presserRelacher(Point p) {
-        modes->FormMouseDown(p.x, p.y);
-        modes->FormMouseUp(p.x, p.y);
-    }
-    void cliquer(std::int32_t ligne) {
-        fenetre->choisir(ligne);
-        modes->ListBox21Click();
-    }
     void entrerEnInterrogation() {
         fenetre->attendre(boiteIntroduction());
         modes->interrogation1Click();
@@ -97,12 +60,6 @@ protected:
         fenetre->attendre(boiteContinuer(bouton));
         cliquer(ligne);
     }
-    std::string caption(Etiquette e) const { return fenetre->caption(e); }
-
-    Generateur generateur;
-    std::unique_ptr<Carte> carte;
-    std::unique_ptr<FenetreScriptee> fenetre;
-    std::unique_ptr<Modes> modes;
 };
 
 TEST_F(ModesCarteReelle, UneInterrogationNeuveDemandeTissemsilt) {
@@ -213,7 +170,7 @@ TEST_F(ModesCarteReelle, UnAppuiSurLaCartePendantLInterrogationDeplaceLeRouge) {
     entrerEnInterrogation();
     fenetre->vider();
 
-    presserRelacher({196, 55});
+    presser({196, 55});
     EXPECT_TRUE(seuleRegionRouge(kOran));
     EXPECT_EQ(fenetre->journal,
               (std::vector<std::string>{ecriture(Etiquette::Label10, "Oran"), ecriture(Etiquette::Label11, "31000"),
@@ -238,7 +195,7 @@ class PressionCarteReelle : public ModesCarteReelle, public ::testing::WithParam
 
 TEST_P(PressionCarteReelle, AppuiEtRelachementMontrentLaWilaya) {
     const CasPression& c = GetParam();
-    presserRelacher(c.point);
+    presser(c.point);
     EXPECT_TRUE(seuleRegionRouge(c.ligne));
     EXPECT_EQ(fenetre->journal,
               (std::vector<std::string>{ecriture(Etiquette::Label10, c.nom), ecriture(Etiquette::Label11, c.code),
@@ -285,13 +242,13 @@ std::optional<Point> contourAlger(const Bitmap& image) {
 class HorsRegionCarteReelle : public ModesCarteReelle, public ::testing::WithParamInterface<CasHorsRegion> {};
 
 TEST_P(HorsRegionCarteReelle, LeRelachementRemontreAlger) {
-    presserRelacher({280, 26});
+    presser({280, 26});
     ASSERT_TRUE(seuleRegionRouge(kAlger));
     const std::optional<Point> p = GetParam().trouver(carte->image());
     ASSERT_TRUE(p.has_value()) << "no such point on the map";
     fenetre->vider();
 
-    presserRelacher(*p);
+    presser(*p);
     EXPECT_EQ(compterRouges(carte->image()), 0u);
     EXPECT_EQ(fenetre->journal,
               (std::vector<std::string>{ecriture(Etiquette::Label10, "Alger"), ecriture(Etiquette::Label11, "16000"),

@@ -3,6 +3,7 @@
 #include "quiz/Curseur.h"
 #include "quiz/Geographie.h"
 
+#include "CarteReelle.h"
 #include "Dessin.h"
 
 #include "atlas/Editions.h"
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -148,10 +147,8 @@ protected:
         if (!std::filesystem::exists(chemin)) {
             GTEST_SKIP() << "map picture missing: " << chemin.string();
         }
-        std::ifstream flux(chemin, std::ios::binary);
-        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
         nombre = e.nombre;
-        geographie = std::make_unique<Geographie>(lireBmp(octets), TableWilayas(e.colonnes));
+        geographie = std::make_unique<Geographie>(test::lireCarte(chemin), TableWilayas(e.colonnes));
     }
     std::int32_t nombre = 0;
     std::unique_ptr<Geographie> geographie;
