@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # What a screen reader reads, over AT-SPI, after one learning choice and around one quiz
-# answer, then in the 69-wilaya edition with the Arabic names. Runs the program under Xvfb
+# answer, then in the 69-wilaya edition with the Arabic names.
+# `lecteur-ecran.sh serie`: instead, the accessibility events and the tree through one whole
+# series of "Situer sur la carte" (mouse and keyboard answers, the end box, the replay of the
+# mistakes, "Terminer"), then three answers in "Numéros des wilayas"; fails when the map's
+# cursor names a wilaya in Situer (scripts/lecteur-serie.py). Runs the program under Xvfb
 # with openbox and its own D-Bus session. Needs xvfb, openbox, xdotool, at-spi2-core and
 # python3-pyatspi. Developer tool, not part of the tests.
 set -euo pipefail
@@ -22,6 +26,20 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/app/zarkane >/dev/null 2>&1 &
 a_la_sortie "kill $!; wait $!"
 attendre_fenetre
 sleep 1
+
+if [ "${1:-}" = serie ]; then
+  journal=$(mktemp)
+  a_la_sortie "rm -f '$journal'"
+  /usr/bin/python3 scripts/lecteur-serie.py ecouter "$journal" &
+  a_la_sortie "kill $!"
+  sleep 1
+  etat=0
+  /usr/bin/python3 scripts/lecteur-serie.py conduire "$journal" || etat=$?
+  sleep 0.5
+  cat "$journal"
+  exit "$etat"
+fi
+
 lire "au démarrage"
 
 # Learning: "Oran" typed in the list (type-ahead), which is a choice like a click.

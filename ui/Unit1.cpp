@@ -482,6 +482,9 @@ std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& tit
         boite.setDefaultButton(static_cast<QPushButton*>(liste.first()));
         boite.setEscapeButton(liste.last());  // Escape and the close box: the last choice, "Terminer"
     }
+    // The end box opens on the round's last answer: the reader hears its verdict with the box,
+    // as the quiz's prompt, since the box takes the focus before the map could say it.
+    boite.setAccessibleDescription(descriptionExercice_);
     elargirPourLegende(boite);
     boite.exec();
     return static_cast<std::int32_t>(liste.indexOf(boite.clickedButton()));
@@ -504,6 +507,7 @@ void TForm1::ListBox21ChoixParValidation(bool actif) { ui->ListBox21->setChoixPa
 // The question and the last verdict, on both places the keyboard can be; empty: the map's and
 // the list's own descriptions again.
 void TForm1::decrireExercice(const std::string& texte) {
+    descriptionExercice_ = QString::fromStdString(texte);
     if (texte.empty()) {
         ui->Image->setAccessibleDescription(kDescriptionCarte);
         ui->ListBox21->setAccessibleDescription(kDescriptionListe);

@@ -101,7 +101,8 @@ private:
     std::unique_ptr<AffichageCarte> affichage_;
     Edition edition_ = Edition::Wilayas48;
     bool nomsArabes_ = false;
-    std::string nomAffiche_;  // the French name the modes last wrote into Label10
+    QString descriptionExercice_;  // the exercise's last text for the reader: question or verdict
+    std::string nomAffiche_;       // the French name the modes last wrote into Label10
     QMenu* menuCarte_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;

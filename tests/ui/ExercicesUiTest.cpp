@@ -69,6 +69,8 @@ private slots:
     void lecteurQuestionEtVerdict();
     void lecteurCurseurSansLeNom();
     void boiteDeFinEtAutreSerie();
+    void lecteurDernierVerdictAvecLaBoiteDeFin_data();
+    void lecteurDernierVerdictAvecLaBoiteDeFin();
     void etiquettesSansChevauchement();
 
 private:
@@ -289,6 +291,39 @@ void ExercicesUiTest::boiteDeFinEtAutreSerie() {
     QCOMPARE(label("Label1")->text(), QString("Série 7 — question 1 sur 10"));
     const int premiere = ordreSerie(7, 48).front();
     QCOMPARE(label("Label8")->text(), QString("Où est %1 ?").arg(liste()->item(premiere)->text()));
+}
+
+// The box takes the focus as the last answer is judged: it carries that verdict for the reader.
+void ExercicesUiTest::lecteurDernierVerdictAvecLaBoiteDeFin_data() {
+    QTest::addColumn<QString>("exercice");
+    QTest::addColumn<bool>("derniereJuste");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Situer, juste") << "Situer1" << true << "Bonne réponse.";
+    QTest::newRow("Situer, fausse") << "Situer1" << false << "Vous avez désigné Oran.";
+    QTest::newRow("Numéros, juste") << "Numeros1" << true << "Bonne réponse, 9 : Blida.";
+    QTest::newRow("Numéros, fausse") << "Numeros1" << false << "Vous avez désigné Oran, 9 : Blida.";
+}
+
+void ExercicesUiTest::lecteurDernierVerdictAvecLaBoiteDeFin() {
+    QFETCH(QString, exercice);
+    QFETCH(bool, derniereJuste);
+    QFETCH(QString, description);
+    action(qPrintable(exercice))->trigger();
+    QString lue;
+    Reponse fin([&](QWidget* w) {
+        lue = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+        for (QAbstractButton* b : qobject_cast<QMessageBox*>(w)->buttons())
+            if (b->text() == "Terminer") b->click();
+    });
+    for (int i = 0; i < 10; ++i) {
+        const int demandee = fenetre->modes().exercices().demandee();
+        presser(i == 9 && !derniereJuste ? kOran : demandee);
+    }
+    QTRY_VERIFY(fin.faite());
+    QCOMPARE(lue, description);
+    QTRY_COMPARE(label("Label8")->text(), QString("Mode apprentissage"));
+    QCOMPARE(accessibleCarte()->text(QAccessible::Description),
+             QString("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal"));
 }
 
 // The exercise's longest texts stay clear of each other.
