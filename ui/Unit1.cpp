@@ -37,6 +37,8 @@ const QString kNomCarte = QStringLiteral("Carte des wilayas");
 const QString kDescriptionCarte =
     QStringLiteral("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal");
 const QString kDescriptionListe = QStringLiteral("Choisissez une wilaya par son nom");
+// Room kept between an exercise's texts and the label to their right, in logical pixels.
+constexpr int kEcartExercice = 8;
 
 Bitmap chargerCarte(std::string_view fichier = "algerie.bmp") {
     // Straight from the resource: one decompressed buffer, no file device copying it again.
@@ -52,15 +54,16 @@ Bitmap chargerCarte(std::string_view fichier = "algerie.bmp") {
 // A fixed text set in a face much wider than the designed one (DejaVu Sans where Liberation
 // is missing: "Wilayas (département)" needs 208 px, the form leaves 188 before Label8) would
 // run under the label to its right. Its face is then narrowed (font stretch, in percent) to
-// the room the form leaves; the style sheet sets no stretch, so it keeps this one.
-void resserrer(QLabel* l) {
+// the room the form leaves, less `ecart` pixels; the style sheet sets no stretch, so it keeps
+// this one.
+void resserrer(QLabel* l, int ecart = 0) {
     const QWidget* panneau = l->parentWidget();
     int droite = panneau->width();
     for (const QLabel* voisin : panneau->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const bool memesLignes = voisin->y() < l->y() + l->height() && l->y() < voisin->y() + voisin->height();
         if (voisin != l && memesLignes && voisin->x() > l->x()) droite = std::min(droite, voisin->x());
     }
-    const int place = droite - l->x();
+    const int place = droite - ecart - l->x();
     for (int etirement = 100 * place / l->width(); l->width() > place && etirement >= 50; --etirement) {
         QFont police = l->font();
         police.setStretch(etirement);
@@ -467,7 +470,10 @@ void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
         origine != policesOrigine_.constEnd() && l->font() != *origine)
         l->setFont(*origine);
     l->adjustSize();
-    if (l->width() > 0) resserrer(l);  // an empty label has nothing to narrow
+    // An exercise's place in the round ends in a number, and the question to its right starts
+    // with a capital: side by side in italics they would read as one word.
+    const int ecart = modes_ && modes_->enExercice() ? kEcartExercice : 0;
+    if (l->width() > 0) resserrer(l, ecart);  // an empty label has nothing to narrow
 }
 
 std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& titre,

@@ -72,6 +72,8 @@ private slots:
     void lecteurDernierVerdictAvecLaBoiteDeFin_data();
     void lecteurDernierVerdictAvecLaBoiteDeFin();
     void etiquettesSansChevauchement();
+    void placeEtQuestionSeparees_data();
+    void placeEtQuestionSeparees();
 
 private:
     QLabel* label(const char* nom) const { return fenetre->findChild<QLabel*>(nom); }
@@ -324,6 +326,30 @@ void ExercicesUiTest::lecteurDernierVerdictAvecLaBoiteDeFin() {
     QTRY_COMPARE(label("Label8")->text(), QString("Mode apprentissage"));
     QCOMPARE(accessibleCarte()->text(QAccessible::Description),
              QString("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal"));
+}
+
+// The place in the round ends in a digit, the question begins with a capital, both in italics:
+// a gap keeps them from reading as one word ("sur 10Où est").
+void ExercicesUiTest::placeEtQuestionSeparees_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("question 3") << "Série 1 — question 3 sur 10";
+    QTest::newRow("la plus longue") << "Série 999, erreurs — question 10 sur 10";
+}
+
+void ExercicesUiTest::placeEtQuestionSeparees() {
+    QFETCH(QString, place);
+    const QFont enTete = label("Label1")->font();
+    action("Situer1")->trigger();
+    fenetre->setCaption(Etiquette::Label1, place.toStdString());
+    QCOMPARE(label("Label1")->text(), place);
+    QVERIFY2(label("Label1")->geometry().right() + 8 < label("Label8")->x(),
+             qPrintable(QString("%1 ends at %2, the question starts at %3")
+                            .arg(place)
+                            .arg(label("Label1")->geometry().right())
+                            .arg(label("Label8")->x())));
+    // The heading comes back as it was, with no gap taken from it.
+    action("Apprentissage1")->trigger();
+    QCOMPARE(label("Label1")->font(), enTete);
 }
 
 // The exercise's longest texts stay clear of each other.
