@@ -158,6 +158,26 @@ class Programme:
         self.note(f"    panneau : {' | '.join(self.etiquettes())}")
         self.note(f"    carte   : nom \"{c.name}\" description \"{c.description}\"")
 
+    def lignes_journal(self):
+        with open(self.journal, encoding="utf-8") as f:
+            return sum(1 for _ in f)
+
+    def verifier(self, condition, faute):
+        if not condition:
+            self.fautes.append(faute)
+
+    def verifier_evenements(self, debut, fin):
+        """Every name the map took in Situer, as the reader was told it, names no wilaya."""
+        with open(self.journal, encoding="utf-8") as f:
+            lignes = f.read().split("\n")[debut:fin]
+        carte = [l for l in lignes if re.match(r"  < (nom|focus) +\[image\] ", l)]
+        for l in carte:
+            nom = re.search(r'\] "([^"]*)"', l).group(1)
+            for n in self.noms:
+                if re.search(r"(^|[^\w])" + re.escape(n) + r"($|[^\w])", nom):
+                    self.fautes.append(f"événement de la carte qui nomme « {n} » en Situer : {l.strip()}")
+        self.note(f"=== Situer : {len(carte)} événements de nom ou de focus de la carte, aucun ne doit nommer une wilaya")
+
     # -- acting
 
     def attendre(self, s=0.4):
@@ -333,6 +353,7 @@ def conduire(journal):
     ok = True
     try:
         p.etat("au démarrage")
+        debut_situer = p.lignes_journal()
         p.menu_mode(2, "Situer sur la carte")
         rouge = None
         plan = [("souris", True), ("souris", False), ("clavier", True), ("clavier", False), ("mer", True),
@@ -340,8 +361,11 @@ def conduire(journal):
         for facon, juste in plan:
             rouge = p.repondre("Situer", facon, juste, rouge)
         textes, boutons = p.fin("fin de la série")
-        if not any(t.startswith("Série 1 : ") for t in textes):
-            p.fautes.append(f"boîte de fin sans « Série 1 : » : {textes}")
+        erreurs = len(textes[0].split("\n")) - 1 if textes else 0
+        p.verifier(textes and textes[0].startswith("Série 1 : ") and textes[0].split("\n")[0].endswith(" sur 10."),
+                   f"texte de la boîte de fin : {textes}")
+        p.verifier(boutons == ["Revoir les erreurs", "Série suivante", "Autre série…", "Terminer"],
+                   f"boutons de la boîte de fin : {boutons}")
         p.cliquer_bouton("Revoir les erreurs")
         fautes = 0
         while p.boite() is None:
@@ -350,7 +374,10 @@ def conduire(journal):
                 raise Echec("la revue ne pose pas de question")
             rouge = p.repondre("Situer", "clavier" if fautes % 2 else "souris", fautes != 1, rouge)
             fautes += 1
-        p.fin("fin de la revue des erreurs")
+        textes, _ = p.fin("fin de la revue des erreurs")
+        p.verifier(fautes == erreurs and textes and textes[0].split("\n")[0].endswith(f" sur {erreurs}."),
+                   f"{fautes} questions revues pour {erreurs} erreurs : {textes}")
+        fin_situer = p.lignes_journal()
         p.cliquer_bouton("Terminer")
         p.etat("après « Terminer »")
 
@@ -361,6 +388,7 @@ def conduire(journal):
         p.etat("Numéros, trois réponses données")
         p.menu_mode(0, "Apprentissage")
         p.etat("retour à l'apprentissage")
+        p.verifier_evenements(debut_situer, fin_situer)
     except Echec as e:
         p.fautes.append(str(e))
     p.note(f"=== Situer : {len(p.textes_curseur)} textes du curseur lus, aucun ne doit nommer une wilaya")
