@@ -4,27 +4,48 @@
 #include "VueCarte.h"
 
 #include "atlas/Carte.h"
+#include "atlas/Editions.h"
 #include "quiz/Modes.h"
+#include "quiz/Textes.h"
+#include "ui/TextesCarte.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 using namespace zarkane;
 
 namespace {
 
+// The bodies are JavaScript.
+// clang-format off
 EM_JS(void, pageErreur, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
+EM_JS(void, pageMenuExercices, (const char* situer, const char* numeros),
+      { Module.fenetre.menuExercices(UTF8ToString(situer), UTF8ToString(numeros)); });
+// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap".
+EM_JS(void, pageMenuCarte,
+      (const char* titre, const char* editions, const char* arabe, const char* credit, const char* creditBarre), {
+          Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
+                                   UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
+      });
+// clang-format on
 
 struct Programme {
     std::unique_ptr<Carte> carte;
     std::unique_ptr<FenetreWeb> fenetre;
     std::unique_ptr<Modes> modes;
     std::unique_ptr<VueCarte> vue;
+    Edition edition = Edition::Wilayas48;
     VueCarte::Zone zone;
+    // The keyboard cursor's picture: its box, its reference point (display pixels), its RGBA.
+    std::vector<std::uint8_t> curseur;
+    int curseurInfo[7] = {};
 };
 
 Programme programme;
@@ -42,30 +63,80 @@ int garde(F&& f) {
     return 1;
 }
 
+std::vector<Point> references(const Carte& carte) {
+    std::vector<Point> v;
+    for (int r = 0; r < carte.table().nombre(); ++r) {
+        // A row whose point does not convert has no display region; its error shows when
+        // the program itself reads that point.
+        Point ref{-1, -1};
+        try {
+            ref = carte.table().pointReference(r);
+        } catch (const std::exception&) {}
+        v.push_back(ref);
+    }
+    return v;
+}
+
+std::string texte(std::string_view t) { return std::string(t); }
+
 }  // namespace
 
 extern "C" {
 
-// `bmp`: the map picture's file. Builds the window as TForm1's constructor does.
+// `bmp`: the map picture's file. Builds the window as TForm1's constructor does, then puts in
+// the exercises' items and the "Carte" menu as the desktop program's start-up does.
 EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
     return garde([&] {
         Programme& p = programme;
         p.carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))), TableWilayas());
-        p.fenetre = std::make_unique<FenetreWeb>(p.carte->table().ListBox21);
+        p.fenetre =
+            std::make_unique<FenetreWeb>(p.carte->table().ListBox21, donneesEdition(Edition::Wilayas48).nomsArabes);
         p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
         p.modes->demarrer();
-        std::vector<Point> references;
-        for (int r = 0; r < p.carte->table().nombre(); ++r) {
-            // A row whose point does not convert has no display region; its error shows when
-            // the program itself reads that point.
-            Point ref{-1, -1};
-            try {
-                ref = p.carte->table().pointReference(r);
-            } catch (const std::exception&) {}
-            references.push_back(ref);
+        p.vue = std::make_unique<VueCarte>(p.carte->image(), references(*p.carte));
+        pageMenuExercices(texte(kTexteSituer).c_str(), texte(kTexteNumeros).c_str());
+        std::string editions;
+        for (Edition e : kEditions) {
+            const DonneesEdition& d = donneesEdition(e);
+            if (!editions.empty()) editions += '\n';
+            editions += texte(d.titre) + '\t' + texte(d.carte) + '\t' + (d.osm ? "1" : "0");
         }
-        p.vue = std::make_unique<VueCarte>(p.carte->image(), std::move(references));
+        pageMenuCarte(kTexteMenuCarte, editions.c_str(), kTexteNomsArabes, kTexteCreditOsm, kTexteBarreCreditOsm);
     });
+}
+
+// Shows edition `numero` (its place in the "Carte" menu) from `bmp`, its picture's file: its
+// list, learning mode, the score at zero, an empty panel; a running exercise ends first and the
+// series numbers go on. Everything new is made before anything is replaced: a failure leaves
+// the edition in use. The page then gives the view its display pictures again.
+EMSCRIPTEN_KEEPALIVE int zk_edition(int numero, const std::uint8_t* bmp, int taille) {
+    return garde([&] {
+        Programme& p = programme;
+        if (p.modes->boiteOuverte()) throw std::logic_error("Une boîte est ouverte");
+        const Edition e = kEditions.at(static_cast<std::size_t>(numero));
+        if (e == p.edition) return;
+        const DonneesEdition& d = donneesEdition(e);
+        auto carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))),
+                                             e == Edition::Wilayas48 ? TableWilayas() : TableWilayas(d.colonnes));
+        auto vue = std::make_unique<VueCarte>(carte->image(), references(*carte));
+
+        p.modes->Apprentissage1Click();
+        const std::int32_t prochaineSerie = p.modes->prochaineSerie();
+        p.modes.reset();
+        p.vue = std::move(vue);
+        p.carte = std::move(carte);
+        p.fenetre->remplacerListe(p.carte->table().ListBox21, d.nomsArabes);
+        p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
+        p.modes->continuerSeries(prochaineSerie);
+        p.edition = e;
+        p.modes->Apprentissage1Click();
+        p.fenetre->setCaption(Etiquette::Label10, {});
+        p.fenetre->setCaption(Etiquette::Label11, {});
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_edition_actuelle() {
+    return static_cast<int>(std::find(kEditions.begin(), kEditions.end(), programme.edition) - kEditions.begin());
 }
 
 // `rgba`: the display picture at `echelle` × the 1× size; 1 when the view took it.
@@ -117,6 +188,53 @@ EMSCRIPTEN_KEEPALIVE int zk_apprentissage() {
 // Opens the quiz's introduction box.
 EMSCRIPTEN_KEEPALIVE int zk_interrogation() {
     return garde([] { programme.modes->interrogation1Click(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_situer() {
+    return garde([] { programme.modes->Situer1Click(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_numeros() {
+    return garde([] { programme.modes->Numeros1Click(); });
+}
+
+// The map's keyboard cursor: shown while the map has the focus; `direction` 0 up, 1 down,
+// 2 left, 3 right; a press (Enter or Space) may end a series and open its end box.
+EMSCRIPTEN_KEEPALIVE int zk_curseur_montre(int visible) {
+    return garde([&] { programme.modes->curseurMontre(visible != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_curseur_deplace(int direction) {
+    return garde([&] {
+        if (direction >= 0 && direction <= 3) programme.modes->curseurDeplace(static_cast<Direction>(direction));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_curseur_appuie() {
+    return garde([] { programme.modes->curseurAppuie(); });
+}
+
+// The picture of row `ligne`'s cursor over the picture shown: seven ints, the box (x, y,
+// width, height; width 0 for none), the reference point (x, y) and the address of its RGBA.
+EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne) {
+    Programme& p = programme;
+    int* info = p.curseurInfo;
+    std::fill(info, info + 7, 0);
+    garde([&] {
+        const Geographie& g = p.modes->geographie();
+        const VueCarte::Zone z = p.vue->curseur(ligne, g.lignes(), p.curseur);
+        if (z.vide() || ligne < 0 || ligne >= static_cast<int>(g.references().size())) return;
+        const Point r = pointAffiche(g.references()[static_cast<std::size_t>(ligne)], p.vue->echelle());
+        const int valeurs[7] = {z.x,
+                                z.y,
+                                z.largeur,
+                                z.hauteur,
+                                r.x,
+                                r.y,
+                                static_cast<int>(reinterpret_cast<std::uintptr_t>(p.curseur.data()))};
+        std::copy(valeurs, valeurs + 7, info);
+    });
+    return info;
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.modes->Mode; }

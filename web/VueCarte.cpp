@@ -109,4 +109,35 @@ Point VueCarte::pointPresse(int x, int y) const {
     return pointVise(carte_, regions_, echelle_, {x, y}, references_);
 }
 
+VueCarte::Zone VueCarte::curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x,
+                                 std::vector<std::uint8_t>& rgba) const {
+    rgba.clear();
+    const int w = largeur(), h = hauteur();
+    const std::span<const std::int32_t> lignes = echelle_ == 1 ? lignes1x : std::span(regions_.lignes());
+    if (ligne < 0 || lignes.size() != static_cast<std::size_t>(w) * h) return {};
+    const auto dedans = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && lignes[static_cast<std::size_t>(y) * w + x] == ligne;
+    };
+    int gauche = w, haut = h, droite = -1, bas = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dedans(x, y)) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+            }
+    if (droite < 0) return {};
+    const Zone z{gauche, haut, droite - gauche + 1, bas - haut + 1};
+    rgba.assign(static_cast<std::size_t>(z.largeur) * z.hauteur * 4, 0);
+    for (int y = z.y; y < z.y + z.hauteur; ++y)
+        for (int x = z.x; x < z.x + z.largeur; ++x) {
+            if (!dedans(x, y)) continue;
+            const bool bord = !dedans(x - 1, y) || !dedans(x + 1, y) || !dedans(x, y - 1) || !dedans(x, y + 1);
+            std::copy_n(bord ? kBordCurseur : kTeinteCurseur, 4,
+                        rgba.data() + 4 * (static_cast<std::size_t>(y - z.y) * z.largeur + (x - z.x)));
+        }
+    return z;
+}
+
 }  // namespace zarkane

@@ -4,6 +4,7 @@
 #include "atlas/Regions.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zarkane {
@@ -45,6 +46,14 @@ public:
     // The 1× point a press on display pixel (x, y) acts on, as on the desktop (pointVise): a
     // pixel of the region shown there, else the 1× pixel under it.
     Point pointPresse(int x, int y) const;
+
+    // The keyboard cursor over the picture shown: row `ligne`'s region tinted (kTeinteCurseur)
+    // with its edge pixels solid (kBordCurseur), transparent elsewhere, as RGBA rows of the
+    // returned box (display pixels). `lignes1x` labels the 1× picture's pixels with table rows
+    // (read at scale 1). An empty box for a row without a region.
+    Zone curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x, std::vector<std::uint8_t>& rgba) const;
+    static constexpr std::uint8_t kTeinteCurseur[4] = {0, 90, 255, 110};
+    static constexpr std::uint8_t kBordCurseur[4] = {0, 90, 255, 255};
 
 private:
     const Bitmap& carte_;

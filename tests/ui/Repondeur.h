@@ -27,6 +27,7 @@ public:
     struct Reponse {
         QMessageBox::StandardButton bouton;
         std::function<void()> pendant;  // runs while the box is open, before the answer
+        QString texte;                  // when not empty, the button with this text (no '&')
     };
 
     Repondeur() {
@@ -36,7 +37,12 @@ public:
     }
 
     void attendre(QMessageBox::StandardButton bouton, std::function<void()> pendant = {}) {
-        script_.push_back({bouton, std::move(pendant)});
+        script_.push_back({bouton, std::move(pendant), {}});
+    }
+
+    // The button whose text reads `texte` (a box with buttons of its own).
+    void attendreTexte(const QString& texte, std::function<void()> pendant = {}) {
+        script_.push_back({QMessageBox::NoButton, std::move(pendant), texte});
     }
 
     const QList<BoiteVue>& vues() const { return vues_; }
@@ -59,7 +65,15 @@ private:
         Reponse r = std::move(script_.front());
         script_.pop_front();
         if (r.pendant) r.pendant();
-        if (r.bouton == QMessageBox::NoButton)
+        if (!r.texte.isEmpty()) {
+            for (QAbstractButton* b : boite->buttons())
+                if (QString(b->text()).remove('&') == r.texte) {
+                    b->click();
+                    return;
+                }
+            ++inattendues_;  // no such button
+            boite->reject();
+        } else if (r.bouton == QMessageBox::NoButton)
             boite->close();
         else
             boite->button(r.bouton)->click();

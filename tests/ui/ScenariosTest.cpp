@@ -44,6 +44,8 @@ private:
 void ScenariosTest::init() {
     generateurProgramme() = Generateur{};  // each scenario starts the question sequence afresh
     fenetre = std::make_unique<TForm1>();
+    fenetre->ajouterMenuExercices();
+    fenetre->ajouterMenuCarte();
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
 }
@@ -111,8 +113,10 @@ void ScenariosTest::agir(const QJsonObject& etape) {
         liste()->setFocus();
         QTest::keyClicks(liste(), etape["frappe"].toString());
     } else if (etape.contains("touche")) {
-        static const QHash<QString, Qt::Key> touches{
-            {"ArrowDown", Qt::Key_Down}, {"ArrowUp", Qt::Key_Up}, {"Backspace", Qt::Key_Backspace}};
+        static const QHash<QString, Qt::Key> touches{{"ArrowDown", Qt::Key_Down},
+                                                     {"ArrowUp", Qt::Key_Up},
+                                                     {"Backspace", Qt::Key_Backspace},
+                                                     {"Enter", Qt::Key_Return}};
         QVERIFY2(touches.contains(etape["touche"].toString()), qPrintable(etape["touche"].toString()));
         liste()->setFocus();
         QTest::keyClick(liste(), touches.value(etape["touche"].toString()));
@@ -143,18 +147,27 @@ void ScenariosTest::scenario() {
             QVERIFY2(e.isEmpty(), qPrintable(ou + "\n" + e.join('\n')));
             continue;
         }
-        QVERIFY2(!etape.contains("boite"), qPrintable(ou + " : une boîte sans action qui l'ouvre"));
+        QVERIFY2(!etape.contains("boite") && !etape.contains("choix"),
+                 qPrintable(ou + " : une boîte sans action qui l'ouvre"));
 
-        // The boxes this action opens are the "boite" steps right after it, answered in turn.
+        // The boxes this action opens are the "boite" steps (message boxes) and "choix" steps
+        // (a series' end box, answered by a button's text) right after it, answered in turn.
         Repondeur repondeur;
         QList<QJsonObject> boites;
         QStringList ecartsPendant;
-        for (qsizetype j = i + 1; j < etapes.size() && etapes[j].toObject().contains("boite"); ++j) {
-            const QJsonObject b = etapes[j].toObject()["boite"].toObject();
+        const auto estBoite = [](const QJsonObject& e) { return e.contains("boite") || e.contains("choix"); };
+        for (qsizetype j = i + 1; j < etapes.size() && estBoite(etapes[j].toObject()); ++j) {
+            const bool choix = etapes[j].toObject().contains("choix");
+            QJsonObject b = etapes[j].toObject()[choix ? "choix" : "boite"].toObject();
+            if (choix) b["icone"] = "information";
+            b["choix"] = choix;
             boites << b;
             const QJsonObject pendant = b["pendant"].toObject();
-            repondeur.attendre(boutons.value(b["reponse"].toString()),
-                               [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); });
+            auto voir = [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); };
+            if (choix)
+                repondeur.attendreTexte(b["reponse"].toString(), voir);
+            else
+                repondeur.attendre(boutons.value(b["reponse"].toString()), voir);
         }
         agir(etape);
         if (QTest::currentTestFailed()) return;
@@ -172,8 +185,10 @@ void ScenariosTest::scenario() {
             QStringList vus, voulus;
             for (const QString& t : vue.boutons) vus << QString(t).remove('&');
             for (const QJsonValue& t : b["boutons"].toArray()) voulus << t.toString();
-            vus.sort();
-            voulus.sort();
+            if (!b["choix"].toBool()) {  // a message box's buttons in the style's order; an end box's in its own
+                vus.sort();
+                voulus.sort();
+            }
             QCOMPARE(vus, voulus);
         }
         i += boites.size();

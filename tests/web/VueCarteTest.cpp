@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,56 @@ TEST(VueCarte, RefuseUneImageAfficheeQuiNeConvientPas) {
     EXPECT_EQ(vue.largeur(), 4);
     EXPECT_TRUE(vue.choisirEchelle(2, rgba(noire).data(), 8, 4));  // (0, 0) is black, but no reference point is there
     EXPECT_EQ(vue.echelle(), 2);
+}
+
+// The cursor's RGBA box as characters: B its edge, t its tint, . transparent.
+std::string texteCurseur(const std::vector<std::uint8_t>& rgba, const VueCarte::Zone& z) {
+    std::string t;
+    for (int y = 0; y < z.hauteur; ++y) {
+        if (y > 0) t += '\n';
+        for (int x = 0; x < z.largeur; ++x) {
+            const std::uint8_t* p = rgba.data() + 4 * (static_cast<std::size_t>(y) * z.largeur + x);
+            const bool bord = std::equal(p, p + 4, VueCarte::kBordCurseur);
+            const bool teinte = std::equal(p, p + 4, VueCarte::kTeinteCurseur);
+            t += bord ? 'B' : teinte ? 't' : p[3] == 0 ? '.' : '?';
+        }
+    }
+    return t;
+}
+
+// The cursor covers the region shown: at 1× the labelling it is given, at 2× the display
+// picture's own region, which differs from the 1× one scaled up.
+TEST(VueCarte, LeCurseurCouvreLaRegionAffichee) {
+    const Bitmap carte = dessin({
+        "......",
+        ".##...",
+        ".#....",
+        ".#....",
+    });
+    // Row 0 the left column, row 1 the rest (the 1× labelling of the modes).
+    const std::vector<std::int32_t> lignes1x = {
+        0, 1,  1,  1, 1, 1,  //
+        0, -1, -1, 1, 1, 1,  //
+        0, -1, 1,  1, 1, 1,  //
+        0, -1, 1,  1, 1, 1,  //
+    };
+    VueCarte vue(carte, {{0, 0}, {4, 2}});
+    std::vector<std::uint8_t> teinte;
+    VueCarte::Zone z = vue.curseur(1, lignes1x, teinte);
+    EXPECT_EQ(std::vector<int>({z.x, z.y, z.largeur, z.hauteur}), std::vector<int>({1, 0, 5, 4}));
+    EXPECT_EQ(texteCurseur(teinte, z), "BBBBB\n..BtB\n.BttB\n.BBBB");
+    z = vue.curseur(0, lignes1x, teinte);
+    EXPECT_EQ(texteCurseur(teinte, z), "B\nB\nB\nB");
+    EXPECT_TRUE(vue.curseur(-1, lignes1x, teinte).vide());
+    EXPECT_TRUE(teinte.empty());
+
+    const Bitmap affiche = dessin(kAffiche);
+    const Bitmap carte2 = dessin(kCarte);
+    VueCarte deux(carte2, kReferences);
+    ASSERT_TRUE(deux.choisirEchelle(2, rgba(affiche).data(), affiche.largeur(), affiche.hauteur()));
+    z = deux.curseur(0, {}, teinte);
+    EXPECT_EQ(std::vector<int>({z.x, z.y, z.largeur, z.hauteur}), std::vector<int>({0, 0, 4, 4}));
+    EXPECT_EQ(texteCurseur(teinte, z), "BBBB\nBttB\nBttB\nBBBB");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const RACINE = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -61,12 +63,38 @@ export async function ouvrir(navigateur, url, { ratio = 1, largeur = 760, hauteu
   return { contexte, page, erreurs };
 }
 
-// The wilaya table as the program carries it (atlas/TableWilayas.cpp): name, postal code and
-// reference point of each row.
-export function tableWilayas() {
-  const source = readFileSync(join(RACINE, 'atlas', 'TableWilayas.cpp'), 'utf8');
+// The site and the browser for the tests of a file (or of a suite, called in its describe):
+// started before them, stopped after. `avecPage(options, corps)` runs corps({ contexte, page,
+// erreurs }) on a fresh page (see ouvrir) and then checks that no error reached the console.
+export function navigateurDeTests() {
+  const n = { site: null, navigateur: null };
+  before(async () => {
+    n.site = await servir();
+    n.navigateur = await lancer();
+  });
+  after(async () => {
+    await n.navigateur?.close();
+    n.site?.arreter();
+  });
+  n.avecPage = async (options, corps) => {
+    const o = await ouvrir(n.navigateur, n.site.url, options);
+    try {
+      await corps(o);
+      assert.deepEqual(o.erreurs, []);
+    } finally {
+      await o.contexte.close();
+    }
+  };
+  return n;
+}
+
+// The wilaya table as the program carries it: name, postal code and reference point of each
+// row; the 48 edition's from atlas/TableWilayas.cpp, the others' from their generated file.
+export function tableWilayas(edition = 48) {
+  const fichier = edition === 48 ? join('atlas', 'TableWilayas.cpp') : join('atlas', 'map', `Edition${edition}.cpp`);
+  const source = readFileSync(join(RACINE, fichier), 'utf8');
   const colonne = (nom) => {
-    const m = new RegExp(`\\.${nom} = \\{([^}]*)\\}`).exec(source);
+    const m = new RegExp(`\\.${nom} =\\s*\\{([^}]*)\\}`).exec(source);
     return [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => x[1]);
   };
   const [noms, codes, xs, ys] = ['ListBox9', 'ListBox10', 'ListBox11', 'ListBox12'].map(colonne);

@@ -3,34 +3,16 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
-import { lancer, lireCarte, ouvrir, region, rougesSur, servir, tableWilayas } from './outils.mjs';
+import { describe, test } from 'node:test';
+import { lireCarte, navigateurDeTests, region, rougesSur, tableWilayas } from './outils.mjs';
 
 const table = tableWilayas();
 const carte = lireCarte();
 const ligne = (nom) => table.findIndex((w) => w.nom === nom);
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let site;
-let navigateur;
-before(async () => {
-  site = await servir();
-  navigateur = await lancer();
-});
-after(async () => {
-  await navigateur?.close();
-  site?.arreter();
-});
-
-async function avecPage(options, corps) {
-  const o = await ouvrir(navigateur, site.url, options);
-  try {
-    await corps(o);
-    assert.deepEqual(o.erreurs, []);
-  } finally {
-    await o.contexte.close();
-  }
-}
+const navigateur = navigateurDeTests();
+const { avecPage } = navigateur;
 
 // The red pixels of the canvas, as pixel indexes of the canvas.
 function pixelsRouges(page) {
@@ -163,7 +145,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
     ]));
     assert.deepEqual(menus, [
       ['fichier', 'Quitter1:Quitter'],
-      ['Mode', 'Apprentissage1:Apprentissage', 'interrogation1:interrogation'],
+      ['Mode', 'Apprentissage1:Apprentissage', 'interrogation1:interrogation', 'Situer1:Situer sur la carte', 'Numeros1:Numéros des wilayas'],
       ['Aide', 'Aproposde1:A propos de..'],
     ]);
     const textes = await page.evaluate(() => ['Label7', 'Label5', 'Label6', 'Label1', 'Label2'].map((id) => document.getElementById(id).textContent));
@@ -336,7 +318,7 @@ test('vie privée : tout vient du site, rien n\'est gardé hors du cache du serv
     const csp = reponse.headers()['content-security-policy'];
     assert.match(csp, /default-src 'self'/);
     assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'/);
-    assert.deepEqual([...origines], [new URL(site.url).origin]);
+    assert.deepEqual([...origines], [new URL(navigateur.site.url).origin]);
     assert.deepEqual(violations, []);
     const garde = await page.evaluate(async () => ({
       local: localStorage.length,

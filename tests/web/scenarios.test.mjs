@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { lancer, ouvrir, RACINE, rougesSur, servir, tableWilayas } from './outils.mjs';
+import { describe, test } from 'node:test';
+import { navigateurDeTests, RACINE, rougesSur, tableWilayas } from './outils.mjs';
 
 const { scenarios } = JSON.parse(readFileSync(join(RACINE, 'tests', 'scenarios', 'fenetre.json'), 'utf8'));
 const table = tableWilayas();
@@ -18,6 +18,7 @@ async function etat(page) {
   return page.evaluate(() => {
     const t = (id) => document.getElementById(id).textContent;
     return {
+      Label1: t('Label1'), Label2: t('Label2'),
       Label3: t('Label3'), Label4: t('Label4'), Label8: t('Label8'), Label10: t('Label10'), Label11: t('Label11'),
       selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
     };
@@ -82,6 +83,19 @@ async function jouer(page, etapes, nom) {
       if (reponse === 'fermer') await page.click('#boite [data-fermer]');
       else await page.click(`#boite .boutons button:visible:text-is("${reponse}")`);
       await page.waitForFunction(() => !document.getElementById('boite').open || document.getElementById('boite-texte').textContent === '');
+    } else if (e.choix) {
+      // A series' end box: its buttons in their order, answered by a button's text.
+      await page.waitForSelector('#choix[open]');
+      const vue = await page.evaluate(() => ({
+        titre: document.getElementById('choix-titre').textContent,
+        texte: document.getElementById('choix-texte').textContent,
+        boutons: [...document.querySelectorAll('#choix .boutons button')].map((b) => b.textContent),
+      }));
+      const { reponse, pendant, ...attendue } = e.choix;
+      assert.deepEqual(vue, attendue, ou);
+      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
+      await page.click(`#choix .boutons button:text-is("${reponse}")`);
+      await page.waitForFunction(() => !document.getElementById('choix').open || document.getElementById('choix-texte').textContent === '');
     } else if (e.attendu) {
       await verifier(page, e.attendu, ou);
     } else {
@@ -92,26 +106,7 @@ async function jouer(page, etapes, nom) {
 
 for (const ratio of [1, 1.5, 2]) {
   describe(`scénarios de la fenêtre, densité ${ratio}`, () => {
-    let site;
-    let navigateur;
-    before(async () => {
-      site = await servir();
-      navigateur = await lancer();
-    });
-    after(async () => {
-      await navigateur?.close();
-      site?.arreter();
-    });
-    for (const s of scenarios) {
-      test(s.nom, async () => {
-        const { contexte, page, erreurs } = await ouvrir(navigateur, site.url, { ratio });
-        try {
-          await jouer(page, s.etapes, s.nom);
-          assert.deepEqual(erreurs, []);
-        } finally {
-          await contexte.close();
-        }
-      });
-    }
+    const { avecPage } = navigateurDeTests();
+    for (const s of scenarios) test(s.nom, () => avecPage({ ratio }, ({ page }) => jouer(page, s.etapes, s.nom)));
   });
 }

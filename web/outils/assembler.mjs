@@ -28,15 +28,19 @@ copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
 copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
 // The 1× picture travels compressed; the page inflates it, so the core reads the very bytes.
 mkdirSync(join(site, 'carte'), { recursive: true });
-writeFileSync(join(site, 'carte', 'algerie.bmp.gz'), gzipSync(readFileSync(join(racine, 'atlas', 'map', 'algerie.bmp')), { level: 9 }));
-for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `algerie-${e}x.png`), `carte/algerie-${e}x.png`);
+// Every edition's: the 48 wilayas', and the 58 and 69 wilayas' that the "Carte" menu shows.
+for (const nom of ['algerie', 'algerie-58', 'algerie-69']) {
+  writeFileSync(join(site, 'carte', `${nom}.bmp.gz`), gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }));
+  for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `${nom}-${e}x.png`), `carte/${nom}-${e}x.png`);
+}
 for (const f of readdirSync(imagesDir)) {
   const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
   copier(join(imagesDir, f), `${dossier}/${f}`);
 }
 
-// Kept by the service worker at once: every file but the denser screens' pictures, kept when
-// first fetched, and the large icons, which only installing the app needs.
+// Kept by the service worker at once: every file but the denser screens' pictures and the other
+// editions' pictures, kept when first fetched, and the large icons, which only installing the
+// app needs.
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -48,7 +52,7 @@ const parcourir = (d) => {
 parcourir(site);
 const empreinte = createHash('sha256');
 for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
-const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
+const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$|^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
   .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));

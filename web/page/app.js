@@ -2,7 +2,7 @@
 // every event to the module (the same core as the desktop program) and plays the window
 // operations the core asks for: labels, the list, the modal boxes.
 import creerZarkane from './zarkane.mjs';
-import { BarreMenus } from './menus.js';
+import { articleMenu, BarreMenus, separateurMenu } from './menus.js';
 import { TypeAhead } from './typeahead.js';
 
 const LARGEUR_CARTE = 511; // map pixels
@@ -19,9 +19,13 @@ const MB_ICONINFORMATION = 0x40;
 const IDOK = 1;
 const IDCANCEL = 2;
 
+// The number prompt's message for what is not a number in its range.
+const texteNombreInvalide = (min, max) => `Entrez un nombre entier de ${min} à ${max}.`;
+
 const $ = (id) => document.getElementById(id);
 const canvas = $('Image');
 const liste = $('ListBox21');
+const NOM_CARTE = canvas.getAttribute('aria-label');
 
 let M = null; // the module
 let occupe = false; // an event is running in the module (a box may be open)
@@ -70,11 +74,13 @@ function configurerCanvas() {
     sourceCtx = source.getContext('2d', { alpha: false });
   }
   toutRedessiner = true;
+  curseurAJour = false;
 }
 
 // Shows what the module's picture has become since the last call.
 function peindre() {
   if (!M) return;
+  if (!curseurAJour) dessinerCurseur();
   const z = M._zk_actualiser() >> 2;
   let [x, y, w, h] = M.HEAP32.subarray(z, z + 4);
   const largeur = M._zk_largeur();
@@ -156,8 +162,9 @@ canvas.addEventListener('pointerdown', (e) => {
   if (occupe || termine) return;
   appuiCarte = true;
   canvas.setPointerCapture(e.pointerId);
-  M._zk_presse(...pixelAffiche(e));
-  peindre();
+  // In an exercise the last answer of a series opens its end box. The module runs at once;
+  // the picture is painted in the same task, before the next frame.
+  appeler('zk_presse', ...pixelAffiche(e));
 });
 canvas.addEventListener('pointerup', (e) => {
   if (!appuiCarte || occupe) return;
@@ -166,6 +173,75 @@ canvas.addEventListener('pointerup', (e) => {
   peindre();
 });
 canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+// The keyboard reaches the map by Tab only, as on the desktop: a press does not focus it.
+canvas.addEventListener('mousedown', (e) => e.preventDefault());
+
+// ---- the keyboard cursor on the map: a focus frame, the cursor's wilaya tinted blue --------
+
+const calque = $('curseur');
+const calqueCtx = calque.getContext('2d');
+const RAYON_ANNEAU = 6; // map pixels
+const BLEU_CURSEUR = 'rgb(0, 90, 255)';
+const DIRECTIONS = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
+let curseurLigne = -1; // row under the cursor, -1: none shown
+let curseurAJour = true;
+let curseurModule = false; // whether the module was last told the map has the focus
+
+// The overlay holds the picture shown's pixels, scaled by the page as the map is.
+function dessinerCurseur() {
+  curseurAJour = true;
+  const w = M._zk_largeur();
+  const h = M._zk_hauteur();
+  if (calque.width !== w || calque.height !== h) {
+    calque.width = w;
+    calque.height = h;
+  } else {
+    calqueCtx.clearRect(0, 0, w, h);
+  }
+  if (curseurLigne < 0) return;
+  const p = M._zk_curseur(curseurLigne) >> 2;
+  const [x, y, l, ht, rx, ry, adresse] = M.HEAP32.subarray(p, p + 7);
+  if (l <= 0 || ht <= 0) return;
+  const octets = new Uint8ClampedArray(M.HEAPU8.buffer, adresse, l * ht * 4).slice();
+  calqueCtx.putImageData(new ImageData(octets, l, ht), x, y);
+  // A ring at the reference point, so that the smallest region shows.
+  calqueCtx.beginPath();
+  calqueCtx.arc(rx + 0.5, ry + 0.5, RAYON_ANNEAU * echelleVue, 0, 2 * Math.PI);
+  calqueCtx.strokeStyle = '#fff';
+  calqueCtx.lineWidth = 4 * echelleVue;
+  calqueCtx.stroke();
+  calqueCtx.strokeStyle = BLEU_CURSEUR;
+  calqueCtx.lineWidth = 2 * echelleVue;
+  calqueCtx.stroke();
+}
+
+// Tells the module whether the map has the focus, once no event is running in it.
+function synchroniserCurseur() {
+  if (!M || occupe || termine) return;
+  const voulu = document.activeElement === canvas;
+  if (voulu === curseurModule) return;
+  curseurModule = voulu;
+  M._zk_curseur_montre(voulu ? 1 : 0);
+  peindre();
+}
+canvas.addEventListener('focus', synchroniserCurseur);
+canvas.addEventListener('blur', synchroniserCurseur);
+canvas.addEventListener('keydown', (e) => {
+  if (e.ctrlKey || e.altKey || e.metaKey) return;
+  if (e.key in DIRECTIONS) {
+    e.preventDefault();
+    if (!M || occupe || termine) return;
+    synchroniserCurseur();
+    M._zk_curseur_deplace(DIRECTIONS[e.key]);
+    peindre();
+  } else if (e.key === 'Enter' || e.key === ' ') {
+    e.preventDefault();
+    if (e.repeat || !M) return;
+    bulle.cacher();
+    synchroniserCurseur();
+    appeler('zk_curseur_appuie');
+  }
+});
 
 // ---- the hint: after the mouse moves over the map, then rests 500 ms; shown 2.5 s ----------
 
@@ -236,6 +312,8 @@ canvas.addEventListener('pointerleave', () => {
 const typeAhead = new TypeAhead();
 let selection = -1;
 const lignes = [];
+// In the exercises, arrows and type-ahead only select: Enter or a click answers.
+let parValidation = false;
 
 function options() { return liste.children; }
 
@@ -265,8 +343,15 @@ async function choisir(r) {
 
 liste.addEventListener('click', (e) => {
   const option = e.target.closest('[role="option"]');
-  if (option) choisir(Number(option.dataset.ligne));
+  // By validation, a double click is one choice: the question after it is not answered too.
+  if (option && !(parValidation && e.detail > 1)) choisir(Number(option.dataset.ligne));
 });
+
+// A row picked by the keyboard: a choice, or by validation only a selection.
+function prendre(r) {
+  if (!parValidation) choisir(r);
+  else if (r >= 0 && r < lignes.length) montrerSelection(r);
+}
 liste.addEventListener('keydown', (e) => {
   if (occupe || termine) return;
   const n = lignes.length;
@@ -281,25 +366,52 @@ liste.addEventListener('keydown', (e) => {
     case 'End': cible = n - 1; break;
     case 'Backspace':
       e.preventDefault();
-      choisir(typeAhead.retourArriere(lignes));
+      prendre(typeAhead.retourArriere(lignes));
+      return;
+    case 'Enter':
+      if (parValidation && selection >= 0) {
+        e.preventDefault();
+        choisir(selection);
+      }
       return;
     default:
       if (e.key.length >= 1 && [...e.key].length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key.trim() !== '') {
         e.preventDefault();
-        choisir(typeAhead.caractere(e.key, lignes));
+        prendre(typeAhead.caractere(e.key, lignes));
       }
       return;
   }
   e.preventDefault();
   // Moving onto the row already chosen is no new choice.
-  if (cible !== selection) choisir(cible);
+  if (cible !== selection) prendre(cible);
 });
+
+// ---- the panel -----------------------------------------------------------------------------
+
+// A panel text wider than the room the form leaves it (only the exercises write such texts) is
+// narrowed, as the desktop program narrows its face, to end before the next label on its line.
+function resserrer(l) {
+  l.style.transform = '';
+  const panneau = l.parentElement;
+  if (!l.textContent.trim()) return;
+  const gauche = l.offsetLeft;
+  const haut = l.offsetTop;
+  const bas = haut + l.offsetHeight;
+  let droite = panneau.clientWidth;
+  for (const v of panneau.children) {
+    if (v === l || v.offsetLeft <= gauche || !v.textContent.trim()) continue;
+    if (v.offsetTop < bas && haut < v.offsetTop + v.offsetHeight) droite = Math.min(droite, v.offsetLeft);
+  }
+  const place = droite - gauche - 2;
+  if (l.offsetWidth > place) l.style.transform = `scaleX(${place / l.offsetWidth})`;
+}
 
 // ---- boxes --------------------------------------------------------------------------------
 
-// Shows a dialog modally; resolves with the button's result, IDCANCEL for the close box (and
-// for Escape when `echap` says so; otherwise Escape does nothing).
-function modal(dialogue, { echap, defaut }) {
+// Shows a dialog modally; resolves with the button's result, `annulation` for the close box (and
+// for Escape when `echap` says so; otherwise Escape does nothing). A button whose result
+// `valider` refuses leaves the dialog open.
+function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider = () => true }) {
   return new Promise((resoudre) => {
     const fin = (resultat) => {
       dialogue.removeEventListener('click', clic);
@@ -310,12 +422,12 @@ function modal(dialogue, { echap, defaut }) {
     const clic = (e) => {
       const b = e.target.closest('button');
       if (!b || b.hidden) return;
-      if (b.hasAttribute('data-fermer')) fin(IDCANCEL);
-      else if (b.dataset.bouton) fin(Number(b.dataset.bouton));
+      if (b.hasAttribute('data-fermer')) fin(annulation);
+      else if (b.dataset.bouton && valider(Number(b.dataset.bouton))) fin(Number(b.dataset.bouton));
     };
     const annuler = (e) => {
       e.preventDefault();
-      if (echap) fin(IDCANCEL);
+      if (echap) fin(annulation);
     };
     dialogue.addEventListener('click', clic);
     dialogue.addEventListener('cancel', annuler);
@@ -344,6 +456,62 @@ function boite(texte, titre, drapeaux) {
   return modal(d, { echap: true, defaut });
 }
 
+// The end box of a series: its buttons in order, the first the default; Escape and the close
+// box choose the last ("Terminer"). Resolves with the index of the button.
+function choix(texte, titre, boutons) {
+  peindre();
+  const d = $('choix');
+  $('choix-titre').textContent = titre;
+  $('choix-texte').textContent = texte;
+  const rangee = d.querySelector('.boutons');
+  rangee.replaceChildren(...boutons.map((t, i) => {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.dataset.bouton = String(i);
+    b.textContent = t;
+    b.toggleAttribute('data-defaut', i === 0);
+    return b;
+  }));
+  return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: boutons.length - 1 });
+}
+
+// The prompt for a whole number from min to max; resolves with it, or null when cancelled.
+async function nombre(texte, titre, min, max, valeur) {
+  peindre();
+  const d = $('nombre');
+  const champ = $('nombre-valeur');
+  const message = $('nombre-erreur');
+  $('nombre-titre').textContent = titre;
+  $('nombre-texte').textContent = texte;
+  champ.min = String(min);
+  champ.max = String(max);
+  champ.value = String(valeur);
+  message.textContent = '';
+  champ.removeAttribute('aria-invalid');
+  const lu = () => (/^\s*\d+\s*$/.test(champ.value) ? Number(champ.value) : NaN);
+  const valider = (bouton) => {
+    if (bouton !== IDOK) return true;
+    const n = lu();
+    if (Number.isInteger(n) && n >= min && n <= max) return true;
+    message.textContent = texteNombreInvalide(min, max);
+    champ.setAttribute('aria-invalid', 'true');
+    champ.focus();
+    champ.select();
+    return false;
+  };
+  const entree = (e) => {
+    if (e.key !== 'Enter') return;
+    e.preventDefault();
+    d.querySelector('[data-bouton="1"]').click();
+  };
+  champ.addEventListener('keydown', entree);
+  const attente = modal(d, { echap: true, defaut: champ, valider });
+  champ.select();
+  const r = await attente;
+  champ.removeEventListener('keydown', entree);
+  return r === IDOK ? lu() : null;
+}
+
 function erreur(texte) {
   const d = $('erreur');
   $('erreur-texte').textContent = texte;
@@ -359,6 +527,7 @@ async function appeler(nom, ...args) {
   } finally {
     occupe = false;
     peindre();
+    synchroniserCurseur();
   }
 }
 
@@ -389,10 +558,12 @@ async function quitter() {
   terminer();
 }
 
-new BarreMenus($('MainMenu1'), {
+const barre = new BarreMenus($('MainMenu1'), {
   Quitter1: quitter,
   Apprentissage1: () => appeler('zk_apprentissage'),
   interrogation1: () => appeler('zk_interrogation'),
+  Situer1: () => appeler('zk_situer'),
+  Numeros1: () => appeler('zk_numeros'),
   Aproposde1: aPropos,
 }, liste);
 $('fermer-Form1').addEventListener('click', () => { if (!occupe) terminer(); });
@@ -422,10 +593,38 @@ async function demarrer() {
       lignes.push(texte);
       liste.append(o);
     },
-    ecrire(label, texte) { $(label).textContent = texte; },
+    viderListe() {
+      montrerSelection(-1);
+      lignes.length = 0;
+      liste.replaceChildren();
+      liste.scrollTop = 0;
+    },
+    ecrire(label, texte) {
+      $(label).textContent = texte;
+      resserrer($(label));
+    },
     selectionner(r) { montrerSelection(r); },
     boite,
+    choix,
+    nombre,
     erreur,
+    validation(actif) { parValidation = actif; },
+    // The question and the last verdict, read with the map and the list; empty: their own.
+    decrire(texte) {
+      $('description-exercice').textContent = texte;
+      canvas.setAttribute('aria-describedby', texte ? 'description-exercice' : 'aide-carte');
+      if (texte) liste.setAttribute('aria-describedby', 'description-exercice');
+      else liste.removeAttribute('aria-describedby');
+    },
+    curseur(ligne, texte) {
+      curseurLigne = ligne;
+      curseurAJour = false;
+      canvas.setAttribute('aria-label', ligne < 0 ? NOM_CARTE : `${NOM_CARTE} : ${texte}`);
+    },
+    menuExercices(situer, numeros) {
+      $('menu-mode').append(separateurMenu(), articleMenu('Situer1', situer), articleMenu('Numeros1', numeros));
+    },
+    menuCarte() {},
   };
   let bmp;
   try {

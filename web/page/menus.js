@@ -1,38 +1,52 @@
 // The menu bar: ARIA menubar with one pull-down menu each, driven by mouse and keyboard as a
-// desktop menu bar is (arrows, Enter, Space, Escape, the underlined letters, Alt+A).
+// desktop menu bar is (arrows, Enter, Space, Escape, the underlined letters, Alt+A). Menus and
+// items put in after it is made (the program's start-up adds some) work as the others.
+
+const ARTICLE = '[role="menuitem"], [role="menuitemradio"], [role="menuitemcheckbox"]';
 
 export class BarreMenus {
   #barre;
-  #tetes;
   #ouvert = null;
   #retour = null;
   #defaut;
+  #actions;
 
-  // `actions`: command id -> function run when the command is chosen. A command gives the focus
-  // back to where it was before the menu opened (`defaut` when that was nowhere) before it runs.
+  // `actions`: command id -> function run when the command is chosen (given the item). A command
+  // gives the focus back to where it was before the menu opened (`defaut` when that was
+  // nowhere) before it runs.
   constructor(barre, actions, defaut) {
     this.#barre = barre;
     this.#defaut = defaut;
-    this.#tetes = [...barre.querySelectorAll(':scope > li > [role="menuitem"]')];
-    for (const tete of this.#tetes) {
-      tete.addEventListener('click', () => (this.#ouvert === tete ? this.fermer() : this.#ouvrir(tete, false)));
-      tete.addEventListener('pointerenter', () => { if (this.#ouvert && this.#ouvert !== tete) this.#ouvrir(tete, false); });
-      tete.addEventListener('keydown', (e) => this.#toucheTete(e, tete));
-      for (const article of this.#articles(tete)) {
-        article.addEventListener('click', () => {
-          this.fermer();
-          const retour = this.#retour?.isConnected && this.#retour !== document.body ? this.#retour : this.#defaut;
-          retour.focus();
-          actions[article.id]?.();
-        });
-        article.addEventListener('keydown', (e) => this.#toucheArticle(e, tete, article));
-        article.addEventListener('pointerenter', () => article.focus());
+    this.#actions = actions;
+    barre.addEventListener('click', (e) => {
+      const article = this.#article(e.target);
+      if (!article) return;
+      if (this.#estTete(article)) {
+        if (this.#ouvert === article) this.fermer();
+        else this.#ouvrir(article, false);
+        return;
       }
-    }
+      this.fermer();
+      const retour = this.#retour?.isConnected && this.#retour !== document.body ? this.#retour : this.#defaut;
+      retour.focus();
+      this.#actions[article.id]?.(article);
+    });
+    barre.addEventListener('pointerover', (e) => {
+      const article = this.#article(e.target);
+      if (!article) return;
+      if (!this.#estTete(article)) article.focus();
+      else if (this.#ouvert && this.#ouvert !== article) this.#ouvrir(article, false);
+    });
+    barre.addEventListener('keydown', (e) => {
+      const article = this.#article(e.target);
+      if (!article) return;
+      if (this.#estTete(article)) this.#toucheTete(e, article);
+      else this.#toucheArticle(e, this.#teteDe(article), article);
+    });
     document.addEventListener('pointerdown', (e) => { if (this.#ouvert && !this.#barre.contains(e.target)) this.fermer(); });
     document.addEventListener('keydown', (e) => {
       if (e.altKey && !e.ctrlKey && !e.metaKey) {
-        const tete = this.#tetes.find((t) => t.dataset.touche && t.dataset.touche === e.key.toLowerCase());
+        const tete = this.#tetes().find((t) => t.dataset.touche && t.dataset.touche === e.key.toLowerCase());
         if (tete) {
           e.preventDefault();
           this.#ouvrir(tete, true);
@@ -50,11 +64,18 @@ export class BarreMenus {
     if (rendreFocus) tete.focus();
   }
 
+  #article(cible) {
+    const a = cible.closest?.(ARTICLE);
+    return a && this.#barre.contains(a) ? a : null;
+  }
+  #tetes() { return [...this.#barre.querySelectorAll(':scope > li > [role="menuitem"]')]; }
+  #estTete(article) { return article.parentElement?.parentElement === this.#barre; }
+  #teteDe(article) { return document.getElementById(article.closest('[role="menu"]').getAttribute('aria-labelledby')); }
   #menu(tete) { return document.getElementById(tete.getAttribute('aria-controls')); }
-  #articles(tete) { return [...this.#menu(tete).querySelectorAll('[role="menuitem"]')]; }
+  #articles(tete) { return [...this.#menu(tete).querySelectorAll(ARTICLE)]; }
 
   #activer(tete) {
-    for (const t of this.#tetes) t.tabIndex = t === tete ? 0 : -1;
+    for (const t of this.#tetes()) t.tabIndex = t === tete ? 0 : -1;
   }
 
   #ouvrir(tete, focusPremier) {
@@ -69,8 +90,9 @@ export class BarreMenus {
   }
 
   #voisine(tete, pas) {
-    const i = this.#tetes.indexOf(tete);
-    return this.#tetes[(i + pas + this.#tetes.length) % this.#tetes.length];
+    const tetes = this.#tetes();
+    const i = tetes.indexOf(tete);
+    return tetes[(i + pas + tetes.length) % tetes.length];
   }
 
   #toucheTete(e, tete) {
@@ -122,4 +144,25 @@ export class BarreMenus {
     e.preventDefault();
     e.stopPropagation();
   }
+}
+
+// A menu item (`role` menuitem, menuitemradio or menuitemcheckbox) in its list element.
+export function articleMenu(id, texte, role = 'menuitem') {
+  const li = document.createElement('li');
+  li.setAttribute('role', 'none');
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.id = id;
+  b.tabIndex = -1;
+  b.setAttribute('role', role);
+  if (role !== 'menuitem') b.setAttribute('aria-checked', 'false');
+  b.textContent = texte;
+  li.append(b);
+  return li;
+}
+
+export function separateurMenu() {
+  const li = document.createElement('li');
+  li.setAttribute('role', 'separator');
+  return li;
 }
