@@ -388,6 +388,8 @@ liste.addEventListener('keydown', (e) => {
 
 // ---- the panel -----------------------------------------------------------------------------
 
+const ECART_EXERCICE = 8; // CSS pixels
+
 // A panel text wider than the room the form leaves it (only the exercises write such texts) is
 // narrowed, as the desktop program narrows its face, to end before the next label on its line.
 function resserrer(l) {
@@ -402,7 +404,9 @@ function resserrer(l) {
     if (v === l || v.offsetLeft <= gauche || !v.textContent.trim()) continue;
     if (v.offsetTop < bas && haut < v.offsetTop + v.offsetHeight) droite = Math.min(droite, v.offsetLeft);
   }
-  const place = droite - gauche - 2;
+  // An exercise's place in the round ends in a number and the question to its right starts with
+  // a capital: side by side in italics they would read as one word.
+  const place = droite - gauche - (parValidation ? ECART_EXERCICE : 0);
   if (l.offsetWidth > place) l.style.transform = `scaleX(${place / l.offsetWidth})`;
 }
 
