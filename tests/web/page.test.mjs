@@ -146,6 +146,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
     assert.deepEqual(menus, [
       ['fichier', 'Quitter1:Quitter'],
       ['Mode', 'Apprentissage1:Apprentissage', 'interrogation1:interrogation', 'Situer1:Situer sur la carte', 'Numeros1:Numéros des wilayas'],
+      ['Carte'],
       ['Aide', 'Aproposde1:A propos de..'],
     ]);
     const textes = await page.evaluate(() => ['Label7', 'Label5', 'Label6', 'Label1', 'Label2'].map((id) => document.getElementById(id).textContent));

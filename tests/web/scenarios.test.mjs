@@ -7,7 +7,9 @@ import { describe, test } from 'node:test';
 import { navigateurDeTests, RACINE, rougesSur, tableWilayas } from './outils.mjs';
 
 const { scenarios } = JSON.parse(readFileSync(join(RACINE, 'tests', 'scenarios', 'fenetre.json'), 'utf8'));
-const table = tableWilayas();
+// The table of the edition shown: the 48 wilayas' at start, another after its "Carte" item.
+const tables = Object.fromEntries([48, 58, 69].map((n) => [n, tableWilayas(n)]));
+let table = tables[48];
 const ligneDe = (nom) => {
   const r = table.findIndex((w) => w.nom === nom);
   assert.ok(r >= 0, `wilaya inconnue : ${nom}`);
@@ -47,6 +49,7 @@ async function verifier(page, attendu, ou) {
 }
 
 async function jouer(page, etapes, nom) {
+  table = tables[48];
   for (const [i, e] of etapes.entries()) {
     const ou = `${nom}, étape ${i + 1} : ${JSON.stringify(e)}`;
     if (e.appui) {
@@ -66,6 +69,8 @@ async function jouer(page, etapes, nom) {
       const tete = await page.locator(`#${e.menu}`).evaluate((el) => el.closest('[role="menu"]').getAttribute('aria-labelledby'));
       await page.click(`#${tete}`);
       await page.click(`#${e.menu}`);
+      const edition = /^Wilayas(\d+)$/.exec(e.menu);
+      if (edition) table = tables[edition[1]];
     } else if (e.boite) {
       await page.waitForSelector('#boite[open]');
       const vue = await page.evaluate(() => {

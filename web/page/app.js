@@ -19,6 +19,8 @@ const MB_ICONINFORMATION = 0x40;
 const IDOK = 1;
 const IDCANCEL = 2;
 
+const TEXTE_CARTE_ABSENTE = 'Cette carte n\'a pas pu être chargée : hors ligne, elle n\'est disponible qu\'après avoir été ouverte une fois en ligne.';
+
 // The number prompt's message for what is not a number in its range.
 const texteNombreInvalide = (min, max) => `Entrez un nombre entier de ${min} à ${max}.`;
 
@@ -100,8 +102,13 @@ function peindre() {
   contexte.drawImage(source, 0, 0, canvas.width, canvas.height);
 }
 
-async function chargerAffichage(echelle) {
-  const reponse = await fetch(`carte/algerie-${echelle}x.png`);
+// The map in use: its 1× picture's file in carte/ (gzipped there), the display pictures beside
+// it as <name>-2x.png and <name>-3x.png.
+let fichierCarte = 'algerie.bmp';
+const nomAffichage = (echelle, fichier = fichierCarte) => `carte/${fichier.replace(/\.bmp$/, '')}-${echelle}x.png`;
+
+async function chargerAffichage(echelle, fichier = fichierCarte) {
+  const reponse = await fetch(nomAffichage(echelle, fichier));
   if (!reponse.ok) throw new Error(`carte ${echelle}x : ${reponse.status}`);
   const bitmap = await createImageBitmap(await reponse.blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
   const c = document.createElement('canvas');
@@ -311,7 +318,9 @@ canvas.addEventListener('pointerleave', () => {
 
 const typeAhead = new TypeAhead();
 let selection = -1;
-const lignes = [];
+const lignes = []; // French names: what the type-ahead matches
+const arabes = []; // Arabic names, shown with the French ones when chosen in "Carte"
+let nomsArabes = false;
 // In the exercises, arrows and type-ahead only select: Enter or a click answers.
 let parValidation = false;
 
@@ -355,7 +364,8 @@ function prendre(r) {
 liste.addEventListener('keydown', (e) => {
   if (occupe || termine) return;
   const n = lignes.length;
-  const page = Math.max(1, Math.floor(liste.clientHeight / HAUTEUR_LIGNE) - 1);
+  const hauteurLigne = options()[0]?.offsetHeight || HAUTEUR_LIGNE;
+  const page = Math.max(1, Math.floor(liste.clientHeight / hauteurLigne) - 1);
   let cible = null;
   switch (e.key) {
     case 'ArrowDown': cible = selection < 0 ? 0 : Math.min(n - 1, selection + 1); break;
@@ -408,6 +418,136 @@ function resserrer(l) {
   // a capital: side by side in italics they would read as one word.
   const place = droite - gauche - (parValidation ? ECART_EXERCICE : 0);
   if (l.offsetWidth > place) l.style.transform = `scaleX(${place / l.offsetWidth})`;
+}
+
+// ---- the Arabic names ----------------------------------------------------------------------
+
+let nomAffiche = ''; // what the core last wrote into Label10: a French name or an exercise's text
+
+// A list row: the French name, then on a line of its own the Arabic one, read as both.
+function remplirLigne(o, r) {
+  const arabe = nomsArabes ? arabes[r] : '';
+  o.textContent = lignes[r];
+  if (!arabe) return;
+  const virgule = document.createElement('span');
+  virgule.className = 'pour-lecteur';
+  virgule.textContent = ', ';
+  const a = document.createElement('span');
+  a.className = 'arabe';
+  a.lang = 'ar';
+  a.dir = 'rtl';
+  a.textContent = arabe;
+  o.append(virgule, a);
+}
+
+// Label10: the text as the core wrote it; when it is a wilaya's French name and the Arabic
+// names are shown, the Arabic one after it.
+function ecrireNomPanneau() {
+  const l = $('Label10');
+  const r = nomsArabes ? lignes.indexOf(nomAffiche) : -1;
+  l.textContent = nomAffiche;
+  if (r < 0 || !arabes[r]) return;
+  const a = document.createElement('span');
+  a.className = 'arabe';
+  a.lang = 'ar';
+  a.dir = 'rtl';
+  a.textContent = arabes[r];
+  l.append('\u00a0\u00a0', a);
+}
+
+function afficherNomsArabes(oui) {
+  nomsArabes = oui;
+  $('NomsArabes1')?.setAttribute('aria-checked', String(oui));
+  liste.classList.toggle('deux-lignes', oui);
+  [...options()].forEach((o, r) => remplirLigne(o, r));
+  if (selection >= 0) options()[selection]?.scrollIntoView({ block: 'nearest' });
+  ecrireNomPanneau();
+  resserrer($('Label10'));
+}
+
+// ---- the "Carte" menu: the editions of the map ----------------------------------------------
+
+let editions = []; // { titre, fichier, osm } in the menu's order
+let editionCourante = 0;
+let creditOsm = '';
+
+// Shows edition i: its pictures fetched first (the other editions' only now: they are not part
+// of a first visit), then the core changes the map. A picture that cannot be had leaves the
+// edition in use, with an error box.
+async function changerEdition(i) {
+  if (!M || occupe || termine || i === editionCourante) {
+    cocherEdition();
+    return;
+  }
+  const { fichier, osm } = editions[i];
+  const voulue = echellePour(ratioCarte());
+  occupe = true;
+  let bmp;
+  let image;
+  try {
+    [bmp, image] = await Promise.all([lireCarte(fichier), voulue > 1 ? chargerAffichage(voulue, fichier).catch(() => null) : null]);
+  } catch (e) {
+    occupe = false;
+    cocherEdition();
+    erreur(`${TEXTE_CARTE_ABSENTE} (${e.message ?? e})`);
+    return;
+  }
+  occupe = false;
+  const ptr = M._malloc(bmp.length);
+  M.HEAPU8.set(bmp, ptr);
+  const echec = M._zk_edition(i, ptr, bmp.length);
+  M._free(ptr);
+  if (!echec) {
+    editionCourante = i;
+    fichierCarte = fichier;
+    // The new map's logic starts without a cursor; it comes back if the map has the focus.
+    curseurModule = false;
+    curseurLigne = -1;
+    canvas.setAttribute('aria-label', NOM_CARTE);
+    affichageVoulu = voulue;
+    echelleVue = prendreAffichage(voulue, image);
+    document.documentElement.dataset.echelle = String(echelleVue);
+    $('CreditCarte').hidden = !osm;
+    $('CreditOsm').hidden = !osm;
+    configurerCanvas();
+  }
+  cocherEdition();
+  peindre();
+  synchroniserCurseur();
+}
+
+function cocherEdition() {
+  editions.forEach((e, i) => $(e.id)?.setAttribute('aria-checked', String(i === editionCourante)));
+}
+
+// Put in by the program's start-up, between "Mode" and "Aide", with the core's texts.
+function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
+  editions = lignesEditions.map(([t, fichier, osm]) => ({ titre: t, fichier, osm: osm === '1', id: `Wilayas${/^\d+/.exec(t)[0]}` }));
+  const tete = document.createElement('button');
+  Object.assign(tete, { type: 'button', id: 'Carte1', tabIndex: -1, textContent: titre });
+  tete.setAttribute('role', 'menuitem');
+  tete.setAttribute('aria-haspopup', 'menu');
+  tete.setAttribute('aria-expanded', 'false');
+  tete.setAttribute('aria-controls', 'menu-carte');
+  const menu = document.createElement('ul');
+  menu.id = 'menu-carte';
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-labelledby', 'Carte1');
+  menu.hidden = true;
+  editions.forEach((e, i) => {
+    menu.append(articleMenu(e.id, e.titre, 'menuitemradio'));
+    actionsMenus[e.id] = () => changerEdition(i);
+  });
+  menu.append(separateurMenu(), articleMenu('NomsArabes1', arabe, 'menuitemcheckbox'));
+  actionsMenus.NomsArabes1 = () => afficherNomsArabes(!nomsArabes);
+  const li = document.createElement('li');
+  li.setAttribute('role', 'none');
+  li.append(tete, menu);
+  $('Aide1').parentElement.before(li);
+  cocherEdition();
+  creditOsm = credit;
+  $('CreditOsm').textContent = creditOsm;
+  $('CreditCarte').textContent = creditBarre;
 }
 
 // ---- boxes --------------------------------------------------------------------------------
@@ -562,21 +702,22 @@ async function quitter() {
   terminer();
 }
 
-const barre = new BarreMenus($('MainMenu1'), {
+const actionsMenus = {
   Quitter1: quitter,
   Apprentissage1: () => appeler('zk_apprentissage'),
   interrogation1: () => appeler('zk_interrogation'),
   Situer1: () => appeler('zk_situer'),
   Numeros1: () => appeler('zk_numeros'),
   Aproposde1: aPropos,
-}, liste);
+};
+new BarreMenus($('MainMenu1'), actionsMenus, liste);
 $('fermer-Form1').addEventListener('click', () => { if (!occupe) terminer(); });
 $('relancer').addEventListener('click', () => location.reload());
 
 // ---- start --------------------------------------------------------------------------------
 
-async function lireCarte() {
-  const reponse = await fetch('carte/algerie.bmp.gz');
+async function lireCarte(fichier = fichierCarte) {
+  const reponse = await fetch(`carte/${fichier}.gz`);
   if (!reponse.ok) throw new Error(`${reponse.status}`);
   const flux = reponse.body.pipeThrough(new DecompressionStream('gzip'));
   return new Uint8Array(await new Response(flux).arrayBuffer());
@@ -587,24 +728,31 @@ async function demarrer() {
   affichageVoulu = echellePour(ratioCarte());
   const affichage = affichageVoulu > 1 ? chargerAffichage(affichageVoulu).catch(() => null) : Promise.resolve(null);
   const fenetre = {
-    ajouterLigne(texte) {
+    ajouterLigne(texte, arabe) {
       const o = document.createElement('div');
       o.setAttribute('role', 'option');
       o.setAttribute('aria-selected', 'false');
       o.id = `ligne-${lignes.length}`;
       o.dataset.ligne = String(lignes.length);
-      o.textContent = texte;
       lignes.push(texte);
+      arabes.push(arabe);
+      remplirLigne(o, lignes.length - 1);
       liste.append(o);
     },
     viderListe() {
       montrerSelection(-1);
       lignes.length = 0;
+      arabes.length = 0;
       liste.replaceChildren();
       liste.scrollTop = 0;
     },
     ecrire(label, texte) {
-      $(label).textContent = texte;
+      if (label === 'Label10') {
+        nomAffiche = texte;
+        ecrireNomPanneau();
+      } else {
+        $(label).textContent = texte;
+      }
       resserrer($(label));
     },
     selectionner(r) { montrerSelection(r); },
@@ -628,7 +776,7 @@ async function demarrer() {
     menuExercices(situer, numeros) {
       $('menu-mode').append(separateurMenu(), articleMenu('Situer1', situer), articleMenu('Numeros1', numeros));
     },
-    menuCarte() {},
+    menuCarte,
   };
   let bmp;
   try {
@@ -659,7 +807,7 @@ demarrer();
 // The service worker keeps the site's files; the picture for this screen's density was fetched
 // before it ran, so it is asked for once more through it, to be kept too.
 if ('serviceWorker' in navigator) {
-  const garderAffichage = () => { if (echelleVue > 1) fetch(`carte/algerie-${echelleVue}x.png`).catch(() => {}); };
+  const garderAffichage = () => { if (echelleVue > 1) fetch(nomAffichage(echelleVue)).catch(() => {}); };
   window.addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js')
       .then(() => navigator.serviceWorker.ready)
