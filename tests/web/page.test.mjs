@@ -178,6 +178,7 @@ test('au clavier seul : Alt+A, les flèches du menu, la boîte d\'introduction, 
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Aproposde1');
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Aide1');
+    await page.keyboard.press('ArrowLeft'); // Carte
     await page.keyboard.press('ArrowLeft'); // Mode
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowDown'); // interrogation
