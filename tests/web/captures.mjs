@@ -1,5 +1,6 @@
 // Screenshots of the page in chromium: densities 1, 1.5 and 2 after a press on Alger, a
-// question with its prompt, a phone-sized screen, the reload with no network, the end page.
+// question with its prompt, an exercise and the 69 wilayas in Arabic at each density and on a
+// phone, a phone-sized screen, the reload with no network, the end page.
 // Usage: node tests/web/captures.mjs [folder]   (default build-web/captures)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -32,6 +33,33 @@ for (const ratio of [1, 1.5, 2]) {
   await page.click('#ligne-37');
   await page.waitForSelector('#boite[open]');
   await page.screenshot({ path: join(dossier, 'question.png') });
+  await contexte.close();
+}
+
+// An exercise (Situer, the cursor on the map by the keyboard, one answer given) and the 69
+// wilayas with the Arabic names, at each density and on a phone.
+const ecrans = [[1, 700, 640], [1.5, 700, 640], [2, 700, 640], [3, 360, 740]];
+for (const [ratio, largeur, hauteur] of ecrans) {
+  const nom = largeur < 700 ? 'telephone' : `densite-${ratio}`;
+  let { contexte, page } = await ouvrir(navigateur, site.url, { ratio, largeur, hauteur });
+  await page.click('#Mode1');
+  await page.click('#Situer1');
+  await page.focus('#ListBox21');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowUp');
+  await page.screenshot({ path: join(dossier, `exercice-${nom}.png`) });
+  await contexte.close();
+
+  ({ contexte, page } = await ouvrir(navigateur, site.url, { ratio, largeur, hauteur }));
+  await page.click('#Carte1');
+  await page.click('#Wilayas69');
+  await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 69);
+  await page.click('#Carte1');
+  await page.click('#NomsArabes1');
+  await page.click('#ligne-58'); // Aflou
+  await page.mouse.move(1, 1);
+  await page.screenshot({ path: join(dossier, `arabe-69-${nom}.png`) });
   await contexte.close();
 }
 
