@@ -186,7 +186,8 @@ canvas.addEventListener('mousedown', (e) => e.preventDefault());
 // ---- the keyboard cursor on the map: a focus frame, the cursor's wilaya tinted blue --------
 
 const calque = $('curseur');
-const calqueCtx = calque.getContext('2d');
+let calqueCtx = null; // made when a cursor is first drawn
+let calqueVide = true;
 const RAYON_ANNEAU = 6; // map pixels
 const BLEU_CURSEUR = 'rgb(0, 90, 255)';
 const DIRECTIONS = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
@@ -197,6 +198,9 @@ let curseurModule = false; // whether the module was last told the map has the f
 // The overlay holds the picture shown's pixels, scaled by the page as the map is.
 function dessinerCurseur() {
   curseurAJour = true;
+  if (curseurLigne < 0 && calqueVide) return;
+  calqueCtx ??= calque.getContext('2d');
+  calqueVide = curseurLigne < 0;
   const w = M._zk_largeur();
   const h = M._zk_hauteur();
   if (calque.width !== w || calque.height !== h) {
@@ -402,6 +406,21 @@ const ECART_EXERCICE = 8; // CSS pixels
 
 // A panel text wider than the room the form leaves it (only the exercises write such texts) is
 // narrowed, as the desktop program narrows its face, to end before the next label on its line.
+// Done before the next frame, once for all the labels written meanwhile: measuring forces a
+// layout, which each write would otherwise pay (the start-up writes several).
+const aResserrer = new Set();
+function resserrerAvantImage(l) {
+  if (aResserrer.size === 0) {
+    requestAnimationFrame(() => {
+      const labels = [...aResserrer];
+      aResserrer.clear();
+      for (const x of labels) x.style.transform = '';
+      for (const x of labels) resserrer(x);
+    });
+  }
+  aResserrer.add(l);
+}
+
 function resserrer(l) {
   l.style.transform = '';
   const panneau = l.parentElement;
@@ -462,7 +481,7 @@ function afficherNomsArabes(oui) {
   [...options()].forEach((o, r) => remplirLigne(o, r));
   if (selection >= 0) options()[selection]?.scrollIntoView({ block: 'nearest' });
   ecrireNomPanneau();
-  resserrer($('Label10'));
+  resserrerAvantImage($('Label10'));
 }
 
 // ---- the "Carte" menu: the editions of the map ----------------------------------------------
@@ -753,7 +772,7 @@ async function demarrer() {
       } else {
         $(label).textContent = texte;
       }
-      resserrer($(label));
+      resserrerAvantImage($(label));
     },
     selectionner(r) { montrerSelection(r); },
     boite,
