@@ -283,7 +283,9 @@ for (const ratio of [1, 2]) {
         if (!navigator.serviceWorker.controller)
           await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
       });
-      await page.waitForTimeout(300); // the density's picture, asked for again through the worker
+      // The density's picture, asked for again through the worker, is kept before going offline.
+      if (ratio > 1) await page.waitForFunction(async (r) => !!(await caches.match(`carte/algerie-${r}x.png`)), ratio);
+      else await page.waitForTimeout(300);
       await contexte.setOffline(true);
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
