@@ -16,8 +16,9 @@ constexpr int kAnnule = INT_MIN;
 // The bodies are JavaScript.
 // clang-format off
 // The page's side of the window; texts are UTF-8.
-EM_JS(void, pageAjouterLigne, (const char* texte, const char* arabe),
-      { Module.fenetre.ajouterLigne(UTF8ToString(texte), UTF8ToString(arabe)); });
+// `noms`, `arabes`: one a line, in table order (one call for the whole list).
+EM_JS(void, pageRemplirListe, (const char* noms, const char* arabes),
+      { Module.fenetre.remplirListe(UTF8ToString(noms).split('\n'), UTF8ToString(arabes).split('\n')); });
 EM_JS(void, pageViderListe, (), { Module.fenetre.viderListe(); });
 EM_JS(void, pageEcrire, (const char* label, const char* texte),
       { Module.fenetre.ecrire(UTF8ToString(label), UTF8ToString(texte)); });
@@ -64,8 +65,17 @@ void FenetreWeb::remplacerListe(std::vector<std::string> noms, const std::vector
 }
 
 void FenetreWeb::remplir(const std::vector<std::string>& arabes) {
-    for (std::size_t r = 0; r < noms_.size(); ++r)
-        pageAjouterLigne(noms_[r].c_str(), r < arabes.size() ? arabes[r].c_str() : "");
+    if (noms_.empty()) return;
+    std::string noms, lignesArabes;
+    for (std::size_t r = 0; r < noms_.size(); ++r) {
+        if (r > 0) {
+            noms += '\n';
+            lignesArabes += '\n';
+        }
+        noms += noms_[r];
+        if (r < arabes.size()) lignesArabes += arabes[r];
+    }
+    pageRemplirListe(noms.c_str(), lignesArabes.c_str());
 }
 
 void FenetreWeb::setCaption(Etiquette label, const std::string& texte) { pageEcrire(nomDe(label), texte.c_str()); }

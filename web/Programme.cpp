@@ -83,17 +83,24 @@ std::string texte(std::string_view t) { return std::string(t); }
 
 extern "C" {
 
-// `bmp`: the map picture's file. Builds the window as TForm1's constructor does, then puts in
-// the exercises' items and the "Carte" menu as the desktop program's start-up does.
+// `bmp`: the map picture's file. Builds the window as TForm1's constructor does; zk_menus
+// then puts in what the desktop program's start-up adds.
 EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
     return garde([&] {
         Programme& p = programme;
         p.carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))), TableWilayas());
-        p.fenetre =
-            std::make_unique<FenetreWeb>(p.carte->table().ListBox21, donneesEdition(Edition::Wilayas48).nomsArabes);
+        // The 48 edition's names alone: the other editions' tables are made when first needed.
+        p.fenetre = std::make_unique<FenetreWeb>(p.carte->table().ListBox21, generees::nomsArabes48());
         p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
         p.modes->demarrer();
         p.vue = std::make_unique<VueCarte>(p.carte->image(), references(*p.carte));
+    });
+}
+
+// The exercises' items and the "Carte" menu. Called once the map is painted: making the
+// editions' tables (for their titles) takes longer than the rest of the start in WebAssembly.
+EMSCRIPTEN_KEEPALIVE int zk_menus() {
+    return garde([] {
         pageMenuExercices(texte(kTexteSituer).c_str(), texte(kTexteNumeros).c_str());
         std::string editions;
         for (Edition e : kEditions) {

@@ -747,16 +747,21 @@ async function demarrer() {
   affichageVoulu = echellePour(ratioCarte());
   const affichage = affichageVoulu > 1 ? chargerAffichage(affichageVoulu).catch(() => null) : Promise.resolve(null);
   const fenetre = {
-    ajouterLigne(texte, arabe) {
-      const o = document.createElement('div');
-      o.setAttribute('role', 'option');
-      o.setAttribute('aria-selected', 'false');
-      o.id = `ligne-${lignes.length}`;
-      o.dataset.ligne = String(lignes.length);
-      lignes.push(texte);
-      arabes.push(arabe);
-      remplirLigne(o, lignes.length - 1);
-      liste.append(o);
+    // The whole list at once, in table order, each row with its Arabic name ('' for none).
+    remplirListe(noms, lignesArabes) {
+      const fragment = document.createDocumentFragment();
+      noms.forEach((texte, r) => {
+        const o = document.createElement('div');
+        o.setAttribute('role', 'option');
+        o.setAttribute('aria-selected', 'false');
+        o.id = `ligne-${lignes.length}`;
+        o.dataset.ligne = String(lignes.length);
+        lignes.push(texte);
+        arabes.push(lignesArabes[r] ?? '');
+        remplirLigne(o, lignes.length - 1);
+        fragment.append(o);
+      });
+      liste.append(fragment);
     },
     viderListe() {
       montrerSelection(-1);
@@ -818,6 +823,9 @@ async function demarrer() {
   ecouterDensite();
   window.addEventListener('resize', () => { if (!termine) suivreDensite(); });
   performance.mark('zarkane-interactif');
+  // The menus the start-up adds, once the map is on the screen.
+  await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+  M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
 }
 
