@@ -13,8 +13,11 @@ titre_fenetre="Zarkane 6.01"
 # As many build and test jobs as cores, unless the caller says otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-# Object files are shared between checkouts of the repository.
+# Object files are shared between checkouts of the repository: paths relative to the root, and
+# the build folder left out of the hash of -g builds (their debug information then names the
+# checkout that compiled them first).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$racine}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 # Runs a command as root: directly, or through sudo.
 en_root() {
