@@ -816,7 +816,11 @@ async function demarrer() {
   M._free(ptr);
   if (echec) return;
   performance.mark('zarkane-demarre');
-  echelleVue = prendreAffichage(affichageVoulu, await affichage);
+  // A display picture that did not come (a worker slow to answer on a loaded device) is asked
+  // for once more before the map settles on the 1× picture.
+  let image = await affichage;
+  if (!image && affichageVoulu > 1) image = await chargerAffichage(affichageVoulu).catch(() => null);
+  echelleVue = prendreAffichage(affichageVoulu, image);
   document.documentElement.dataset.echelle = String(echelleVue);
   configurerCanvas();
   peindre();
