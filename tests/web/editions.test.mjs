@@ -2,10 +2,9 @@
 // editions' pictures other than the 48's travel only when chosen, and are kept for offline use.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { navigateurDeTests, RACINE, rougesSur, tableWilayas } from './outils.mjs';
+import { navigateurDeTests, violationsAxe, RACINE, rougesSur, tableWilayas } from './outils.mjs';
 
 const tables = Object.fromEntries([48, 58, 69].map((n) => [n, tableWilayas(n)]));
 // The Arabic names as tools/mapgen wrote them, one per row.
@@ -14,7 +13,6 @@ const arabes = (n) => {
   const bloc = new RegExp(`nomsArabes${n}\\(\\) \\{[^{]*\\{([^}]*)\\}`).exec(source)[1];
   return [...bloc.matchAll(/"([^"]*)"/g)].map((m) => m[1]);
 };
-const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const navigateur = navigateurDeTests();
 const { avecPage } = navigateur;
 
@@ -171,9 +169,7 @@ describe('accessibilité du menu Carte et des noms en arabe (axe-core)', () => {
     test(nom, () =>
       avecPage({}, async ({ page }) => {
         await preparer(page);
-        await page.evaluate(axe);
-        const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-        assert.deepEqual(r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+        assert.deepEqual(await violationsAxe(page), []);
       }));
   }
 });

@@ -2,14 +2,11 @@
 // prompt, the list answering by validation, and their accessibility. Their logic is the core's
 // (the shared scenarios play whole series); these are the page's own parts.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { navigateurDeTests, tableWilayas } from './outils.mjs';
+import { navigateurDeTests, violationsAxe, tableWilayas } from './outils.mjs';
 
 const table = tableWilayas();
 const noms = table.map((w) => w.nom);
-const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const { avecPage } = navigateurDeTests();
 
 async function menu(page, tete, article) {
@@ -211,9 +208,7 @@ describe('accessibilité des exercices (axe-core)', () => {
     test(nom, () =>
       avecPage({}, async ({ page }) => {
         await preparer(page);
-        await page.evaluate(axe); // outside the page's CSP, as a tool
-        const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-        assert.deepEqual(r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+        assert.deepEqual(await violationsAxe(page), []);
       }));
   }
 });

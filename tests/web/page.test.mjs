@@ -1,15 +1,12 @@
 // The page around the core: what a press paints, the hint, the menus and boxes by mouse and by
 // keyboard, the end of the program, accessibility, offline use and privacy.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { lireCarte, navigateurDeTests, region, rougesSur, tableWilayas } from './outils.mjs';
+import { lireCarte, navigateurDeTests, violationsAxe, region, rougesSur, tableWilayas } from './outils.mjs';
 
 const table = tableWilayas();
 const carte = lireCarte();
 const ligne = (nom) => table.findIndex((w) => w.nom === nom);
-const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const navigateur = navigateurDeTests();
 const { avecPage } = navigateur;
@@ -257,9 +254,7 @@ describe('accessibilité (axe-core)', () => {
     test(nom, () =>
       avecPage({}, async ({ page }) => {
         await preparer(page);
-        await page.evaluate(axe); // outside the page's CSP, as a tool
-        const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-        assert.deepEqual(r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+        assert.deepEqual(await violationsAxe(page), []);
       }));
   }
   test('rôles et noms', () =>
