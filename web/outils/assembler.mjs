@@ -38,9 +38,9 @@ for (const f of readdirSync(imagesDir)) {
   copier(join(imagesDir, f), `${dossier}/${f}`);
 }
 
-// Kept by the service worker at once: every file but the denser screens' pictures and the other
-// editions' pictures, kept when first fetched, and the large icons, which only installing the
-// app needs.
+// Kept by the service worker at once: every file but the other editions' pictures, kept when
+// first fetched, and the large icons, which only installing the app needs. The 48 map's 2× and
+// 3× pictures are kept at once too, so that the page works offline at any density.
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -52,7 +52,7 @@ const parcourir = (d) => {
 parcourir(site);
 const empreinte = createHash('sha256');
 for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
-const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\dx\.png$|^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
+const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
   .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));

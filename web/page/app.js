@@ -816,11 +816,7 @@ async function demarrer() {
   M._free(ptr);
   if (echec) return;
   performance.mark('zarkane-demarre');
-  // A display picture that did not come (a worker slow to answer on a loaded device) is asked
-  // for once more before the map settles on the 1× picture.
-  let image = await affichage;
-  if (!image && affichageVoulu > 1) image = await chargerAffichage(affichageVoulu).catch(() => null);
-  echelleVue = prendreAffichage(affichageVoulu, image);
+  echelleVue = prendreAffichage(affichageVoulu, await affichage);
   document.documentElement.dataset.echelle = String(echelleVue);
   configurerCanvas();
   peindre();
