@@ -652,25 +652,43 @@ async function nombre(texte, titre, min, max, valeur) {
   message.textContent = '';
   champ.removeAttribute('aria-invalid');
   const lu = () => (/^\s*\d+\s*$/.test(champ.value) ? Number(champ.value) : NaN);
-  const valider = (bouton) => {
-    if (bouton !== IDOK) return true;
+  const acceptable = () => {
     const n = lu();
-    if (Number.isInteger(n) && n >= min && n <= max) return true;
+    return Number.isInteger(n) && n >= min && n <= max;
+  };
+  // The last entry in range, which Enter puts back in place of one that is not (as the
+  // desktop program's spin box does); the prompt stays open either way.
+  let dernierValide = champ.value;
+  const suivre = () => {
+    if (acceptable()) dernierValide = champ.value;
+  };
+  const refuser = () => {
     message.textContent = texteNombreInvalide(min, max);
     champ.setAttribute('aria-invalid', 'true');
     champ.focus();
     champ.select();
+  };
+  const valider = (bouton) => {
+    if (bouton !== IDOK || acceptable()) return true;
+    refuser();
     return false;
   };
   const entree = (e) => {
     if (e.key !== 'Enter') return;
     e.preventDefault();
-    d.querySelector('[data-bouton="1"]').click();
+    if (acceptable()) {
+      d.querySelector('[data-bouton="1"]').click();
+      return;
+    }
+    champ.value = dernierValide;
+    refuser();
   };
+  champ.addEventListener('input', suivre);
   champ.addEventListener('keydown', entree);
   const attente = modal(d, { echap: true, defaut: champ, valider });
   champ.select();
   const r = await attente;
+  champ.removeEventListener('input', suivre);
   champ.removeEventListener('keydown', entree);
   return r === IDOK ? lu() : null;
 }
