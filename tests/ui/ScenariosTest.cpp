@@ -10,11 +10,13 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +39,9 @@ private:
     // What the window shows, for the keys of `attendu`; the differences, empty when none.
     QStringList ecarts(const QJsonObject& attendu) const;
     void agir(const QJsonObject& etape);
+    // Puts `saisie` in the prompt's field, as a paste would but unfiltered, then answers; true
+    // when the prompt closed. A prompt the step says refuses its entry must stay open.
+    static bool repondreNombre(QDialog* d, const QJsonObject& b, const QString& ou, QStringList& ecarts);
 
     std::unique_ptr<TForm1> fenetre;
 };
@@ -131,6 +136,33 @@ void ScenariosTest::agir(const QJsonObject& etape) {
     }
 }
 
+bool ScenariosTest::repondreNombre(QDialog* d, const QJsonObject& b, const QString& ou, QStringList& ecarts) {
+    auto* champ = d->findChild<QLineEdit*>();
+    if (champ && b.contains("saisie")) champ->setText(b["saisie"].toString());
+    const QString reponse = b["reponse"].toString();
+    if (reponse == "fermer") {
+        d->close();
+    } else if (reponse == "echap" || reponse == "entree") {
+        QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, reponse == "echap" ? Qt::Key_Escape : Qt::Key_Return);
+    } else {
+        QAbstractButton* bouton = nullptr;
+        if (auto* rangee = d->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* x : rangee->buttons())
+                if (QString(x->text()).remove('&') == reponse) bouton = x;
+        if (!bouton) {
+            ecarts << ou + " : pas de bouton " + reponse;
+            d->reject();
+            return true;
+        }
+        bouton->click();  // a button the prompt has disabled does nothing
+    }
+    const bool ouverte = d->isVisible();
+    if (ouverte != b["refuse"].toBool())
+        ecarts << ou + (ouverte ? " : la demande reste ouverte" : " : la demande s'est fermée");
+    if (ouverte && !b["refuse"].toBool()) d->reject();
+    return !ouverte;
+}
+
 void ScenariosTest::scenario() {
     QFETCH(QJsonArray, etapes);
     static const QHash<QString, QMessageBox::StandardButton> boutons{{"OK", QMessageBox::Ok},
@@ -147,31 +179,57 @@ void ScenariosTest::scenario() {
             QVERIFY2(e.isEmpty(), qPrintable(ou + "\n" + e.join('\n')));
             continue;
         }
-        QVERIFY2(!etape.contains("boite") && !etape.contains("choix"),
+        QVERIFY2(!etape.contains("boite") && !etape.contains("choix") && !etape.contains("nombre"),
                  qPrintable(ou + " : une boîte sans action qui l'ouvre"));
 
-        // The boxes this action opens are the "boite" steps (message boxes) and "choix" steps
-        // (a series' end box, answered by a button's text) right after it, answered in turn.
+        // The boxes this action opens are the "boite" steps (message boxes), "choix" steps (a
+        // series' end box, answered by a button's text) and "nombre" steps (the number prompt)
+        // right after it, answered in turn. "fermer" answers by the close box, "echap" by Escape,
+        // "entree" by Enter (the default button, or the prompt's field).
         Repondeur repondeur;
         QList<QJsonObject> boites;
         QStringList ecartsPendant;
-        const auto estBoite = [](const QJsonObject& e) { return e.contains("boite") || e.contains("choix"); };
-        for (qsizetype j = i + 1; j < etapes.size() && estBoite(etapes[j].toObject()); ++j) {
-            const bool choix = etapes[j].toObject().contains("choix");
-            QJsonObject b = etapes[j].toObject()[choix ? "choix" : "boite"].toObject();
-            if (choix) b["icone"] = "information";
-            b["choix"] = choix;
+        const auto genre = [](const QJsonObject& e) {
+            for (const char* g : {"boite", "choix", "nombre"})
+                if (e.contains(g)) return QString(g);
+            return QString();
+        };
+        for (qsizetype j = i + 1; j < etapes.size() && !genre(etapes[j].toObject()).isEmpty(); ++j) {
+            const QString g = genre(etapes[j].toObject());
+            QJsonObject b = etapes[j].toObject()[g].toObject();
+            if (g == "choix") b["icone"] = "information";
+            b["genre"] = g;
             boites << b;
             const QJsonObject pendant = b["pendant"].toObject();
             auto voir = [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); };
-            if (choix)
-                repondeur.attendreTexte(b["reponse"].toString(), voir);
+            const QString reponse = b["reponse"].toString();
+            if (g == "nombre") {
+                repondeur.attendreDialogue(
+                    [b, &ecartsPendant](QDialog* d) {
+                        const QString ouBoite = QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact));
+                        return repondreNombre(d, b, ouBoite, ecartsPendant);
+                    },
+                    voir);
+            } else if (reponse == "echap" || reponse == "entree") {
+                repondeur.attendreDialogue(
+                    [b, reponse, &ecartsPendant](QDialog* d) {
+                        QTest::keyClick(d, reponse == "echap" ? Qt::Key_Escape : Qt::Key_Return);
+                        if (d->isVisible()) {
+                            ecartsPendant << QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact)) +
+                                                 " : la touche ne ferme pas la boîte";
+                            d->reject();
+                        }
+                        return true;
+                    },
+                    voir);
+            } else if (g == "choix" && reponse != "fermer")
+                repondeur.attendreTexte(reponse, voir);
             else
-                repondeur.attendre(boutons.value(b["reponse"].toString()), voir);
+                repondeur.attendre(boutons.value(reponse), voir);
         }
         agir(etape);
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY2(repondeur.toutRepondu(), qPrintable(ou));
+        QTRY_VERIFY2(repondeur.toutRepondu(), qPrintable(ou + "\n" + ecartsPendant.join('\n')));
         QCoreApplication::processEvents();
         QVERIFY2(ecartsPendant.isEmpty(), qPrintable(ou + " (boîte ouverte)\n" + ecartsPendant.join('\n')));
         QCOMPARE(repondeur.inattendues(), 0);
@@ -181,11 +239,15 @@ void ScenariosTest::scenario() {
             const QJsonObject& b = boites[k];
             QCOMPARE(vue.titre, b["titre"].toString());
             QCOMPARE(vue.texte, b["texte"].toString());
-            QCOMPARE(vue.icone, b["icone"].toString() == "question" ? QMessageBox::Question : QMessageBox::Information);
+            if (b["genre"] == "nombre")
+                QCOMPARE(vue.valeur, b["valeur"].toString());
+            else
+                QCOMPARE(vue.icone,
+                         b["icone"].toString() == "question" ? QMessageBox::Question : QMessageBox::Information);
             QStringList vus, voulus;
             for (const QString& t : vue.boutons) vus << QString(t).remove('&');
             for (const QJsonValue& t : b["boutons"].toArray()) voulus << t.toString();
-            if (!b["choix"].toBool()) {  // a message box's buttons in the style's order; an end box's in its own
+            if (b["genre"] != "choix") {  // buttons in the style's order; an end box's in its own
                 vus.sort();
                 voulus.sort();
             }

@@ -48,8 +48,21 @@ async function verifier(page, attendu, ou) {
   }
 }
 
+// Answers an open box: by a button's text, its close box ("fermer"), Escape ("echap") or Enter
+// ("entree": the default button, or in the number prompt its field).
+async function repondre(page, boite, reponse) {
+  if (reponse === 'fermer') await page.click(`${boite} [data-fermer]`);
+  else if (reponse === 'echap') await page.keyboard.press('Escape');
+  else if (reponse === 'entree') await page.keyboard.press('Enter');
+  else await page.click(`${boite} .boutons button:visible:text-is("${reponse}")`);
+}
+
 async function jouer(page, etapes, nom) {
   table = tables[48];
+  await page.evaluate(() => {
+    window.fermeturesNombre = 0;
+    document.getElementById('nombre').addEventListener('close', () => ++window.fermeturesNombre);
+  });
   for (const [i, e] of etapes.entries()) {
     const ou = `${nom}, étape ${i + 1} : ${JSON.stringify(e)}`;
     if (e.appui) {
@@ -85,11 +98,10 @@ async function jouer(page, etapes, nom) {
       const { reponse, pendant, ...attendue } = e.boite;
       assert.deepEqual(vue, attendue, ou);
       if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
-      if (reponse === 'fermer') await page.click('#boite [data-fermer]');
-      else await page.click(`#boite .boutons button:visible:text-is("${reponse}")`);
+      await repondre(page, '#boite', reponse);
       await page.waitForFunction(() => !document.getElementById('boite').open || document.getElementById('boite-texte').textContent === '');
     } else if (e.choix) {
-      // A series' end box: its buttons in their order, answered by a button's text.
+      // A series' end box: its buttons in their order.
       await page.waitForSelector('#choix[open]');
       const vue = await page.evaluate(() => ({
         titre: document.getElementById('choix-titre').textContent,
@@ -99,8 +111,30 @@ async function jouer(page, etapes, nom) {
       const { reponse, pendant, ...attendue } = e.choix;
       assert.deepEqual(vue, attendue, ou);
       if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
-      await page.click(`#choix .boutons button:text-is("${reponse}")`);
+      await repondre(page, '#choix', reponse);
       await page.waitForFunction(() => !document.getElementById('choix').open || document.getElementById('choix-texte').textContent === '');
+    } else if (e.nombre) {
+      // The number prompt: `saisie` put in its field (as a paste would, unfiltered), then the
+      // answer; a prompt that refuses the entry stays open.
+      await page.waitForSelector('#nombre[open]');
+      const vue = await page.evaluate(() => ({
+        titre: document.getElementById('nombre-titre').textContent,
+        texte: document.getElementById('nombre-texte').textContent,
+        boutons: [...document.querySelectorAll('#nombre .boutons button')].map((b) => b.textContent),
+        valeur: document.getElementById('nombre-valeur').value,
+      }));
+      const { reponse, pendant, saisie, refuse, ...attendue } = e.nombre;
+      assert.deepEqual(vue, attendue, ou);
+      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
+      if (saisie !== undefined) await page.fill('#nombre-valeur', saisie);
+      const fermetures = await page.evaluate(() => window.fermeturesNombre);
+      await repondre(page, '#nombre', reponse);
+      // Counted by the dialog's close events: a prompt closed and asked again is no refusal.
+      const fermee = await page.evaluate(async (avant) => {
+        await new Promise((r) => setTimeout(r, 50));
+        return window.fermeturesNombre > avant;
+      }, fermetures);
+      assert.equal(fermee, !refuse, `${ou} : ${refuse ? "la demande s'est fermée" : 'la demande reste ouverte'}`);
     } else if (e.attendu) {
       await verifier(page, e.attendu, ou);
     } else {
