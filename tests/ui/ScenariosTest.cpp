@@ -86,6 +86,10 @@ QStringList ScenariosTest::ecarts(const QJsonObject& attendu) const {
             voulus.sort();
             vus.sort();
             if (voulus != vus) e << QStringLiteral("rouges : %1 au lieu de %2").arg(vus.join(", "), voulus.join(", "));
+        } else if (cle == "carte") {  // what a screen reader says of the map
+            const QString vu = fenetre->findChild<MapView*>("Image")->accessibleName();
+            if (vu != it.value().toString())
+                e << QStringLiteral("carte : '%1' au lieu de '%2'").arg(vu, it.value().toString());
         } else if (cle == "selection") {
             const QList<QListWidgetItem*> choisies = liste()->selectedItems();
             const QJsonValue vue = choisies.isEmpty() ? QJsonValue() : QJsonValue(choisies.first()->text());
@@ -117,14 +121,19 @@ void ScenariosTest::agir(const QJsonObject& etape) {
     } else if (etape.contains("frappe")) {
         liste()->setFocus();
         QTest::keyClicks(liste(), etape["frappe"].toString());
-    } else if (etape.contains("touche")) {
-        static const QHash<QString, Qt::Key> touches{{"ArrowDown", Qt::Key_Down},
-                                                     {"ArrowUp", Qt::Key_Up},
-                                                     {"Backspace", Qt::Key_Backspace},
-                                                     {"Enter", Qt::Key_Return}};
-        QVERIFY2(touches.contains(etape["touche"].toString()), qPrintable(etape["touche"].toString()));
-        liste()->setFocus();
-        QTest::keyClick(liste(), touches.value(etape["touche"].toString()));
+    } else if (etape.contains("touche") || etape.contains("clavier")) {
+        // "touche": a key in the list; "clavier": a key to whatever has the keyboard focus.
+        static const QHash<QString, Qt::Key> touches{
+            {"ArrowDown", Qt::Key_Down},   {"ArrowUp", Qt::Key_Up},          {"ArrowLeft", Qt::Key_Left},
+            {"ArrowRight", Qt::Key_Right}, {"Backspace", Qt::Key_Backspace}, {"Enter", Qt::Key_Return},
+            {"Tab", Qt::Key_Tab}};
+        const bool dansListe = etape.contains("touche");
+        const QString touche = etape[dansListe ? "touche" : "clavier"].toString();
+        QVERIFY2(touches.contains(touche), qPrintable(touche));
+        if (dansListe) liste()->setFocus();
+        QWidget* cible = dansListe ? liste() : QApplication::focusWidget();
+        QVERIFY2(cible, "aucun widget n'a le clavier");
+        QTest::keyClick(cible, touches.value(touche));
     } else if (etape.contains("pause")) {
         QTest::qWait(etape["pause"].toInt());
     } else if (etape.contains("menu")) {

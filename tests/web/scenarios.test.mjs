@@ -23,6 +23,7 @@ async function etat(page) {
       Label1: t('Label1'), Label2: t('Label2'),
       Label3: t('Label3'), Label4: t('Label4'), Label8: t('Label8'), Label10: t('Label10'), Label11: t('Label11'),
       selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
+      carte: document.getElementById('Image').getAttribute('aria-label'),
     };
   });
 }
@@ -76,6 +77,8 @@ async function jouer(page, etapes, nom) {
     } else if (e.touche) {
       await page.focus('#ListBox21');
       await page.keyboard.press(e.touche);
+    } else if (e.clavier) {
+      await page.keyboard.press(e.clavier);
     } else if (e.pause) {
       await page.waitForTimeout(e.pause);
     } else if (e.menu) {
