@@ -24,7 +24,13 @@ const TEXTE_CARTE_ABSENTE = 'Cette carte n\'a pas pu être chargée : hors ligne
 // The number prompt's message for what is not a number in its range.
 const texteNombreInvalide = (min, max) => `Entrez un nombre entier de ${min} à ${max}.`;
 
-const $ = (id) => document.getElementById(id);
+// The boxes wait in a template until the map is shown (see installerBoites): a lookup of
+// one of them before that puts them in first.
+const installerBoites = () => {
+  const modele = document.getElementById('boites');
+  if (modele) modele.replaceWith(modele.content);
+};
+const $ = (id) => document.getElementById(id) ?? (installerBoites(), document.getElementById(id));
 const canvas = $('Image');
 const liste = $('ListBox21');
 const NOM_CARTE = canvas.getAttribute('aria-label');
@@ -820,9 +826,20 @@ async function demarrer() {
     },
     menuCarte,
   };
+  // The module compiled and the picture read by amorce.js when it ran first.
+  const amorce = window.zarkaneAmorce;
+  let echecModule = null;
+  const moduleEchoue = new Promise((_, rejeter) => { echecModule = rejeter; });
+  const options = { fenetre };
+  if (amorce) {
+    options.instantiateWasm = (imports, recevoir) => {
+      amorce.module.then((m) => WebAssembly.instantiate(m, imports)).then((i) => recevoir(i), echecModule);
+      return {};
+    };
+  }
   let bmp;
   try {
-    [M, bmp] = await Promise.all([creerZarkane({ fenetre }), lireCarte()]);
+    [M, bmp] = await Promise.all([Promise.race([creerZarkane(options), moduleEchoue]), amorce ? amorce.carte : lireCarte()]);
   } catch (e) {
     erreur(`Zarkane n'a pas pu démarrer : ${e.message ?? e}`);
     return;
@@ -834,26 +851,35 @@ async function demarrer() {
   M._free(ptr);
   if (echec) return;
   performance.mark('zarkane-demarre');
-  echelleVue = prendreAffichage(affichageVoulu, await affichage);
+  // The view starts at 1×: only another scale has a picture to take.
+  echelleVue = affichageVoulu > 1 ? prendreAffichage(affichageVoulu, await affichage) : 1;
   document.documentElement.dataset.echelle = String(echelleVue);
   configurerCanvas();
   peindre();
   ecouterDensite();
   window.addEventListener('resize', () => { if (!termine) suivreDensite(); });
   performance.mark('zarkane-interactif');
-  // The menus the start-up adds, once the map is on the screen.
-  await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+  // The menus the start-up adds, once the map is on the screen; the frame that shows it is
+  // marked for the measures (bench/README.md).
+  await new Promise((r) => requestAnimationFrame(() => {
+    performance.mark('zarkane-image');
+    setTimeout(r);
+  }));
+  installerBoites();
   M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
 }
 
-demarrer();
+const demarrage = demarrer();
 
 // The service worker keeps the site's files; the picture for this screen's density was fetched
 // before it ran, so it is asked for once more through it, to be kept too.
 if ('serviceWorker' in navigator) {
   const garderAffichage = () => { if (echelleVue > 1) fetch(nomAffichage(echelleVue)).catch(() => {}); };
-  window.addEventListener('load', () => {
+  // Once the page has loaded and the program has started: the worker's first copies do not
+  // compete with the start.
+  const charge = document.readyState === 'complete' ? Promise.resolve() : new Promise((r) => window.addEventListener('load', r, { once: true }));
+  Promise.all([charge, demarrage.catch((e) => console.error(e))]).then(() => {
     navigator.serviceWorker.register('sw.js')
       .then(() => navigator.serviceWorker.ready)
       .then(() => {
