@@ -109,6 +109,21 @@ demarrer_xvfb() {
   return 1
 }
 
+# The screenshot scripts' arguments, [FOLDER] [FACTOR...]: sets `dossier` (made; default
+# build/captures, a relative one taken from the caller's folder) and `facteurs` (default: the
+# factors given before --).  Usage: arguments_captures 1 1.5 2 -- "$@"
+arguments_captures() {
+  local defaut=()
+  while [ "$1" != -- ]; do defaut+=("$1"); shift; done
+  shift
+  dossier=build/captures
+  [ -z "${1:-}" ] || dossier=$(cd "$dossier_appel" && realpath -m "$1")
+  shift || true
+  facteurs=("$@")
+  [ ${#facteurs[@]} -gt 0 ] || facteurs=("${defaut[@]}")
+  mkdir -p "$dossier"
+}
+
 # Waits for the program's main window and puts its id in `fenetre`.
 attendre_fenetre() {
   fenetre=""

@@ -10,12 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 [ -x build/app/zarkane ] || bash scripts/build.sh
 
-dossier="${1:-build/captures}"
-[ -z "${1:-}" ] || dossier=$(cd "$dossier_appel" && realpath -m "$1")
-shift || true
-facteurs=("$@")
-[ ${#facteurs[@]} -gt 0 ] || facteurs=(1 1.5 2)
-mkdir -p "$dossier"
+arguments_captures 1 1.5 2 -- "$@"
 demarrer_xvfb 3000x2200
 
 # Reference points (map pixels, atlas/TableWilayas.cpp) of series 1's wilayas, in its order:
