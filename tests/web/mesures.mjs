@@ -3,7 +3,7 @@
 // only the map picture, press to painted red, what runs while idle, the fill in WebAssembly
 // against the native build. Usage: node tests/web/mesures.mjs [idle seconds, default 30]
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 import { lancer, lireCarte, RACINE, servir, SITE, tableWilayas } from './outils.mjs';
@@ -49,6 +49,10 @@ writeFileSync(join(siteMesure, 'carte', 'algerie.png'), png(lireCarte()));
 writeFileSync(join(siteMesure, 'reference.html'),
   '<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>Carte</title></head>' +
   '<body><img id="carte" src="carte/algerie.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n');
+// For the record, the window's own page without any script: its first frame is what laying out
+// the window costs before the program does anything.
+writeFileSync(join(siteMesure, 'fenetre.html'),
+  readFileSync(join(SITE, 'index.html'), 'utf8').replace(/<script\b[^>]*><\/script>\n?/g, '').replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''));
 
 const site = await servir(siteMesure, { journal: true });
 const navigateur = await lancer();
@@ -97,10 +101,13 @@ const peinture = {
       document.getElementById('carte').decode().then(() => requestAnimationFrame(() => { window.__peinte = performance.now(); }));
     });
   },
+  fenetre: () => {
+    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => { window.__peinte = performance.now(); }));
+  },
 };
-const temps = { zarkane: [], reference: [] };
-for (let tour = 0; tour < 9; ++tour) {
-  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html']]) {
+const temps = { zarkane: [], reference: [], fenetre: [] };
+for (let tour = 0; tour < 15; ++tour) {
+  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html'], ['fenetre', 'fenetre.html']]) {
     const { contexte, page } = await nouvellePage(1);
     await page.addInitScript(peinture[nom]);
     await page.goto(site.url + chemin);
@@ -112,6 +119,7 @@ for (let tour = 0; tour < 9; ++tour) {
 resultats.premierePeinture = {
   zarkaneMs: mediane(temps.zarkane), referenceMs: mediane(temps.reference),
   rapport: mediane(temps.zarkane) / mediane(temps.reference), tours: temps.zarkane.length,
+  fenetreSansProgrammeMs: mediane(temps.fenetre),
 };
 
 // ---- press to painted red, density 1 -------------------------------------------------------
