@@ -341,3 +341,45 @@ test('écran de téléphone : la fenêtre entière est réduite à la largeur, e
     assert.equal(await page.textContent('#Label10'), 'Tiaret');
     assert.deepEqual(await rougesSur(page, [[w.x, w.y]]), [true]);
   }));
+
+// The start with what a server might do to its first files: the module and the picture are
+// begun by amorce.js; without it the page does both itself; a module the server does not name
+// application/wasm is compiled from its bytes; a module that does not come gives the error box.
+describe('le démarrage, quel que soit le serveur', () => {
+  const cas = [
+    { nom: 'sans amorce.js, la page compile le module elle-même', route: 'amorce.js', reponse: { status: 404, body: '' }, demarre: true },
+    { nom: 'un module servi sans le type application/wasm est compilé depuis ses octets', route: 'zarkane.wasm', type: 'application/octet-stream', demarre: true },
+    { nom: 'un module absent donne la boîte d\'erreur, sans rien de plus', route: 'zarkane.wasm', reponse: { status: 404, body: '' }, demarre: false },
+  ];
+  for (const c of cas) {
+    test(c.nom, async () => {
+      const contexte = await navigateur.navigateur.newContext({ viewport: { width: 760, height: 700 } });
+      try {
+        await contexte.route(`**/${c.route}`, async (route) => {
+          if (c.reponse) return route.fulfill(c.reponse);
+          const r = await route.fetch();
+          return route.fulfill({ response: r, headers: { ...r.headers(), 'content-type': c.type } });
+        });
+        const page = await contexte.newPage();
+        const erreurs = [];
+        page.on('pageerror', (e) => erreurs.push(String(e)));
+        page.on('console', (m) => { if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) erreurs.push(m.text()); });
+        await page.goto(navigateur.site.url);
+        if (c.demarre) {
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+          const w = table[ligne('Oran')];
+          await appuyer(page, w.x + 0.5, w.y + 0.5);
+          assert.equal(await page.textContent('#Label10'), 'Oran');
+          assert.deepEqual(await pixelsRouges(page), region(carte, w.x, w.y));
+        } else {
+          await page.waitForSelector('#erreur[open]');
+          assert.match(await page.textContent('#erreur-texte'), /^Zarkane n'a pas pu démarrer : .*404/);
+          assert.equal(await page.evaluate(() => document.documentElement.dataset.etat), undefined);
+        }
+        assert.deepEqual(erreurs, []);
+      } finally {
+        await contexte.close();
+      }
+    });
+  }
+});
