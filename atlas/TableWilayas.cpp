@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 
+#include <exception>
 #include <string>
 
 namespace zarkane {
@@ -81,6 +82,18 @@ const std::string& TableWilayas::codePostal(std::int32_t r) const { return cellu
 
 Point TableWilayas::pointReference(std::int32_t r) const {
     return {convertirCoordonnee(cellule(ListBox23, r)), convertirCoordonnee(cellule(ListBox24, r))};
+}
+
+std::vector<Point> TableWilayas::pointsReference() const {
+    std::vector<Point> points;
+    for (std::int32_t r = 0; r < nombre(); ++r) {
+        Point p{-1, -1};
+        try {
+            p = pointReference(r);
+        } catch (const std::exception&) {}
+        points.push_back(p);
+    }
+    return points;
 }
 
 }  // namespace zarkane

@@ -30,6 +30,9 @@ public:
     const std::string& codePostal(std::int32_t r) const;
     // Converted afresh on every call; throws ErreurConversion for a cell that is not a number.
     Point pointReference(std::int32_t r) const;
+    // Every row's reference point, (-1, -1) for a row whose cells do not convert: such a row has
+    // no region, and its error shows when the program itself reads that point.
+    std::vector<Point> pointsReference() const;
 
     std::vector<std::string> ListBox21;  // names, also the visible list
     std::vector<std::string> ListBox22;  // postal codes

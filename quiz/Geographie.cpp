@@ -2,25 +2,9 @@
 
 #include "atlas/Regions.h"
 
-#include <exception>
-
 namespace zarkane {
 
 namespace {
-
-std::vector<Point> lireReferences(const TableWilayas& table) {
-    std::vector<Point> r;
-    for (std::int32_t i = 0; i < table.nombre(); ++i) {
-        Point p{-1, -1};
-        try {
-            p = table.pointReference(i);
-        } catch (const std::exception&) {
-            // that row has no region; its error shows when the program itself reads the point
-        }
-        r.push_back(p);
-    }
-    return r;
-}
 
 // The atlas's labelling, on a copy of the picture with its red region white again.
 std::vector<std::int32_t> etiqueter(const Bitmap& image, const std::vector<Point>& references) {
@@ -36,7 +20,7 @@ std::vector<std::int32_t> etiqueter(const Bitmap& image, const std::vector<Point
 Geographie::Geographie(const Bitmap& image, const TableWilayas& table)
     : largeur_(image.largeur()),
       hauteur_(image.hauteur()),
-      references_(lireReferences(table)),
+      references_(table.pointsReference()),
       lignes_(etiqueter(image, references_)),
       voisinage_(calculerVoisinage(image, lignes_, table.nombre())) {}
 

@@ -74,17 +74,8 @@ void resserrer(QLabel* l, int ecart = 0) {
 
 // The display pictures for high-density screens; a missing one leaves that scale to the 1× picture.
 std::unique_ptr<AffichageCarte> chargerAffichages(const Carte& carte, std::string_view fichier = "algerie.bmp") {
-    std::vector<Point> references;
-    for (int r = 0; r < carte.table().nombre(); ++r) {
-        // A row whose point does not convert has no display region; its error shows when the
-        // program itself reads that point.
-        Point p{-1, -1};
-        try {
-            p = carte.table().pointReference(r);
-        } catch (const std::exception&) {}
-        references.push_back(p);
-    }
-    auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(), std::move(references));
+    auto a = std::make_unique<AffichageCarte>(carte.image().largeur(), carte.image().hauteur(),
+                                              carte.table().pointsReference());
     // <name>-2x.png and <name>-3x.png beside <name>.bmp.
     const QString nom = QString::fromUtf8(fichier.data(), static_cast<qsizetype>(fichier.size())).chopped(4);
     for (int echelle : {2, 3})

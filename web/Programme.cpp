@@ -63,20 +63,6 @@ int garde(F&& f) {
     return 1;
 }
 
-std::vector<Point> references(const Carte& carte) {
-    std::vector<Point> v;
-    for (int r = 0; r < carte.table().nombre(); ++r) {
-        // A row whose point does not convert has no display region; its error shows when
-        // the program itself reads that point.
-        Point ref{-1, -1};
-        try {
-            ref = carte.table().pointReference(r);
-        } catch (const std::exception&) {}
-        v.push_back(ref);
-    }
-    return v;
-}
-
 std::string texte(std::string_view t) { return std::string(t); }
 
 }  // namespace
@@ -93,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
         p.fenetre = std::make_unique<FenetreWeb>(p.carte->table().ListBox21, generees::nomsArabes48());
         p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
         p.modes->demarrer();
-        p.vue = std::make_unique<VueCarte>(p.carte->image(), references(*p.carte));
+        p.vue = std::make_unique<VueCarte>(p.carte->image(), p.carte->table().pointsReference());
     });
 }
 
@@ -125,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE int zk_edition(int numero, const std::uint8_t* bmp, int tai
         const DonneesEdition& d = donneesEdition(e);
         auto carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))),
                                              e == Edition::Wilayas48 ? TableWilayas() : TableWilayas(d.colonnes));
-        auto vue = std::make_unique<VueCarte>(carte->image(), references(*carte));
+        auto vue = std::make_unique<VueCarte>(carte->image(), carte->table().pointsReference());
 
         p.modes->Apprentissage1Click();
         const std::int32_t prochaineSerie = p.modes->prochaineSerie();

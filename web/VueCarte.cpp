@@ -118,17 +118,23 @@ VueCarte::Zone VueCarte::curseur(std::int32_t ligne, std::span<const std::int32_
     const auto dedans = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < w && y < h && lignes[static_cast<std::size_t>(y) * w + x] == ligne;
     };
-    int gauche = w, haut = h, droite = -1, bas = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (dedans(x, y)) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-                haut = std::min(haut, y);
-                bas = std::max(bas, y);
-            }
-    if (droite < 0) return {};
-    const Zone z{gauche, haut, droite - gauche + 1, bas - haut + 1};
+    // The region's box: the display labelling keeps it; at 1× it is found from the labels given.
+    Regions::Cadre c;
+    if (echelle_ > 1) {
+        if (ligne < regions_.nombre()) c = regions_.cadre(ligne);
+    } else {
+        c = {w, h, -1, -1};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (dedans(x, y)) {
+                    c.gauche = std::min(c.gauche, x);
+                    c.droite = std::max(c.droite, x);
+                    c.haut = std::min(c.haut, y);
+                    c.bas = std::max(c.bas, y);
+                }
+    }
+    if (c.vide()) return {};
+    const Zone z{c.gauche, c.haut, c.largeur(), c.hauteur()};
     rgba.assign(static_cast<std::size_t>(z.largeur) * z.hauteur * 4, 0);
     for (int y = z.y; y < z.y + z.hauteur; ++y)
         for (int x = z.x; x < z.x + z.largeur; ++x) {

@@ -58,6 +58,29 @@ async function repondre(page, boite, reponse) {
   else await page.click(`${boite} .boutons button:visible:text-is("${reponse}")`);
 }
 
+// What box `id` shows once open: title, text, its visible buttons, and for the message box
+// its icon, for the number prompt its field.
+function vueBoite(id) {
+  const d = document.getElementById(id);
+  const vue = {
+    titre: document.getElementById(`${id}-titre`).textContent,
+    texte: document.getElementById(`${id}-texte`).textContent,
+  };
+  if (id === 'boite') vue.icone = ['information', 'question'].filter((i) => getComputedStyle(d.querySelector(`.icone.${i}`)).display !== 'none').join();
+  vue.boutons = [...d.querySelectorAll('.boutons button')].filter((b) => !b.hidden).map((b) => b.textContent);
+  if (id === 'nombre') vue.valeur = document.getElementById('nombre-valeur').value;
+  return vue;
+}
+
+// Waits for box `id`, compares what it shows with the step's expectation and checks the window
+// behind it (`pendant`); returns the step's other fields (the answer and what goes with it).
+async function boiteOuverte(page, id, { reponse, pendant, saisie, refuse, ...attendue }, ou) {
+  await page.waitForSelector(`#${id}[open]`);
+  assert.deepEqual(await page.evaluate(vueBoite, id), attendue, ou);
+  if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
+  return { reponse, saisie, refuse };
+}
+
 async function jouer(page, etapes, nom) {
   table = tables[48];
   await page.evaluate(() => {
@@ -87,48 +110,16 @@ async function jouer(page, etapes, nom) {
       await page.click(`#${e.menu}`);
       const edition = /^Wilayas(\d+)$/.exec(e.menu);
       if (edition) table = tables[edition[1]];
-    } else if (e.boite) {
-      await page.waitForSelector('#boite[open]');
-      const vue = await page.evaluate(() => {
-        const d = document.getElementById('boite');
-        return {
-          titre: d.querySelector('#boite-titre').textContent,
-          texte: d.querySelector('#boite-texte').textContent,
-          icone: ['information', 'question'].filter((i) => getComputedStyle(d.querySelector(`.icone.${i}`)).display !== 'none').join(),
-          boutons: [...d.querySelectorAll('.boutons button')].filter((b) => !b.hidden).map((b) => b.textContent),
-        };
-      });
-      const { reponse, pendant, ...attendue } = e.boite;
-      assert.deepEqual(vue, attendue, ou);
-      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
-      await repondre(page, '#boite', reponse);
-      await page.waitForFunction(() => !document.getElementById('boite').open || document.getElementById('boite-texte').textContent === '');
-    } else if (e.choix) {
-      // A series' end box: its buttons in their order.
-      await page.waitForSelector('#choix[open]');
-      const vue = await page.evaluate(() => ({
-        titre: document.getElementById('choix-titre').textContent,
-        texte: document.getElementById('choix-texte').textContent,
-        boutons: [...document.querySelectorAll('#choix .boutons button')].map((b) => b.textContent),
-      }));
-      const { reponse, pendant, ...attendue } = e.choix;
-      assert.deepEqual(vue, attendue, ou);
-      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
-      await repondre(page, '#choix', reponse);
-      await page.waitForFunction(() => !document.getElementById('choix').open || document.getElementById('choix-texte').textContent === '');
+    } else if (e.boite || e.choix) {
+      // A message box, or a series' end box with its buttons in their order.
+      const id = e.boite ? 'boite' : 'choix';
+      const { reponse } = await boiteOuverte(page, id, e.boite ?? e.choix, ou);
+      await repondre(page, `#${id}`, reponse);
+      await page.waitForFunction((i) => !document.getElementById(i).open || document.getElementById(`${i}-texte`).textContent === '', id);
     } else if (e.nombre) {
       // The number prompt: `saisie` put in its field (as a paste would, unfiltered), then the
       // answer; a prompt that refuses the entry stays open.
-      await page.waitForSelector('#nombre[open]');
-      const vue = await page.evaluate(() => ({
-        titre: document.getElementById('nombre-titre').textContent,
-        texte: document.getElementById('nombre-texte').textContent,
-        boutons: [...document.querySelectorAll('#nombre .boutons button')].map((b) => b.textContent),
-        valeur: document.getElementById('nombre-valeur').value,
-      }));
-      const { reponse, pendant, saisie, refuse, ...attendue } = e.nombre;
-      assert.deepEqual(vue, attendue, ou);
-      if (pendant) await verifier(page, pendant, `${ou} (boîte ouverte)`);
+      const { reponse, saisie, refuse } = await boiteOuverte(page, 'nombre', e.nombre, ou);
       if (saisie !== undefined) await page.fill('#nombre-valeur', saisie);
       const fermetures = await page.evaluate(() => window.fermeturesNombre);
       await repondre(page, '#nombre', reponse);

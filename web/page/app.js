@@ -125,15 +125,21 @@ async function chargerAffichage(echelle, fichier = fichierCarte) {
   return ctx.getImageData(0, 0, c.width, c.height);
 }
 
+// Calls `f` with the address of a copy of `octets` in the module's memory, freed after.
+function avecCopie(octets, f) {
+  const ptr = M._malloc(octets.length);
+  try {
+    M.HEAPU8.set(octets, ptr);
+    return f(ptr);
+  } finally {
+    M._free(ptr);
+  }
+}
+
 // Takes the display picture at `echelle` into the module; 1 (the 1× picture) if it fails.
 function prendreAffichage(echelle, image) {
-  if (echelle > 1 && image) {
-    const ptr = M._malloc(image.data.length);
-    M.HEAPU8.set(image.data, ptr);
-    const pris = M._zk_echelle(echelle, ptr, image.width, image.height);
-    M._free(ptr);
-    if (pris) return echelle;
-  }
+  if (echelle > 1 && image && avecCopie(image.data, (ptr) => M._zk_echelle(echelle, ptr, image.width, image.height)))
+    return echelle;
   M._zk_echelle(1, 0, 0, 0);
   return 1;
 }
@@ -518,10 +524,7 @@ async function changerEdition(i) {
     return;
   }
   occupe = false;
-  const ptr = M._malloc(bmp.length);
-  M.HEAPU8.set(bmp, ptr);
-  const echec = M._zk_edition(i, ptr, bmp.length);
-  M._free(ptr);
+  const echec = avecCopie(bmp, (ptr) => M._zk_edition(i, ptr, bmp.length));
   if (!echec) {
     editionCourante = i;
     fichierCarte = fichier;
@@ -766,6 +769,20 @@ async function lireCarte(fichier = fichierCarte) {
   return new Uint8Array(await new Response(flux).arrayBuffer());
 }
 
+// The module, instantiated from amorce.js's compiling when that script ran first. The glue's
+// hook has no way to report a failure, so the instance's failure rejects here directly.
+function creerModule(fenetre) {
+  const amorce = window.zarkaneAmorce;
+  if (!amorce) return creerZarkane({ fenetre });
+  return new Promise((resoudre, rejeter) => {
+    const instantiateWasm = (imports, recevoir) => {
+      amorce.module.then((m) => WebAssembly.instantiate(m, imports)).then((i) => recevoir(i), rejeter);
+      return {};
+    };
+    creerZarkane({ fenetre, instantiateWasm }).then(resoudre, rejeter);
+  });
+}
+
 async function demarrer() {
   ajusterFenetre();
   affichageVoulu = echellePour(ratioCarte());
@@ -826,29 +843,17 @@ async function demarrer() {
     },
     menuCarte,
   };
-  // The module compiled and the picture read by amorce.js when it ran first.
-  const amorce = window.zarkaneAmorce;
-  let echecModule = null;
-  const moduleEchoue = new Promise((_, rejeter) => { echecModule = rejeter; });
-  const options = { fenetre };
-  if (amorce) {
-    options.instantiateWasm = (imports, recevoir) => {
-      amorce.module.then((m) => WebAssembly.instantiate(m, imports)).then((i) => recevoir(i), echecModule);
-      return {};
-    };
-  }
+  // The picture read by amorce.js when it ran first.
+  const carte = window.zarkaneAmorce?.carte ?? lireCarte();
   let bmp;
   try {
-    [M, bmp] = await Promise.all([Promise.race([creerZarkane(options), moduleEchoue]), amorce ? amorce.carte : lireCarte()]);
+    [M, bmp] = await Promise.all([creerModule(fenetre), carte]);
   } catch (e) {
     erreur(`Zarkane n'a pas pu démarrer : ${e.message ?? e}`);
     return;
   }
   performance.mark('zarkane-module');
-  const ptr = M._malloc(bmp.length);
-  M.HEAPU8.set(bmp, ptr);
-  const echec = M._zk_demarrer(ptr, bmp.length);
-  M._free(ptr);
+  const echec = avecCopie(bmp, (ptr) => M._zk_demarrer(ptr, bmp.length));
   if (echec) return;
   performance.mark('zarkane-demarre');
   // The view starts at 1×: only another scale has a picture to take.
