@@ -355,6 +355,8 @@ describe('le démarrage, quel que soit le serveur', () => {
     test(c.nom, async () => {
       const contexte = await navigateur.navigateur.newContext({ viewport: { width: 760, height: 700 } });
       try {
+        // The service worker's copies of the site go through the route too, and may still be
+        // in flight when the test ends: the route is taken away before the context closes.
         await contexte.route(`**/${c.route}`, async (route) => {
           if (c.reponse) return route.fulfill(c.reponse);
           const r = await route.fetch();
@@ -378,6 +380,7 @@ describe('le démarrage, quel que soit le serveur', () => {
         }
         assert.deepEqual(erreurs, []);
       } finally {
+        await contexte.unrouteAll({ behavior: 'ignoreErrors' });
         await contexte.close();
       }
     });
