@@ -53,6 +53,33 @@ writeFileSync(join(siteMesure, 'reference.html'),
 // the window costs before the program does anything.
 writeFileSync(join(siteMesure, 'fenetre.html'),
   readFileSync(join(SITE, 'index.html'), 'utf8').replace(/<script\b[^>]*><\/script>\n?/g, '').replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''));
+// And the floor of this window with no program in it: the same page, whose only script fetches
+// and inflates the shipped 1× picture and puts it on the map's canvas, as the program's first
+// frame shows it. Whatever the module and the core cost comes on top of this page's time.
+writeFileSync(join(siteMesure, 'plancher.js'), `(() => {
+  fetch('carte/algerie.bmp.gz')
+    .then((r) => new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
+    .then((o) => {
+      const bmp = new Uint8Array(o);
+      const v = new DataView(o);
+      const debut = v.getUint32(10, true), l = v.getInt32(18, true), h = v.getInt32(22, true);
+      const pas = Math.ceil((l * 3) / 4) * 4;
+      const image = new ImageData(l, h);
+      for (let y = 0; y < h; ++y)
+        for (let x = 0; x < l; ++x) {
+          const s = debut + (h - 1 - y) * pas + 3 * x, d = 4 * (y * l + x);
+          image.data.set([bmp[s + 2], bmp[s + 1], bmp[s], 255], d);
+        }
+      const canvas = document.getElementById('Image');
+      canvas.width = l;
+      canvas.height = h;
+      canvas.getContext('2d', { alpha: false }).putImageData(image, 0, 0);
+      requestAnimationFrame(() => { window.__peinte = performance.now(); });
+    });
+})();
+`);
+writeFileSync(join(siteMesure, 'plancher.html'),
+  readFileSync(join(siteMesure, 'fenetre.html'), 'utf8').replace('</title>', '</title>\n<script src="plancher.js" async></script>\n<link rel="preload" href="carte/algerie.bmp.gz" as="fetch" crossorigin>'));
 
 const site = await servir(siteMesure, { journal: true });
 const navigateur = await lancer();
@@ -104,10 +131,11 @@ const peinture = {
   fenetre: () => {
     document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => { window.__peinte = performance.now(); }));
   },
+  plancher: () => {},
 };
-const temps = { zarkane: [], reference: [], fenetre: [] };
+const temps = { zarkane: [], reference: [], fenetre: [], plancher: [] };
 for (let tour = 0; tour < 15; ++tour) {
-  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html'], ['fenetre', 'fenetre.html']]) {
+  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html'], ['fenetre', 'fenetre.html'], ['plancher', 'plancher.html']]) {
     const { contexte, page } = await nouvellePage(1);
     await page.addInitScript(peinture[nom]);
     await page.goto(site.url + chemin);
@@ -120,6 +148,8 @@ resultats.premierePeinture = {
   zarkaneMs: mediane(temps.zarkane), referenceMs: mediane(temps.reference),
   rapport: mediane(temps.zarkane) / mediane(temps.reference), tours: temps.zarkane.length,
   fenetreSansProgrammeMs: mediane(temps.fenetre),
+  fenetreImageSeuleMs: mediane(temps.plancher),
+  rapportFenetreImageSeule: mediane(temps.plancher) / mediane(temps.reference),
 };
 
 // ---- press to painted red, density 1 -------------------------------------------------------
