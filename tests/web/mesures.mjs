@@ -65,10 +65,14 @@ writeFileSync(join(siteMesure, 'plancher.js'), `(() => {
       const debut = v.getUint32(10, true), l = v.getInt32(18, true), h = v.getInt32(22, true);
       const pas = Math.ceil((l * 3) / 4) * 4;
       const image = new ImageData(l, h);
+      const rgba = image.data;
       for (let y = 0; y < h; ++y)
         for (let x = 0; x < l; ++x) {
           const s = debut + (h - 1 - y) * pas + 3 * x, d = 4 * (y * l + x);
-          image.data.set([bmp[s + 2], bmp[s + 1], bmp[s], 255], d);
+          rgba[d] = bmp[s + 2];
+          rgba[d + 1] = bmp[s + 1];
+          rgba[d + 2] = bmp[s];
+          rgba[d + 3] = 255;
         }
       const canvas = document.getElementById('Image');
       canvas.width = l;
