@@ -121,13 +121,16 @@ async function jouer(page, etapes, nom) {
       // answer; a prompt that refuses the entry stays open.
       const { reponse, saisie, refuse } = await boiteOuverte(page, 'nombre', e.nombre, ou);
       if (saisie !== undefined) await page.fill('#nombre-valeur', saisie);
-      const fermetures = await page.evaluate(() => window.fermeturesNombre);
+      // The answer either closes the prompt (counted by the dialog's close events, so that a
+      // prompt closed and asked again is no refusal) or marks its field invalid again.
+      const fermetures = await page.evaluate(() => {
+        document.getElementById('nombre-valeur').removeAttribute('aria-invalid');
+        return window.fermeturesNombre;
+      });
       await repondre(page, '#nombre', reponse);
-      // Counted by the dialog's close events: a prompt closed and asked again is no refusal.
-      const fermee = await page.evaluate(async (avant) => {
-        await new Promise((r) => setTimeout(r, 50));
-        return window.fermeturesNombre > avant;
-      }, fermetures);
+      await page.waitForFunction((avant) => window.fermeturesNombre > avant
+        || document.getElementById('nombre-valeur').getAttribute('aria-invalid') === 'true', fermetures);
+      const fermee = await page.evaluate((avant) => window.fermeturesNombre > avant, fermetures);
       assert.equal(fermee, !refuse, `${ou} : ${refuse ? "la demande s'est fermée" : 'la demande reste ouverte'}`);
     } else if (e.attendu) {
       await verifier(page, e.attendu, ou);
