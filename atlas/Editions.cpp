@@ -5,11 +5,11 @@
 namespace zarkane {
 
 const DonneesEdition& donneesEdition(Edition e) {
-    static const DonneesEdition e48{Edition::Wilayas48,       "48 wilayas (1984)", 48,   tableLivree(),
+    static const DonneesEdition e48{Edition::Wilayas48,       T::Edition48, 48,   tableLivree(),
                                     generees::nomsArabes48(), "algerie.bmp",       false};
-    static const DonneesEdition e58{Edition::Wilayas58,       "58 wilayas (2019)", 58,  generees::colonnes58(),
+    static const DonneesEdition e58{Edition::Wilayas58,       T::Edition58, 58,  generees::colonnes58(),
                                     generees::nomsArabes58(), "algerie-58.bmp",    true};
-    static const DonneesEdition e69{Edition::Wilayas69,       "69 wilayas (2027)", 69,  generees::colonnes69(),
+    static const DonneesEdition e69{Edition::Wilayas69,       T::Edition69, 69,  generees::colonnes69(),
                                     generees::nomsArabes69(), "algerie-69.bmp",    true};
     switch (e) {
     case Edition::Wilayas48: return e48;

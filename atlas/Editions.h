@@ -2,6 +2,8 @@
 
 #include "TableWilayas.h"
 
+#include "textes/Catalogue.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,7 @@ inline constexpr std::array kEditions{Edition::Wilayas48, Edition::Wilayas58, Ed
 
 struct DonneesEdition {
     Edition edition;
-    std::string_view titre;  // as the "Carte" menu names it, UTF-8
+    T titre;  // as the "Carte" menu names it
     std::int32_t nombre;     // rows of the table
     const ColonnesSource& colonnes;
     const std::vector<std::string>& nomsArabes;  // UTF-8, one per row

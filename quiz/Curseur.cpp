@@ -1,5 +1,7 @@
 #include "Curseur.h"
 
+#include "textes/Catalogue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -121,17 +123,16 @@ std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne) {
     };
     const int colonne = tiers(r.x, voisinage.gauche, voisinage.droite);
     const int rang = tiers(r.y, voisinage.haut, voisinage.bas);
-    static constexpr const char* kPlaces[3][3] = {
-        {"au nord-ouest", "au nord", "au nord-est"},
-        {"à l'ouest", "au centre", "à l'est"},
-        {"au sud-ouest", "au sud", "au sud-est"},
+    static constexpr T kPlaces[3][3] = {
+        {T::PlaceNordOuest, T::PlaceNord, T::PlaceNordEst},
+        {T::PlaceOuest, T::PlaceCentre, T::PlaceEst},
+        {T::PlaceSudOuest, T::PlaceSud, T::PlaceSudEst},
     };
-    std::string texte = kPlaces[rang][colonne];
-    if (r.cotiere) texte += ", sur la côte";
-    if (r.frontaliere) texte += ", à la frontière";
-    const std::size_t n = r.frontieres.size();
-    texte += ", " + std::to_string(n) + (n > 1 ? " voisines" : " voisine");
-    return texte;
+    std::string place(texte(kPlaces[rang][colonne]));
+    if (r.cotiere) place = formater(T::Enumeration, {place, texte(T::PlaceCote)});
+    if (r.frontaliere) place = formater(T::Enumeration, {place, texte(T::PlaceFrontiere)});
+    const auto n = static_cast<std::int64_t>(r.frontieres.size());
+    return formater(T::Enumeration, {place, formaterPluriel(T::PlaceVoisines, n, {std::to_string(n)})});
 }
 
 }  // namespace zarkane

@@ -3,11 +3,13 @@
 #include "Series.h"
 #include "Textes.h"
 
+#include "textes/Catalogue.h"
+
 #include <utility>
 
 namespace zarkane {
 
-std::string_view nomExercice(Exercice exercice) { return exercice == Exercice::Situer ? kTexteSituer : kTexteNumeros; }
+std::string_view nomExercice(Exercice exercice) { return exercice == Exercice::Situer ? texte(T::Situer) : texte(T::Numeros); }
 
 Exercices::Exercices(Carte& carte, Fenetre& fenetre) : carte_(carte), fenetre_(fenetre) {}
 
@@ -35,8 +37,8 @@ void Exercices::commencerTour(std::vector<std::int32_t> questions) {
     ecrire(Etiquette::Label2, nomExercice(exercice_));
     ecrire(Etiquette::Label3, std::to_string(NbBon));
     ecrire(Etiquette::Label4, std::to_string(NbFaux));
-    ecrire(Etiquette::Label10, kTexteBlanc);
-    ecrire(Etiquette::Label11, kTexteBlanc);
+    ecrire(Etiquette::Label10, texte(T::Blanc));
+    ecrire(Etiquette::Label11, texte(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(true);
     poserQuestion({});
 }
@@ -50,7 +52,8 @@ void Exercices::poserQuestion(const std::string& verdict) {
         exercice_ == Exercice::Situer ? texteOuEst(nom(demandee())) : texteWilayaNumero(demandee() + 1);
     ecrire(Etiquette::Label1, place);
     ecrire(Etiquette::Label8, question);
-    fenetre_.decrireExercice((verdict.empty() ? "" : verdict + ". ") + place + ". " + question);
+    const std::string suite = formater(T::Phrases, {place, question});
+    fenetre_.decrireExercice(verdict.empty() ? suite : formater(T::Phrases, {verdict, suite}));
 }
 
 bool Exercices::designer(std::int32_t ligne, Point p) {
@@ -70,38 +73,38 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
         ecrire(Etiquette::Label4, std::to_string(NbFaux));
         erreurs_.push_back({demandee, ligne});
     }
-    std::string verdict = juste ? std::string(kTexteBonneReponseExercice) : texteDesigne(nom(ligne));
+    std::string verdict = juste ? std::string(texte(T::BonneReponseExercice)) : texteDesigne(nom(ligne));
     if (exercice_ == Exercice::Situer) {
         ecrire(Etiquette::Label10, verdict);
     } else {
         const std::string reponse = texteNumeroNom(demandee + 1, nom(demandee));
         ecrire(Etiquette::Label10, reponse);
-        ecrire(Etiquette::Label11, juste ? kTexteBonneReponseExercice : kTexteReponseFausse);
-        verdict += ", " + reponse;
+        ecrire(Etiquette::Label11, juste ? texte(T::BonneReponseExercice) : texte(T::ReponseFausse));
+        verdict = formater(T::VerdictEtReponse, {verdict, reponse});
     }
     ++rang_;
     if (rang_ < static_cast<std::int32_t>(questions_.size())) {
         poserQuestion(verdict);
         return false;
     }
-    fenetre_.decrireExercice(verdict + ".");
+    fenetre_.decrireExercice(formater(T::Phrase, {verdict}));
     return true;
 }
 
 void Exercices::quitter() {
-    ecrire(Etiquette::Label1, kTexteEnTeteWilayas);
-    ecrire(Etiquette::Label2, kTexteEnTeteCodePostal);
-    ecrire(Etiquette::Label10, kTexteBlanc);
-    ecrire(Etiquette::Label11, kTexteBlanc);
+    ecrire(Etiquette::Label1, texte(T::EnTeteWilayas));
+    ecrire(Etiquette::Label2, texte(T::EnTeteCodePostal));
+    ecrire(Etiquette::Label10, texte(T::Blanc));
+    ecrire(Etiquette::Label11, texte(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(false);
     fenetre_.decrireExercice({});
 }
 
 std::string Exercices::bilan() const {
-    std::string texte = texteBilan(serie_, NbBon, static_cast<std::int32_t>(questions_.size()));
+    std::string resume = texteBilan(serie_, NbBon, static_cast<std::int32_t>(questions_.size()));
     for (const Erreur& e : erreurs_)
-        texte += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
-    return texte;
+        resume += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
+    return resume;
 }
 
 // The red region cleared as ColorierWilaya clears it, with nothing painted in its place.

@@ -27,6 +27,11 @@ public:
     virtual ~Fenetre() = default;
 
     virtual void setCaption(Etiquette label, const std::string& texte) = 0;
+    // Label10 and Label11 name row r of the table: its name and postal code.
+    virtual void afficherLigne(std::int32_t /*r*/, const std::string& nom, const std::string& code) {
+        setCaption(Etiquette::Label10, nom);
+        setCaption(Etiquette::Label11, code);
+    }
 
     virtual std::int32_t ListBox21Count() const = 0;
     virtual std::string ListBox21Item(std::int32_t r) const = 0;

@@ -3,6 +3,8 @@
 #include "Series.h"
 #include "Textes.h"
 
+#include "textes/Catalogue.h"
+
 #include <string>
 #include <utility>
 
@@ -34,10 +36,10 @@ Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
       exercices_(carte, fenetre),
       prochaineSerie_(kPremiereSerie) {}
 
-void Modes::demarrer() { ecrire(Etiquette::Label8, kTexteModeApprentissage); }
+void Modes::demarrer() { ecrire(Etiquette::Label8, texte(T::ModeApprentissage)); }
 
 void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
-    if (boiteOuverte_) return;
+    if (boiteOuverte_ || arret_) return;
     if (enExercice()) {
         // A press on the sea, foreign land or an outline is no answer and changes nothing.
         PointClic = {x, y};
@@ -52,14 +54,14 @@ void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
 
 // Where the button comes up does not matter: the press has already chosen the wilaya.
 void Modes::FormMouseUp(std::int32_t /*x*/, std::int32_t /*y*/) {
-    if (boiteOuverte_ || !Appui) return;
+    if (boiteOuverte_ || arret_ || !Appui) return;
     Appui = false;
     afficherWilaya(carte_.Courant);
     fenetre_.ListBox21Select(carte_.Courant);
 }
 
 void Modes::ListBox21Click() {
-    if (boiteOuverte_) return;  // a choice made while a box is open is dropped, not judged
+    if (boiteOuverte_ || arret_) return;  // a choice made while a box is open is dropped, not judged
     std::int32_t choisie = -1;
     const std::int32_t lignes = fenetre_.ListBox21Count();
     for (std::int32_t r = 0; r < lignes; ++r)
@@ -82,15 +84,17 @@ void Modes::ListBox21Click() {
     if (carte_.canvas().pixel(reference) == clRed) {
         ++NbBon;
         ecrire(Etiquette::Label3, std::to_string(NbBon));
-        ecrire(Etiquette::Label8, kTexteBonneReponse);
+        ecrire(Etiquette::Label8, texte(T::BonneReponse));
     } else {
         ++NbFaux;
         ecrire(Etiquette::Label4, std::to_string(NbFaux));
-        ecrire(Etiquette::Label8, kTexteReponseFausse);
+        ecrire(Etiquette::Label8, texte(T::ReponseFausse));
     }
     afficherWilaya(carte_.Courant);
 
-    if (boite(kTexteContinuer, kBoiteContinuer) == IDYES) {
+    const std::int32_t reponse = boite(texte(T::Continuer), kBoiteContinuer);
+    if (arret_) return;
+    if (reponse == IDYES) {
         PoserQuestion();
         return;
     }
@@ -99,23 +103,24 @@ void Modes::ListBox21Click() {
 }
 
 void Modes::Apprentissage1Click() {
-    if (boiteOuverte_) return;
+    if (boiteOuverte_ || arret_) return;
     quitterExercice();
-    changerDeMode(ModeApprentissage, kTexteModeApprentissage);
+    changerDeMode(ModeApprentissage, texte(T::ModeApprentissage));
 }
 
 void Modes::interrogation1Click() {
-    if (boiteOuverte_) return;
+    if (boiteOuverte_ || arret_) return;
     quitterExercice();
-    changerDeMode(ModeInterrogation, kTexteModeInterrogation);
+    changerDeMode(ModeInterrogation, texte(T::ModeInterrogation));
     // One OK button: however the box is closed, the quiz begins.
-    boite(kTexteIntroduction, kBoiteIntroduction);
+    boite(texte(T::Introduction), kBoiteIntroduction);
+    if (arret_) return;
     PoserQuestion();
 }
 
-std::int32_t Modes::boite(std::string_view texte, std::uint32_t flags) {
+std::int32_t Modes::boite(std::string_view message, std::uint32_t flags) {
     Ouverte ouverte(boiteOuverte_);
-    return fenetre_.MessageBox(std::string(texte), std::string(kTexteModeInterrogation), flags);
+    return fenetre_.MessageBox(std::string(message), std::string(texte(T::ModeInterrogation)), flags);
 }
 
 // Label8 is left alone: from the second question on it still shows the last verdict.
@@ -123,8 +128,8 @@ void Modes::PoserQuestion() {
     const std::int32_t i = generateur_.tirer(carte_.table().nombre());
     carte_.ColorierWilaya(carte_.table().pointReference(i));
     carte_.Courant = i;
-    ecrire(Etiquette::Label10, kTexteBlanc);
-    ecrire(Etiquette::Label11, kTexteBlanc);
+    ecrire(Etiquette::Label10, texte(T::Blanc));
+    ecrire(Etiquette::Label11, texte(T::Blanc));
 }
 
 void Modes::ecrire(Etiquette label, std::string_view texte) { fenetre_.setCaption(label, std::string(texte)); }
@@ -141,19 +146,18 @@ void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
 }
 
 void Modes::afficherWilaya(std::int32_t r) {
-    ecrire(Etiquette::Label10, carte_.table().nom(r));
-    ecrire(Etiquette::Label11, carte_.table().codePostal(r));
+    fenetre_.afficherLigne(r, carte_.table().nom(r), carte_.table().codePostal(r));
 }
 
 // ---- The exercises
 
 void Modes::Situer1Click() {
-    if (boiteOuverte_) return;
+    if (boiteOuverte_ || arret_) return;
     commencerExercice(Exercice::Situer, prochaineSerie_);
 }
 
 void Modes::Numeros1Click() {
-    if (boiteOuverte_) return;
+    if (boiteOuverte_ || arret_) return;
     commencerExercice(Exercice::Numeros, prochaineSerie_);
 }
 
@@ -182,13 +186,13 @@ void Modes::finDeTour() {
         std::vector<std::string> boutons;
         std::vector<Suite> suites;
         if (!exercices_.erreurs().empty()) {
-            boutons.emplace_back(kTexteRevoirErreurs);
+            boutons.emplace_back(texte(T::RevoirErreurs));
             suites.push_back(Suite::Revoir);
         }
-        for (const auto& [texte, suite] :
-             {std::pair{kTexteSerieSuivante, Suite::Suivante}, std::pair{kTexteAutreSerie, Suite::Autre},
-              std::pair{kTexteTerminer, Suite::Terminer}}) {
-            boutons.emplace_back(texte);
+        for (const auto& [libelle, suite] :
+             {std::pair{texte(T::SerieSuivante), Suite::Suivante}, std::pair{texte(T::AutreSerie), Suite::Autre},
+              std::pair{texte(T::Terminer), Suite::Terminer}}) {
+            boutons.emplace_back(libelle);
             suites.push_back(suite);
         }
         const std::string titre(nomExercice(exercices_.exercice()));
@@ -197,6 +201,7 @@ void Modes::finDeTour() {
             Ouverte ouverte(boiteOuverte_);
             reponse = fenetre_.BoiteChoix(exercices_.bilan(), titre, boutons);
         }
+        if (arret_) return;
         // Closed without a button: as "Terminer", like any answer but Yes at the quiz's prompt.
         const Suite suite = reponse >= 0 && reponse < static_cast<std::int32_t>(suites.size())
                                 ? suites[static_cast<std::size_t>(reponse)]
@@ -209,9 +214,10 @@ void Modes::finDeTour() {
                 std::optional<std::int32_t> numero;
                 {
                     Ouverte ouverte(boiteOuverte_);
-                    numero = fenetre_.DemanderNombre(std::string(kTexteNumeroSerie), titre, kPremiereSerie,
+                    numero = fenetre_.DemanderNombre(std::string(texte(T::NumeroSerie)), titre, kPremiereSerie,
                                                      kDerniereSerie, prochaineSerie_);
                 }
+                if (arret_) return;
                 if (!numero) break;
                 if (*numero >= kPremiereSerie && *numero <= kDerniereSerie) {
                     commencerExercice(exercices_.exercice(), *numero);
@@ -231,8 +237,11 @@ void Modes::quitterExercice() {
     enExercice_ = false;
     exercices_.quitter();
     const std::int32_t r = carte_.Courant;
-    if (r >= 0 && r < carte_.table().nombre() && carte_.canvas().pixel(carte_.table().pointReference(r)) == clRed)
+    // The list names the same wilaya as the panel.
+    if (r >= 0 && r < carte_.table().nombre() && carte_.canvas().pixel(carte_.table().pointReference(r)) == clRed) {
         afficherWilaya(r);
+        fenetre_.ListBox21Select(r);
+    }
 }
 
 // ---- The map's keyboard cursor
@@ -267,14 +276,14 @@ void Modes::curseurMontre(bool visible) {
 }
 
 void Modes::curseurDeplace(Direction direction) {
-    if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
+    if (!curseurVisible_ || boiteOuverte_ || arret_ || Curseur < 0) return;
     const Geographie& g = geographie();
     Curseur = deplacer(g.voisinage(), g.references(), Curseur, direction);
     fenetre_.montrerCurseur(Curseur, texteCurseur());
 }
 
 void Modes::curseurAppuie() {
-    if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
+    if (!curseurVisible_ || boiteOuverte_ || arret_ || Curseur < 0) return;
     const Point p = geographie().references()[static_cast<std::size_t>(Curseur)];
     FormMouseDown(p.x, p.y);
     FormMouseUp(p.x, p.y);
@@ -287,7 +296,7 @@ std::string Modes::texteCurseur() {
     const TableWilayas& table = carte_.table();
     if (enExercice_ && exercices_.exercice() == Exercice::Numeros) return table.nom(Curseur);
     if (enExercice_ || Mode == ModeInterrogation) return decrirePlace(geographie().voisinage(), Curseur);
-    return table.nom(Curseur) + ", code postal " + table.codePostal(Curseur);
+    return formater(T::LecteurNomEtCode, {table.nom(Curseur), table.codePostal(Curseur)});
 }
 
 void Modes::rafraichirCurseur() {

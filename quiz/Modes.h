@@ -65,6 +65,10 @@ public:
     Point PointClic{};
 
     bool boiteOuverte() const { return boiteOuverte_; }
+    // The program is ending: the box open returns, no box opens after it, and every handler
+    // does nothing from then on.
+    void arreter() { arret_ = true; }
+    bool arrete() const { return arret_; }
 
 private:
     void PoserQuestion();
@@ -87,6 +91,7 @@ private:
     Fenetre& fenetre_;
     Generateur& generateur_;
     bool boiteOuverte_ = false;
+    bool arret_ = false;
     Exercices exercices_;
     bool enExercice_ = false;
     std::int32_t prochaineSerie_;

@@ -1,60 +1,55 @@
 #include "Textes.h"
 
-namespace zarkane {
-
-const std::string_view kTexteModeApprentissage = "Mode apprentissage";
-const std::string_view kTexteModeInterrogation = "Mode interrogation";
-
-const std::string_view kTexteBonneReponse = "Bonne réponse ";
-const std::string_view kTexteReponseFausse = "réponse fausse";
-
-const std::string_view kTexteIntroduction =
-    "Trouvez dans la liste le nom du wilayas dont la surface va se colorier en rouge sur la carte ";
-const std::string_view kTexteContinuer = "Voulez vous continuer ";
-
-const std::string_view kTexteBlanc = " ";
-
-}  // namespace zarkane
+#include "textes/Catalogue.h"
 
 namespace zarkane {
 
-const std::string_view kTexteSituer = "Situer sur la carte";
-const std::string_view kTexteNumeros = "Numéros des wilayas";
+const std::string_view kTexteModeApprentissage = texteFrancais(T::ModeApprentissage);
+const std::string_view kTexteModeInterrogation = texteFrancais(T::ModeInterrogation);
 
-const std::string_view kTexteEnTeteWilayas = "Wilayas (département)";
-const std::string_view kTexteEnTeteCodePostal = "Code postal";
+const std::string_view kTexteBonneReponse = texteFrancais(T::BonneReponse);
+const std::string_view kTexteReponseFausse = texteFrancais(T::ReponseFausse);
 
-const std::string_view kTexteBonneReponseExercice = "Bonne réponse";
+const std::string_view kTexteIntroduction = texteFrancais(T::Introduction);
+const std::string_view kTexteContinuer = texteFrancais(T::Continuer);
 
-const std::string_view kTexteRevoirErreurs = "Revoir les erreurs";
-const std::string_view kTexteSerieSuivante = "Série suivante";
-const std::string_view kTexteAutreSerie = "Autre série…";
-const std::string_view kTexteTerminer = "Terminer";
-const std::string_view kTexteNumeroSerie = "Numéro de la série (1 à 999) :";
+const std::string_view kTexteBlanc = texteFrancais(T::Blanc);
 
-std::string texteOuEst(std::string_view nom) { return "Où est " + std::string(nom) + " ?"; }
+const std::string_view kTexteSituer = texteFrancais(T::Situer);
+const std::string_view kTexteNumeros = texteFrancais(T::Numeros);
 
-std::string texteWilayaNumero(std::int32_t n) { return "Wilaya n° " + std::to_string(n) + " ?"; }
+const std::string_view kTexteEnTeteWilayas = texteFrancais(T::EnTeteWilayas);
+const std::string_view kTexteEnTeteCodePostal = texteFrancais(T::EnTeteCodePostal);
+
+const std::string_view kTexteBonneReponseExercice = texteFrancais(T::BonneReponseExercice);
+
+const std::string_view kTexteRevoirErreurs = texteFrancais(T::RevoirErreurs);
+const std::string_view kTexteSerieSuivante = texteFrancais(T::SerieSuivante);
+const std::string_view kTexteAutreSerie = texteFrancais(T::AutreSerie);
+const std::string_view kTexteTerminer = texteFrancais(T::Terminer);
+const std::string_view kTexteNumeroSerie = texteFrancais(T::NumeroSerie);
+
+std::string texteOuEst(std::string_view nom) { return formater(T::OuEst, {nom}); }
+
+std::string texteWilayaNumero(std::int32_t n) { return formater(T::WilayaNumero, {std::to_string(n)}); }
 
 std::string texteNumeroNom(std::int32_t n, std::string_view nom) {
-    return std::to_string(n) + " : " + std::string(nom);
+    return formater(T::NumeroNom, {std::to_string(n), nom});
 }
 
-std::string texteDesigne(std::string_view nom) { return "Vous avez désigné " + std::string(nom); }
+std::string texteDesigne(std::string_view nom) { return formater(T::Designe, {nom}); }
 
 std::string texteQuestion(std::int32_t serie, bool erreurs, std::int32_t question, std::int32_t total) {
-    return "Série " + std::to_string(serie) + (erreurs ? ", erreurs" : "") + " — question " + std::to_string(question) +
-           " sur " + std::to_string(total);
+    return formater(erreurs ? T::QuestionErreurs : T::Question,
+                    {std::to_string(serie), std::to_string(question), std::to_string(total)});
 }
 
 std::string texteBilan(std::int32_t serie, std::int32_t bonnes, std::int32_t total) {
-    return "Série " + std::to_string(serie) + " : " + std::to_string(bonnes) +
-           (bonnes > 1 ? " bonnes réponses" : " bonne réponse") + " sur " + std::to_string(total) + ".";
+    return formaterPluriel(T::Bilan, bonnes, {std::to_string(serie), std::to_string(bonnes), std::to_string(total)});
 }
 
 std::string texteErreur(std::string_view demandee, std::int32_t n, std::string_view designee, std::int32_t m) {
-    return std::string(demandee) + " (" + std::to_string(n) + ") : vous avez désigné " + std::string(designee) + " (" +
-           std::to_string(m) + ")";
+    return formater(T::Erreur, {demandee, std::to_string(n), designee, std::to_string(m)});
 }
 
 }  // namespace zarkane

@@ -6,7 +6,8 @@
 
 namespace zarkane {
 
-// The program's own texts, UTF-8, used exactly as they stand (trailing spaces included).
+// The program's own texts in French, UTF-8, exactly as they stand (trailing spaces included),
+// from the catalogue (textes/); what the window shows comes from texte() in the language in use.
 
 // Label8: the mode line. The quiz line is also the caption of the quiz's two message boxes.
 extern const std::string_view kTexteModeApprentissage;
@@ -47,7 +48,7 @@ extern const std::string_view kTexteAutreSerie;
 extern const std::string_view kTexteTerminer;
 extern const std::string_view kTexteNumeroSerie;
 
-// Texts made from names and numbers; n is a wilaya's number (its row + 1).
+// Texts made from names and numbers, in the language in use; n is a wilaya's number (its row + 1).
 std::string texteOuEst(std::string_view nom);                      // "Où est Tlemcen ?"
 std::string texteWilayaNumero(std::int32_t n);                     // "Wilaya n° 13 ?"
 std::string texteNumeroNom(std::int32_t n, std::string_view nom);  // "13 : Tlemcen"

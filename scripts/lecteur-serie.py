@@ -16,10 +16,12 @@ import sys
 import tempfile
 import time
 
+from catalogue import texte
+
 import pyatspi
 
-TITRE = "Zarkane 6.01"
-NOM_CARTE = "Carte des wilayas"
+TITRE = texte("TitreFenetre")
+NOM_CARTE = texte("LecteurCarte")
 HAUTEUR_FORMULAIRE = 593  # the client area under the menu bar, logical pixels
 
 

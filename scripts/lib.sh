@@ -7,8 +7,8 @@ dossier_appel=$PWD
 racine=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$racine"
 
-# The main window's title, as the program sets it.
-titre_fenetre="Zarkane 6.01"
+# The main window's title, as the program sets it: the catalogue's.
+titre_fenetre=$(sed -n '/^msgctxt "TitreFenetre"/{n;s/^msgid "\(.*\)"$/\1/p;q}' textes/zarkane.pot)
 
 # As many build and test jobs as cores, unless the caller says otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

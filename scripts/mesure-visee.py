@@ -20,7 +20,9 @@ import subprocess
 import sys
 import time
 
-TITRE = "Zarkane 6.01"
+from catalogue import texte
+
+TITRE = texte("TitreFenetre")
 # Map pixels at 1x of the three small wilayas' reference points (the table's columns).
 PETITES = {"alger": (280, 26), "blida": (283, 31), "boumerdes": (299, 24)}
 

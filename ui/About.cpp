@@ -3,7 +3,7 @@
 #include "AdressesContact.h"
 #include "Legende.h"
 #include "PixelsNets.h"
-#include "TextesCarte.h"
+#include "TexteQt.h"
 #include "ui_About.h"
 
 #include <algorithm>
@@ -13,6 +13,10 @@ namespace zarkane {
 TAboutBox::TAboutBox(QWidget* parent)
     : DialogueOk(parent, Qt::WindowMinMaxButtonsHint), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
+    setWindowTitle(qTexte(T::AProposTitre));
+    ui->Label1->setText(qTexte(T::AProposProgramme));
+    ui->Label2->setText(qTexte(T::AProposVersion));
+    ui->BitBtn1->setText(qTexte(T::BoutonOk));
     preparerBoutonOk(ui->BitBtn1);
     peindreSansLissage(ui->Image1);
     move(306, 242);  // screen position of the form as designed
@@ -21,7 +25,7 @@ TAboutBox::TAboutBox(QWidget* parent)
         placeDessin.insert(composant, composant->geometry());
     afficherAdresses(QString::fromUtf8(contact::courriel), QString::fromUtf8(contact::web));
     // Made after the designed components, so the layout above leaves it alone.
-    creditOsm = new QLabel(QString::fromUtf8(kTexteCreditOsm), this);
+    creditOsm = new QLabel(qTexte(T::CreditOsm), this);
     creditOsm->setObjectName(QStringLiteral("CreditOsm"));
     creditOsm->setAlignment(Qt::AlignCenter);
     creditOsm->hide();

@@ -18,16 +18,17 @@ CurseurCarte::CurseurCarte(QWidget* carte) : QWidget(carte) {
     setGeometry(carte->rect());
 }
 
-void CurseurCarte::setCurseur(const QImage& masque, QPoint reference) {
+void CurseurCarte::setCurseur(const QImage& masque, QPoint reference, bool contourSeul) {
     masque_ = masque;
+    contourSeul_ = contourSeul;
     reference_ = reference;
     teinte_ = QImage();
     if (!masque.isNull()) {
-        // The region a light blue, its edge pixels solid blue.
+        // The region a light blue, its edge pixels solid blue; over a red region, the edge only.
         const QImage m = masque.convertToFormat(QImage::Format_ARGB32);
         teinte_ = QImage(m.size(), QImage::Format_ARGB32_Premultiplied);
         teinte_.fill(Qt::transparent);
-        const QColor fond(0, 90, 255, 110), bord(kCouleur);
+        const QColor fond = contourSeul ? QColor(Qt::transparent) : QColor(0, 90, 255, 110), bord(kCouleur);
         const auto dedans = [&m](int x, int y) {
             return x >= 0 && y >= 0 && x < m.width() && y < m.height() && qAlpha(m.pixel(x, y)) != 0;
         };
@@ -50,6 +51,9 @@ void CurseurCarte::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!teinte_.isNull()) {
         p.drawImage(QPoint(0, 0), teinte_);
+    }
+    // The ring shows where the smallest region lies; a red region shows itself.
+    if (!teinte_.isNull() && !contourSeul_) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::white, 4));

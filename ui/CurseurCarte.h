@@ -16,7 +16,7 @@ public:
     explicit CurseurCarte(QWidget* carte);
 
     // masque: the region's pixels, in map pixels (any non-zero alpha); a null image, no cursor.
-    void setCurseur(const QImage& masque, QPoint reference);
+    void setCurseur(const QImage& masque, QPoint reference, bool contourSeul = false);
     bool curseurVisible() const { return !masque_.isNull(); }
     void setCadre(bool visible);
 
@@ -25,6 +25,7 @@ protected:
 
 private:
     QImage teinte_;  // the region tinted and outlined, map pixels
+    bool contourSeul_ = false;
     QImage masque_;
     QPoint reference_;
     bool cadre_ = false;

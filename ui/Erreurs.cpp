@@ -1,6 +1,7 @@
 #include "Erreurs.h"
 
 #include "Legende.h"
+#include "TexteQt.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ void executerGarde(const std::function<void()>& gestionnaire) {
     } catch (const std::exception& e) {
         afficherErreur(QString::fromUtf8(e.what()));
     } catch (...) {
-        afficherErreur(QStringLiteral("Erreur inconnue."));
+        afficherErreur(qTexte(T::ErreurInconnue));
     }
 }
 

@@ -220,7 +220,9 @@ void MapView::installerClavier() {
     curseur_ = new CurseurCarte(this);
 }
 
-void MapView::setCurseur(const QImage& masque, QPoint reference) { curseur_->setCurseur(masque, reference); }
+void MapView::setCurseur(const QImage& masque, QPoint reference, bool contourSeul) {
+    curseur_->setCurseur(masque, reference, contourSeul);
+}
 
 void MapView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -37,7 +37,8 @@ public:
     std::function<void(Direction)> onFleche;
     std::function<void()> onValider;
     // The cursor's region as a mask in map pixels, and its reference point; null: none.
-    void setCurseur(const QImage& masque, QPoint reference);
+    // `contourSeul`: only the region's edge is drawn (the region is red and stays so).
+    void setCurseur(const QImage& masque, QPoint reference, bool contourSeul = false);
     class CurseurCarte* curseur() const {
         return curseur_;
     }

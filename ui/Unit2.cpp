@@ -2,6 +2,7 @@
 
 #include "Legende.h"
 #include "PixelsNets.h"
+#include "TexteQt.h"
 #include "ui_Unit2.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@ namespace zarkane {
 
 TForm2::TForm2(QWidget* parent) : DialogueOk(parent, {}), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
+    setWindowTitle(qTexte(T::NomProgramme));
+    ui->BitBtn1->setText(qTexte(T::BoutonOk));
+    ui->Image1->setAccessibleName(qTexte(T::SortieImage));
     preparerBoutonOk(ui->BitBtn1);
     peindreSansLissage(ui->Image1);
 

@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <stdexcept>
-#include <utility>
 
 namespace zarkane {
 
@@ -16,26 +15,33 @@ constexpr int kAnnule = INT_MIN;
 // The bodies are JavaScript.
 // clang-format off
 // The page's side of the window; texts are UTF-8.
-// `noms`, `arabes`: one a line, in table order (one call for the whole list).
-EM_JS(void, pageRemplirListe, (const char* noms, const char* arabes),
-      { Module.fenetre.remplirListe(UTF8ToString(noms).split('\n'), UTF8ToString(arabes).split('\n')); });
-EM_JS(void, pageViderListe, (), { Module.fenetre.viderListe(); });
+// `lignes`: per row "French<TAB>Arabic<TAB>what a reader reads", one a line, in table order.
+EM_JS(void, pageRemplirListe, (const char* lignes), {
+    Module.fenetre.remplirListe(UTF8ToString(lignes).split('\n').map((l) => l.split('\t')));
+});
 EM_JS(void, pageEcrire, (const char* label, const char* texte),
       { Module.fenetre.ecrire(UTF8ToString(label), UTF8ToString(texte)); });
+EM_JS(void, pageNom, (const char* francais, const char* arabe),
+      { Module.fenetre.nom(UTF8ToString(francais), UTF8ToString(arabe)); });
 EM_JS(void, pageSelectionner, (int ligne), { Module.fenetre.selectionner(ligne); });
-EM_ASYNC_JS(int, pageBoite, (const char* texte, const char* titre, int drapeaux),
-            { return await Module.fenetre.boite(UTF8ToString(texte), UTF8ToString(titre), drapeaux); });
+EM_ASYNC_JS(int, pageBoite, (const char* texte, const char* titre, int drapeaux, const char* description), {
+    return await Module.fenetre.boite(UTF8ToString(texte), UTF8ToString(titre), drapeaux, UTF8ToString(description));
+});
 // `boutons`: the buttons' texts, one a line.
-EM_ASYNC_JS(int, pageChoix, (const char* texte, const char* titre, const char* boutons), {
-    return await Module.fenetre.choix(UTF8ToString(texte), UTF8ToString(titre), UTF8ToString(boutons).split('\n'));
+EM_ASYNC_JS(int, pageChoix, (const char* texte, const char* titre, const char* boutons, const char* description), {
+    return await Module.fenetre.choix(UTF8ToString(texte), UTF8ToString(titre), UTF8ToString(boutons).split('\n'),
+                                      UTF8ToString(description));
 });
 EM_ASYNC_JS(int, pageNombre, (const char* texte, const char* titre, int min, int max, int valeur), {
     const n = await Module.fenetre.nombre(UTF8ToString(texte), UTF8ToString(titre), min, max, valeur);
     return n === null ? -2147483648 : n;
 });
 EM_JS(void, pageValidation, (int actif), { Module.fenetre.validation(actif !== 0); });
-EM_JS(void, pageDecrire, (const char* texte), { Module.fenetre.decrire(UTF8ToString(texte)); });
-EM_JS(void, pageCurseur, (int ligne, const char* texte), { Module.fenetre.curseur(ligne, UTF8ToString(texte)); });
+EM_JS(void, pageNommer, (const char* quoi, const char* texte),
+      { Module.fenetre.nommer(UTF8ToString(quoi), UTF8ToString(texte)); });
+EM_JS(void, pageDecrireLigne, (int ligne, const char* texte),
+      { Module.fenetre.decrireLigne(ligne, UTF8ToString(texte)); });
+EM_JS(void, pageCurseur, (int ligne, int contourSeul), { Module.fenetre.curseur(ligne, contourSeul !== 0); });
 // clang-format on
 
 const char* nomDe(Etiquette e) {
@@ -51,60 +57,51 @@ const char* nomDe(Etiquette e) {
     throw std::logic_error("étiquette inconnue");
 }
 
+const char* nomDe(Lecteur l) {
+    switch (l) {
+    case Lecteur::NomCarte: return "NomCarte";
+    case Lecteur::AideCarte: return "AideCarte";
+    case Lecteur::AideListe: return "AideListe";
+    case Lecteur::NomListe: return "NomListe";
+    case Lecteur::ValeurBon: return "ValeurBon";
+    case Lecteur::ValeurFaux: return "ValeurFaux";
+    }
+    throw std::logic_error("lecteur inconnu");
+}
+
 }  // namespace
 
-FenetreWeb::FenetreWeb(std::vector<std::string> noms, const std::vector<std::string>& arabes) : noms_(std::move(noms)) {
-    remplir(arabes);
-}
-
-void FenetreWeb::remplacerListe(std::vector<std::string> noms, const std::vector<std::string>& arabes) {
-    noms_ = std::move(noms);
-    selection_ = -1;
-    pageViderListe();
-    remplir(arabes);
-}
-
-void FenetreWeb::remplir(const std::vector<std::string>& arabes) {
-    if (noms_.empty()) return;
-    std::string noms, lignesArabes;
-    for (std::size_t r = 0; r < noms_.size(); ++r) {
-        if (r > 0) {
-            noms += '\n';
-            lignesArabes += '\n';
-        }
-        noms += noms_[r];
-        if (r < arabes.size()) lignesArabes += arabes[r];
+void FenetreWeb::remplirListe(const std::vector<LigneListe>& lignes) {
+    std::string texte;
+    for (const LigneListe& l : lignes) {
+        if (!texte.empty()) texte += '\n';
+        texte += l.francais + '\t' + l.arabe + '\t' + l.lecteur;
     }
-    pageRemplirListe(noms.c_str(), lignesArabes.c_str());
+    pageRemplirListe(texte.c_str());
 }
 
-void FenetreWeb::setCaption(Etiquette label, const std::string& texte) { pageEcrire(nomDe(label), texte.c_str()); }
-
-std::int32_t FenetreWeb::ListBox21Count() const { return static_cast<std::int32_t>(noms_.size()); }
-
-std::string FenetreWeb::ListBox21Item(std::int32_t r) const {
-    if (r < 0 || r >= ListBox21Count())
-        throw std::out_of_range("Indice de liste hors limites (" + std::to_string(r) + ")");
-    return noms_[static_cast<std::size_t>(r)];
+void FenetreWeb::setCaption(Etiquette label, const std::string& texte) {
+    if (label == Etiquette::Label10) montrerNom(texte, {});
+    else pageEcrire(nomDe(label), texte.c_str());
 }
 
-bool FenetreWeb::ListBox21Selected(std::int32_t r) const { return r == selection_; }
-
-void FenetreWeb::ListBox21Select(std::int32_t r) {
-    selection_ = r >= 0 && r < ListBox21Count() ? r : -1;
-    pageSelectionner(selection_);
+void FenetreWeb::montrerNom(const std::string& francais, const std::string& arabe) {
+    pageNom(francais.c_str(), arabe.c_str());
 }
 
-std::int32_t FenetreWeb::MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags) {
-    const int bouton = pageBoite(texte.c_str(), titre.c_str(), static_cast<int>(flags));
+void FenetreWeb::ListBox21Select(std::int32_t r) { pageSelectionner(r); }
+
+std::int32_t FenetreWeb::MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags,
+                                    const std::string& description) {
+    const int bouton = pageBoite(texte.c_str(), titre.c_str(), static_cast<int>(flags), description.c_str());
     return bouton == IDOK || bouton == IDYES || bouton == IDNO ? bouton : IDCANCEL;
 }
 
 std::int32_t FenetreWeb::BoiteChoix(const std::string& texte, const std::string& titre,
-                                    const std::vector<std::string>& boutons) {
+                                    const std::vector<std::string>& boutons, const std::string& description) {
     std::string lignes;
     for (const std::string& b : boutons) lignes += (lignes.empty() ? "" : "\n") + b;
-    const int i = pageChoix(texte.c_str(), titre.c_str(), lignes.c_str());
+    const int i = pageChoix(texte.c_str(), titre.c_str(), lignes.c_str(), description.c_str());
     return i >= 0 && i < static_cast<int>(boutons.size()) ? i : -1;
 }
 
@@ -117,10 +114,10 @@ std::optional<std::int32_t> FenetreWeb::DemanderNombre(const std::string& texte,
 
 void FenetreWeb::ListBox21ChoixParValidation(bool actif) { pageValidation(actif ? 1 : 0); }
 
-void FenetreWeb::decrireExercice(const std::string& texte) { pageDecrire(texte.c_str()); }
+void FenetreWeb::nommer(Lecteur quoi, const std::string& texte) { pageNommer(nomDe(quoi), texte.c_str()); }
 
-void FenetreWeb::montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) {
-    pageCurseur(ligne, texteLecteur.c_str());
-}
+void FenetreWeb::decrireLigne(std::int32_t ligne, const std::string& texte) { pageDecrireLigne(ligne, texte.c_str()); }
+
+void FenetreWeb::montrerCurseur(std::int32_t ligne, bool contourSeul) { pageCurseur(ligne, contourSeul ? 1 : 0); }
 
 }  // namespace zarkane

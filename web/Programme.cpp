@@ -5,9 +5,8 @@
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
-#include "quiz/Modes.h"
-#include "quiz/Textes.h"
-#include "ui/TextesCarte.h"
+#include "session/Session.h"
+#include "textes/Catalogue.h"
 
 #include <emscripten.h>
 
@@ -37,15 +36,14 @@ EM_JS(void, pageMenuCarte,
 // clang-format on
 
 struct Programme {
-    std::unique_ptr<Carte> carte;
     std::unique_ptr<FenetreWeb> fenetre;
-    std::unique_ptr<Modes> modes;
+    std::unique_ptr<Session> session;
     std::unique_ptr<VueCarte> vue;
-    Edition edition = Edition::Wilayas48;
     VueCarte::Zone zone;
     // The keyboard cursor's picture: its box, its reference point (display pixels), its RGBA.
     std::vector<std::uint8_t> curseur;
     int curseurInfo[7] = {};
+    std::string textes;
 };
 
 Programme programme;
@@ -58,12 +56,12 @@ int garde(F&& f) {
     } catch (const std::exception& e) {
         pageErreur(e.what());
     } catch (...) {
-        pageErreur("Erreur inconnue");
+        pageErreur(std::string(texte(T::ErreurInconnue)).c_str());
     }
     return 1;
 }
 
-std::string texte(std::string_view t) { return std::string(t); }
+std::string texteDe(std::string_view t) { return std::string(t); }
 
 }  // namespace
 
@@ -74,12 +72,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
     return garde([&] {
         Programme& p = programme;
-        p.carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))), TableWilayas());
-        // The 48 edition's names alone: the other editions' tables are made when first needed.
-        p.fenetre = std::make_unique<FenetreWeb>(p.carte->table().ListBox21, generees::nomsArabes48());
-        p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
-        p.modes->demarrer();
-        p.vue = std::make_unique<VueCarte>(p.carte->image(), p.carte->table().pointsReference());
+        p.fenetre = std::make_unique<FenetreWeb>();
+        p.session = std::make_unique<Session>(*p.fenetre, lireBmp(std::span(bmp, static_cast<std::size_t>(taille))));
+        p.session->demarrer();
+        p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
     });
 }
 
@@ -87,14 +83,15 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
 // editions' tables (for their titles) takes longer than the rest of the start in WebAssembly.
 EMSCRIPTEN_KEEPALIVE int zk_menus() {
     return garde([] {
-        pageMenuExercices(texte(kTexteSituer).c_str(), texte(kTexteNumeros).c_str());
+        pageMenuExercices(texteDe(texte(T::Situer)).c_str(), texteDe(texte(T::Numeros)).c_str());
         std::string editions;
         for (Edition e : kEditions) {
             const DonneesEdition& d = donneesEdition(e);
             if (!editions.empty()) editions += '\n';
-            editions += texte(d.titre) + '\t' + texte(d.carte) + '\t' + (d.osm ? "1" : "0");
+            editions += texteDe(texte(d.titre)) + '\t' + texteDe(d.carte) + '\t' + (d.osm ? "1" : "0");
         }
-        pageMenuCarte(kTexteMenuCarte, editions.c_str(), kTexteNomsArabes, kTexteCreditOsm, kTexteBarreCreditOsm);
+        pageMenuCarte(texteDe(texte(T::MenuCarte)).c_str(), editions.c_str(), texteDe(texte(T::MenuNomsArabes)).c_str(),
+                      texteDe(texte(T::CreditOsm)).c_str(), texteDe(texte(T::BarreCreditOsm)).c_str());
     });
 }
 
@@ -105,31 +102,25 @@ EMSCRIPTEN_KEEPALIVE int zk_menus() {
 EMSCRIPTEN_KEEPALIVE int zk_edition(int numero, const std::uint8_t* bmp, int taille) {
     return garde([&] {
         Programme& p = programme;
-        if (p.modes->boiteOuverte()) throw std::logic_error("Une boîte est ouverte");
+        if (p.session->boiteOuverte()) throw std::logic_error("Une boîte est ouverte");
         const Edition e = kEditions.at(static_cast<std::size_t>(numero));
-        if (e == p.edition) return;
-        const DonneesEdition& d = donneesEdition(e);
-        auto carte = std::make_unique<Carte>(lireBmp(std::span(bmp, static_cast<std::size_t>(taille))),
-                                             e == Edition::Wilayas48 ? TableWilayas() : TableWilayas(d.colonnes));
-        auto vue = std::make_unique<VueCarte>(carte->image(), carte->table().pointsReference());
-
-        p.modes->Apprentissage1Click();
-        const std::int32_t prochaineSerie = p.modes->prochaineSerie();
-        p.modes.reset();
-        p.vue = std::move(vue);
-        p.carte = std::move(carte);
-        p.fenetre->remplacerListe(p.carte->table().ListBox21, d.nomsArabes);
-        p.modes = std::make_unique<Modes>(*p.carte, *p.fenetre);
-        p.modes->continuerSeries(prochaineSerie);
-        p.edition = e;
-        p.modes->Apprentissage1Click();
-        p.fenetre->setCaption(Etiquette::Label10, {});
-        p.fenetre->setCaption(Etiquette::Label11, {});
+        if (e == p.session->edition()) return;
+        Bitmap image = lireBmp(std::span(bmp, static_cast<std::size_t>(taille)));
+        // The view reads the session's picture: it goes with it and is made again on the new one.
+        p.vue.reset();
+        p.session->changerEdition(e, std::move(image));
+        p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
     });
 }
 
+// The Arabic names beside the French ones (1) or not (0): the core fills the list and the
+// panel again.
+EMSCRIPTEN_KEEPALIVE int zk_noms_arabes(int oui) {
+    return garde([&] { programme.session->afficherNomsArabes(oui != 0); });
+}
+
 EMSCRIPTEN_KEEPALIVE int zk_edition_actuelle() {
-    return static_cast<int>(std::find(kEditions.begin(), kEditions.end(), programme.edition) - kEditions.begin());
+    return static_cast<int>(std::find(kEditions.begin(), kEditions.end(), programme.session->edition()) - kEditions.begin());
 }
 
 // `rgba`: the display picture at `echelle` × the 1× size; 1 when the view took it.
@@ -155,67 +146,67 @@ EMSCRIPTEN_KEEPALIVE const int* zk_actualiser() {
 EMSCRIPTEN_KEEPALIVE int zk_presse(int x, int y) {
     return garde([&] {
         const Point p = programme.vue->pointPresse(x, y);
-        programme.modes->FormMouseDown(p.x, p.y);
+        programme.session->presse(p.x, p.y);
     });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_relache(int x, int y) {
     return garde([&] {
         const Point p = programme.vue->pointPresse(x, y);
-        programme.modes->FormMouseUp(p.x, p.y);
+        programme.session->relache(p.x, p.y);
     });
 }
 
 // The user chose row r of the list; may open the continue prompt.
 EMSCRIPTEN_KEEPALIVE int zk_choix(int r) {
     return garde([&] {
-        programme.fenetre->choisieParUtilisateur(r);
-        programme.modes->ListBox21Click();
+        programme.session->choisir(r);
     });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_apprentissage() {
-    return garde([] { programme.modes->Apprentissage1Click(); });
+    return garde([] { programme.session->apprentissage(); });
 }
 
 // Opens the quiz's introduction box.
 EMSCRIPTEN_KEEPALIVE int zk_interrogation() {
-    return garde([] { programme.modes->interrogation1Click(); });
+    return garde([] { programme.session->interrogation(); });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_situer() {
-    return garde([] { programme.modes->Situer1Click(); });
+    return garde([] { programme.session->situer(); });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_numeros() {
-    return garde([] { programme.modes->Numeros1Click(); });
+    return garde([] { programme.session->numeros(); });
 }
 
 // The map's keyboard cursor: shown while the map has the focus; `direction` 0 up, 1 down,
 // 2 left, 3 right; a press (Enter or Space) may end a series and open its end box.
 EMSCRIPTEN_KEEPALIVE int zk_curseur_montre(int visible) {
-    return garde([&] { programme.modes->curseurMontre(visible != 0); });
+    return garde([&] { programme.session->curseurMontre(visible != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_curseur_deplace(int direction) {
     return garde([&] {
-        if (direction >= 0 && direction <= 3) programme.modes->curseurDeplace(static_cast<Direction>(direction));
+        if (direction >= 0 && direction <= 3) programme.session->curseurDeplace(static_cast<Direction>(direction));
     });
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_curseur_appuie() {
-    return garde([] { programme.modes->curseurAppuie(); });
+    return garde([] { programme.session->curseurAppuie(); });
 }
 
 // The picture of row `ligne`'s cursor over the picture shown: seven ints, the box (x, y,
 // width, height; width 0 for none), the reference point (x, y) and the address of its RGBA.
-EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne) {
+// `contourSeul`: the region's edge only (it is red).
+EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne, int contourSeul) {
     Programme& p = programme;
     int* info = p.curseurInfo;
     std::fill(info, info + 7, 0);
     garde([&] {
-        const Geographie& g = p.modes->geographie();
-        const VueCarte::Zone z = p.vue->curseur(ligne, g.lignes(), p.curseur);
+        const Geographie& g = p.session->modes().geographie();
+        const VueCarte::Zone z = p.vue->curseur(ligne, g.lignes(), p.curseur, contourSeul != 0);
         if (z.vide() || ligne < 0 || ligne >= static_cast<int>(g.references().size())) return;
         const Point r = pointAffiche(g.references()[static_cast<std::size_t>(ligne)], p.vue->echelle());
         const int valeurs[7] = {z.x,
@@ -230,12 +221,12 @@ EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne) {
     return info;
 }
 
-EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.modes->Mode; }
+EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.session->modes().Mode; }
 
 // The red region's bounding box in map pixels (x, y, width, height; width 0 when nothing is
 // red), which the hint must not cover.
 EMSCRIPTEN_KEEPALIVE const int* zk_zone_rouge() {
-    const Bitmap& b = programme.carte->image();
+    const Bitmap& b = programme.session->carte().image();
     int gauche = b.largeur(), haut = b.hauteur(), droite = -1, bas = -1;
     for (int y = 0; y < b.hauteur(); ++y)
         for (int x = 0; x < b.largeur(); ++x)
@@ -247,6 +238,24 @@ EMSCRIPTEN_KEEPALIVE const int* zk_zone_rouge() {
             }
     programme.zone = droite < 0 ? VueCarte::Zone{} : VueCarte::Zone{gauche, haut, droite - gauche + 1, bas - haut + 1};
     return &programme.zone.x;
+}
+
+// Every text of the catalogue in the language in use, for the page's own texts: one a line,
+// "id<TAB>text", line breaks in a text written \\n.
+EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
+    std::string& t = programme.textes;
+    t.clear();
+    for (std::size_t i = 0; i < kNombreTextes; ++i) {
+        const T id = static_cast<T>(i);
+        t += nomId(id);
+        t += '\t';
+        for (char c : texte(id)) {
+            if (c == '\n') t += "\\n";
+            else t += c;
+        }
+        t += '\n';
+    }
+    return t.c_str();
 }
 
 }  // extern "C"

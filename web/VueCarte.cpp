@@ -110,7 +110,7 @@ Point VueCarte::pointPresse(int x, int y) const {
 }
 
 VueCarte::Zone VueCarte::curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x,
-                                 std::vector<std::uint8_t>& rgba) const {
+                                 std::vector<std::uint8_t>& rgba, bool contourSeul) const {
     rgba.clear();
     const int w = largeur(), h = hauteur();
     const std::span<const std::int32_t> lignes = echelle_ == 1 ? lignes1x : std::span(regions_.lignes());
@@ -140,6 +140,7 @@ VueCarte::Zone VueCarte::curseur(std::int32_t ligne, std::span<const std::int32_
         for (int x = z.x; x < z.x + z.largeur; ++x) {
             if (!dedans(x, y)) continue;
             const bool bord = !dedans(x - 1, y) || !dedans(x + 1, y) || !dedans(x, y - 1) || !dedans(x, y + 1);
+            if (!bord && contourSeul) continue;
             std::copy_n(bord ? kBordCurseur : kTeinteCurseur, 4,
                         rgba.data() + 4 * (static_cast<std::size_t>(y - z.y) * z.largeur + (x - z.x)));
         }

@@ -51,7 +51,9 @@ public:
     // with its edge pixels solid (kBordCurseur), transparent elsewhere, as RGBA rows of the
     // returned box (display pixels). `lignes1x` labels the 1× picture's pixels with table rows
     // (read at scale 1). An empty box for a row without a region.
-    Zone curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x, std::vector<std::uint8_t>& rgba) const;
+    // `contourSeul`: the edge only, the region left as it is (it is red).
+    Zone curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x, std::vector<std::uint8_t>& rgba,
+                 bool contourSeul = false) const;
     static constexpr std::uint8_t kTeinteCurseur[4] = {0, 90, 255, 110};
     static constexpr std::uint8_t kBordCurseur[4] = {0, 90, 255, 255};
 

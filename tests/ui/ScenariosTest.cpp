@@ -38,6 +38,7 @@ private:
     int ligneDe(const QString& nom) const;
     // What the window shows, for the keys of `attendu`; the differences, empty when none.
     QStringList ecarts(const QJsonObject& attendu) const;
+    QString texteLecteur(const QString& nom) const;
     void agir(const QJsonObject& etape);
     // Puts `saisie` in the prompt's field, as a paste would but unfiltered, then answers; true
     // when the prompt closed. A prompt the step says refuses its entry must stay open.
@@ -71,6 +72,27 @@ int ScenariosTest::ligneDe(const QString& nom) const {
     return l.isEmpty() ? -1 : liste()->row(l.first());
 }
 
+// The texts a screen reader gets besides the visible ones: the map's and the list's
+// descriptions, each score read with its caption, the description of the row the panel names,
+// and that of the box open.
+QString ScenariosTest::texteLecteur(const QString& nom) const {
+    if (nom == "aideCarte") return fenetre->findChild<MapView*>("Image")->accessibleDescription();
+    if (nom == "aideListe") return liste()->accessibleDescription();
+    if (nom == "bon") return fenetre->findChild<QLabel*>("Label3")->accessibleName();
+    if (nom == "faux") return fenetre->findChild<QLabel*>("Label4")->accessibleName();
+    if (nom == "ligneDecrite") {
+        for (int r = 0; r < liste()->count(); ++r)
+            if (const QString d = liste()->item(r)->data(Qt::AccessibleDescriptionRole).toString(); !d.isEmpty())
+                return liste()->item(r)->text() + " : " + d;
+        return {};
+    }
+    if (nom == "boite") {
+        const QWidget* boite = QApplication::activeModalWidget();
+        return boite ? boite->accessibleDescription() : QStringLiteral("(aucune)");
+    }
+    return QStringLiteral("(inconnu)");
+}
+
 QStringList ScenariosTest::ecarts(const QJsonObject& attendu) const {
     QStringList e;
     for (auto it = attendu.begin(); it != attendu.end(); ++it) {
@@ -90,6 +112,13 @@ QStringList ScenariosTest::ecarts(const QJsonObject& attendu) const {
             const QString vu = fenetre->findChild<MapView*>("Image")->accessibleName();
             if (vu != it.value().toString())
                 e << QStringLiteral("carte : '%1' au lieu de '%2'").arg(vu, it.value().toString());
+        } else if (cle == "lecteur") {  // the rest of what a screen reader gets, by name
+            const QJsonObject voulu = it.value().toObject();
+            for (auto l = voulu.begin(); l != voulu.end(); ++l) {
+                const QString vu = texteLecteur(l.key());
+                if (vu != l.value().toString())
+                    e << QStringLiteral("lecteur.%1 : '%2' au lieu de '%3'").arg(l.key(), vu, l.value().toString());
+            }
         } else if (cle == "selection") {
             const QList<QListWidgetItem*> choisies = liste()->selectedItems();
             const QJsonValue vue = choisies.isEmpty() ? QJsonValue() : QJsonValue(choisies.first()->text());

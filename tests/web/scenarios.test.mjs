@@ -24,6 +24,21 @@ async function etat(page) {
       Label3: t('Label3'), Label4: t('Label4'), Label8: t('Label8'), Label10: t('Label10'), Label11: t('Label11'),
       selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
       carte: document.getElementById('Image').getAttribute('aria-label'),
+      // The rest of what a screen reader gets, named as in the table.
+      lecteur: (() => {
+        const decrite = (el) => (el.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean).map((id) => t(id)).join(' ') || el.getAttribute('aria-description') || '';
+        const ligne = document.querySelector('#ListBox21 [aria-description]');
+        const boite = document.querySelector('dialog[open]');
+        return {
+          aideCarte: decrite(document.getElementById('Image')),
+          aideListe: decrite(document.getElementById('ListBox21')),
+          bon: document.getElementById('Label3').getAttribute('aria-label'),
+          faux: document.getElementById('Label4').getAttribute('aria-label'),
+          ligneDecrite: ligne ? `${ligne.textContent} : ${ligne.getAttribute('aria-description')}` : '',
+          // The box's description before its own text.
+          boite: boite ? t((boite.getAttribute('aria-describedby') ?? '').split(' ')[0]) : '(aucune)',
+        };
+      })(),
     };
   });
 }
@@ -37,7 +52,8 @@ async function verifier(page, attendu, ou) {
       const rouges = await rougesSur(page, table.map((w) => [w.x, w.y]));
       vu.rouges = table.filter((w, r) => rouges[r]).map((w) => w.nom);
     }
-    const partiel = Object.fromEntries(Object.keys(attendu).map((k) => [k, k === 'rouges' ? [...vu.rouges] : vu[k]]));
+    const vuDe = (k) => (k === 'rouges' ? [...vu.rouges] : k === 'lecteur' ? Object.fromEntries(Object.keys(attendu.lecteur).map((c) => [c, vu.lecteur[c]])) : vu[k]);
+    const partiel = Object.fromEntries(Object.keys(attendu).map((k) => [k, vuDe(k)]));
     const voulu = { ...attendu, ...(attendu.rouges ? { rouges: [...attendu.rouges].sort((a, b) => ligneDe(a) - ligneDe(b)) } : {}) };
     try {
       assert.deepEqual(partiel, voulu, ou);

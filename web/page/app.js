@@ -33,7 +33,6 @@ const installerBoites = () => {
 const $ = (id) => document.getElementById(id) ?? (installerBoites(), document.getElementById(id));
 const canvas = $('Image');
 const liste = $('ListBox21');
-const NOM_CARTE = canvas.getAttribute('aria-label');
 
 let M = null; // the module
 let occupe = false; // an event is running in the module (a box may be open)
@@ -204,6 +203,7 @@ const RAYON_ANNEAU = 6; // map pixels
 const BLEU_CURSEUR = 'rgb(0, 90, 255)';
 const DIRECTIONS = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
 let curseurLigne = -1; // row under the cursor, -1: none shown
+let curseurContour = false; // the cursor's region is red: its outline only
 let curseurAJour = true;
 let curseurModule = false; // whether the module was last told the map has the focus
 
@@ -222,11 +222,13 @@ function dessinerCurseur() {
     calqueCtx.clearRect(0, 0, w, h);
   }
   if (curseurLigne < 0) return;
-  const p = M._zk_curseur(curseurLigne) >> 2;
+  const p = M._zk_curseur(curseurLigne, curseurContour ? 1 : 0) >> 2;
   const [x, y, l, ht, rx, ry, adresse] = M.HEAP32.subarray(p, p + 7);
   if (l <= 0 || ht <= 0) return;
   const octets = new Uint8ClampedArray(M.HEAPU8.buffer, adresse, l * ht * 4).slice();
   calqueCtx.putImageData(new ImageData(octets, l, ht), x, y);
+  // A red region shows itself: its outline only, no ring over its red.
+  if (curseurContour) return;
   // A ring at the reference point, so that the smallest region shows.
   calqueCtx.beginPath();
   calqueCtx.arc(rx + 0.5, ry + 0.5, RAYON_ANNEAU * echelleVue, 0, 2 * Math.PI);
@@ -453,11 +455,9 @@ function resserrer(l) {
 
 // ---- the Arabic names ----------------------------------------------------------------------
 
-let nomAffiche = ''; // what the core last wrote into Label10: a French name or an exercise's text
-
 // A list row: the French name, then on a line of its own the Arabic one, read as both.
 function remplirLigne(o, r) {
-  const arabe = nomsArabes ? arabes[r] : '';
+  const arabe = arabes[r];
   o.textContent = lignes[r];
   if (!arabe) return;
   const virgule = document.createElement('span');
@@ -471,29 +471,26 @@ function remplirLigne(o, r) {
   o.append(virgule, a);
 }
 
-// Label10: the text as the core wrote it; when it is a wilaya's French name and the Arabic
-// names are shown, the Arabic one after it.
-function ecrireNomPanneau() {
+// Label10: the text the core gives, with the Arabic name after it when it gives one.
+function ecrireNomPanneau(francais, arabe) {
   const l = $('Label10');
-  const r = nomsArabes ? lignes.indexOf(nomAffiche) : -1;
-  l.textContent = nomAffiche;
-  if (r < 0 || !arabes[r]) return;
+  l.textContent = francais;
+  if (!arabe) return;
   const a = document.createElement('span');
   a.className = 'arabe';
   a.lang = 'ar';
   a.dir = 'rtl';
-  a.textContent = arabes[r];
+  a.textContent = arabe;
   l.append('\u00a0\u00a0', a);
 }
 
+// The core fills the list and the panel again with or without them.
 function afficherNomsArabes(oui) {
+  if (!M || occupe || termine) return;
   nomsArabes = oui;
   $('NomsArabes1')?.setAttribute('aria-checked', String(oui));
-  liste.classList.toggle('deux-lignes', oui);
-  [...options()].forEach((o, r) => remplirLigne(o, r));
+  M._zk_noms_arabes(oui ? 1 : 0);
   if (selection >= 0) options()[selection]?.scrollIntoView({ block: 'nearest' });
-  ecrireNomPanneau();
-  resserrerAvantImage($('Label10'));
 }
 
 // ---- the "Carte" menu: the editions of the map ----------------------------------------------
@@ -531,7 +528,6 @@ async function changerEdition(i) {
     // The new map's logic starts without a cursor; it comes back if the map has the focus.
     curseurModule = false;
     curseurLigne = -1;
-    canvas.setAttribute('aria-label', NOM_CARTE);
     affichageVoulu = voulue;
     echelleVue = prendreAffichage(voulue, image);
     document.documentElement.dataset.echelle = String(echelleVue);
@@ -609,9 +605,10 @@ function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider = () =>
   });
 }
 
-function boite(texte, titre, drapeaux) {
+function boite(texte, titre, drapeaux, description = '') {
   peindre(); // the map as it stands while the box waits
   const d = $('boite');
+  $('boite-description').textContent = description;
   const ouiNon = (drapeaux & 0x0f) === MB_YESNO;
   const icone = drapeaux & 0xf0;
   $('boite-titre').textContent = titre;
@@ -788,37 +785,37 @@ async function demarrer() {
   affichageVoulu = echellePour(ratioCarte());
   const affichage = affichageVoulu > 1 ? chargerAffichage(affichageVoulu).catch(() => null) : Promise.resolve(null);
   const fenetre = {
-    // The whole list at once, in table order, each row with its Arabic name ('' for none).
-    remplirListe(noms, lignesArabes) {
-      const fragment = document.createDocumentFragment();
-      noms.forEach((texte, r) => {
-        const o = document.createElement('div');
-        o.setAttribute('role', 'option');
-        o.setAttribute('aria-selected', 'false');
-        o.id = `ligne-${lignes.length}`;
-        o.dataset.ligne = String(lignes.length);
-        lignes.push(texte);
-        arabes.push(lignesArabes[r] ?? '');
-        remplirLigne(o, lignes.length - 1);
-        fragment.append(o);
-      });
-      liste.append(fragment);
-    },
-    viderListe() {
+    // The whole list, in table order: per row its French name, its Arabic one ('' when the
+    // Arabic names are not shown) and what a reader reads of it. Nothing stays selected.
+    remplirListe(lignesListe) {
+      const autreTable = lignesListe.length !== lignes.length;
       montrerSelection(-1);
       lignes.length = 0;
       arabes.length = 0;
-      liste.replaceChildren();
-      liste.scrollTop = 0;
+      const fragment = document.createDocumentFragment();
+      lignesListe.forEach(([francais, arabe]) => {
+        const r = lignes.length;
+        const o = document.createElement('div');
+        o.setAttribute('role', 'option');
+        o.setAttribute('aria-selected', 'false');
+        o.id = `ligne-${r}`;
+        o.dataset.ligne = String(r);
+        lignes.push(francais);
+        arabes.push(arabe ?? '');
+        remplirLigne(o, r);
+        fragment.append(o);
+      });
+      liste.classList.toggle('deux-lignes', arabes.some((a) => a));
+      liste.replaceChildren(fragment);
+      if (autreTable) liste.scrollTop = 0;
     },
     ecrire(label, texte) {
-      if (label === 'Label10') {
-        nomAffiche = texte;
-        ecrireNomPanneau();
-      } else {
-        $(label).textContent = texte;
-      }
+      $(label).textContent = texte;
       resserrerAvantImage($(label));
+    },
+    nom(francais, arabe) {
+      ecrireNomPanneau(francais, arabe);
+      resserrerAvantImage($('Label10'));
     },
     selectionner(r) { montrerSelection(r); },
     boite,
@@ -826,17 +823,42 @@ async function demarrer() {
     nombre,
     erreur,
     validation(actif) { parValidation = actif; },
-    // The question and the last verdict, read with the map and the list; empty: their own.
-    decrire(texte) {
-      $('description-exercice').textContent = texte;
-      canvas.setAttribute('aria-describedby', texte ? 'description-exercice' : 'aide-carte');
-      if (texte) liste.setAttribute('aria-describedby', 'description-exercice');
-      else liste.removeAttribute('aria-describedby');
+    // What a screen reader gets besides the visible texts (the core's Lecteur).
+    nommer(quoi, texte) {
+      switch (quoi) {
+        case 'NomCarte': canvas.setAttribute('aria-label', texte); break;
+        case 'NomListe': liste.setAttribute('aria-label', texte); break;
+        // The map's own help, or an exercise's question and verdict, for the map and the list.
+        case 'AideCarte':
+          if (texte === $('aide-carte').textContent) {
+            canvas.setAttribute('aria-describedby', 'aide-carte');
+          } else {
+            $('description-exercice').textContent = texte;
+            canvas.setAttribute('aria-describedby', 'description-exercice');
+          }
+          break;
+        case 'AideListe':
+          if (texte === $('description-exercice').textContent && canvas.getAttribute('aria-describedby') === 'description-exercice') {
+            liste.setAttribute('aria-describedby', 'description-exercice');
+            liste.removeAttribute('aria-description');
+          } else {
+            liste.removeAttribute('aria-describedby');
+            liste.setAttribute('aria-description', texte);
+          }
+          break;
+        case 'ValeurBon': $('Label3').setAttribute('aria-label', texte); break;
+        case 'ValeurFaux': $('Label4').setAttribute('aria-label', texte); break;
+      }
     },
-    curseur(ligne, texte) {
+    // Row `ligne` carries `texte` (the postal code shown), every other row nothing.
+    decrireLigne(ligne, texte) {
+      for (const o of liste.querySelectorAll('[aria-description]')) o.removeAttribute('aria-description');
+      if (ligne >= 0 && texte) options()[ligne]?.setAttribute('aria-description', texte);
+    },
+    curseur(ligne, contour) {
       curseurLigne = ligne;
+      curseurContour = contour;
       curseurAJour = false;
-      canvas.setAttribute('aria-label', ligne < 0 ? NOM_CARTE : `${NOM_CARTE} : ${texte}`);
     },
     menuExercices(situer, numeros) {
       $('menu-mode').append(separateurMenu(), articleMenu('Situer1', situer), articleMenu('Numeros1', numeros));

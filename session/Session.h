@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Ecran.h"
+
+#include "atlas/Carte.h"
+#include "atlas/Editions.h"
+#include "quiz/Modes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zarkane {
+
+// The program both shells show: the map picture (the state), the modes, the edition, the names
+// shown, and what a screen reader hears. A shell reports its user's events here and draws what
+// its Ecran is told; it never works a row or a text out again from what it shows.
+class Session {
+public:
+    // `source`: the 48 edition's columns (the shipped table unless a test gives another).
+    Session(Ecran& ecran, Bitmap carte, const ColonnesSource& source = tableLivree(),
+            Generateur& generateur = generateurProgramme());
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The start-up texts; the list filled.
+    void demarrer();
+
+    // Events. x, y: map pixels of the 1× picture.
+    void presse(std::int32_t x, std::int32_t y);
+    void relache(std::int32_t x, std::int32_t y);
+    // The user chose row r of the list (-1: none).
+    void choisir(std::int32_t r);
+    void apprentissage();
+    void interrogation();
+    void situer();
+    void numeros();
+    void curseurMontre(bool visible);
+    void curseurDeplace(Direction direction);
+    void curseurAppuie();
+
+    // Shows edition e from its 1× picture: its list, learning mode, the score at zero, an empty
+    // panel; a running exercise ends first and the series numbers go on. Refused (false) while
+    // a box of the modes is open. Everything new is made before anything is replaced.
+    bool changerEdition(Edition e, Bitmap carte);
+    Edition edition() const { return edition_; }
+    // Each row shows its Arabic name under the French one, the panel both.
+    void afficherNomsArabes(bool oui);
+    bool nomsArabes() const { return nomsArabes_; }
+
+    // The user asked to quit (the window closed, a signal): boxes still open return, and no box
+    // opens after them. Events are then ignored.
+    void arreter();
+    bool arretee() const { return arretee_; }
+
+    bool boiteOuverte() const { return modes_->boiteOuverte(); }
+    bool enExercice() const { return modes_->enExercice(); }
+    Carte& carte() { return *carte_; }
+    Modes& modes() { return *modes_; }
+    std::int32_t selection() const { return selection_; }
+    // The Arabic name of row r of the edition shown; empty for a table not the edition's own.
+    std::string nomArabe(std::int32_t r) const;
+
+private:
+    class Relais;
+    template <typename F>
+    void evenement(F&& f);
+    void remplirListe();
+    void ecrireNom();
+    void decrireLignes();
+    void nommerScore(Etiquette e);
+    void suivreCurseur();
+    bool rouge(std::int32_t ligne) const;
+
+    Ecran& ecran_;
+    Generateur& generateur_;
+    std::unique_ptr<Relais> relais_;
+    std::unique_ptr<Carte> carte_;
+    std::unique_ptr<Modes> modes_;
+    Edition edition_ = Edition::Wilayas48;
+    bool nomsArabes_ = false;
+    bool arretee_ = false;
+
+    // What the window shows, kept to describe it and to answer the modes' questions.
+    std::int32_t selection_ = -1;
+    std::string nom_;            // Label10 as the modes wrote it
+    std::int32_t ligneNom_ = -1;  // the row Label10 names, -1 for a text of the modes
+    std::string code_;           // Label11
+    std::string verdict_;        // Label8
+    std::string bon_ = "0", faux_ = "0";
+    std::string descriptionExercice_;
+    std::int32_t curseur_ = -1;  // row the cursor was last shown on
+    bool curseurContour_ = false;
+};
+
+}  // namespace zarkane

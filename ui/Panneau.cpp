@@ -1,0 +1,121 @@
+// The score panel's labels, as the session tells them.
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarkane {
+
+namespace {
+
+const QString kPoliceArabe = QStringLiteral("Noto Sans Arabic");  // Debian package fonts-noto-core
+// Room kept between an exercise's texts and the label to their right, in logical pixels.
+constexpr int kEcartExercice = 8;
+
+// A fixed text set in a face much wider than the designed one (DejaVu Sans where Liberation
+// is missing: "Wilayas (département)" needs 208 px, the form leaves 188 before Label8) would
+// run under the label to its right. Its face is then narrowed (font stretch, in percent) to
+// the room the form leaves, less `ecart` pixels; the style sheet sets no stretch, so it keeps
+// this one.
+void resserrer(QLabel* l, int ecart = 0) {
+    const QWidget* panneau = l->parentWidget();
+    int droite = panneau->width();
+    for (const QLabel* voisin : panneau->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const bool memesLignes = voisin->y() < l->y() + l->height() && l->y() < voisin->y() + voisin->height();
+        if (voisin != l && memesLignes && voisin->x() > l->x()) droite = std::min(droite, voisin->x());
+    }
+    const int place = droite - ecart - l->x();
+    for (int etirement = 100 * place / l->width(); l->width() > place && etirement >= 50; --etirement) {
+        QFont police = l->font();
+        police.setStretch(etirement);
+        l->setFont(police);
+        l->adjustSize();
+    }
+}
+
+}  // namespace
+
+QLabel* TForm1::label(Etiquette e) const {
+    switch (e) {
+    case Etiquette::Label3: return ui->Label3;
+    case Etiquette::Label4: return ui->Label4;
+    case Etiquette::Label8: return ui->Label8;
+    case Etiquette::Label10: return ui->Label10;
+    case Etiquette::Label11: return ui->Label11;
+    case Etiquette::Label1: return ui->Label1;
+    case Etiquette::Label2: return ui->Label2;
+    }
+    throw std::logic_error("étiquette inconnue");
+}
+
+// Labels size themselves to their text and keep their left edge. Label10 written as a text
+// names no row: no Arabic name goes with it.
+void TForm1::setCaption(Etiquette e, const std::string& texte) {
+    if (e == Etiquette::Label10) {
+        montrerNom(texte, {});
+        return;
+    }
+    QLabel* l = label(e);
+    l->setText(QString::fromStdString(texte));
+    ajusterEtiquette(e, l);
+}
+
+void TForm1::montrerNom(const std::string& francais, const std::string& arabe) {
+    nomFrancais_ = QString::fromStdString(francais);
+    nomArabe_ = QString::fromStdString(arabe);
+    ecrireNomPanneau();
+    ajusterEtiquette(Etiquette::Label10, ui->Label10);
+}
+
+// Label10: the French name; with an Arabic one, that after it in a face that has Arabic,
+// smaller if the two would run under the postal code.
+void TForm1::ecrireNomPanneau() {
+    QLabel* l = ui->Label10;
+    if (nomArabe_.isEmpty()) {
+        l->setTextFormat(Qt::AutoText);
+        l->setText(nomFrancais_);
+        return;
+    }
+    l->setTextFormat(Qt::RichText);
+    const int place = ui->Label11->x() - l->x() - 8;
+    // Arabic faces stand taller than Latin ones at one size: the Arabic run is set no taller
+    // than the room Panel3 leaves under Label10's top, so the panel holds both.
+    const int hauteur = std::max(QFontMetrics(l->font()).height(), l->parentWidget()->height() - l->y() - 1);
+    int taille = l->font().pixelSize() > 0 ? l->font().pixelSize() : 19;
+    for (; taille > 9; --taille) {
+        QFont arabe(kPoliceArabe);
+        arabe.setPixelSize(taille);
+        if (QFontMetrics(arabe).height() <= hauteur) break;
+    }
+    for (; taille >= 9; --taille) {
+        l->setText(nomFrancais_.toHtmlEscaped() +
+                   QStringLiteral("&nbsp;&nbsp;<span style=\"font-family: '%1'; font-size: %2px;\">%3</span>")
+                       .arg(kPoliceArabe)
+                       .arg(taille)
+                       .arg(nomArabe_.toHtmlEscaped()));
+        if (l->sizeHint().width() <= place) break;
+    }
+}
+
+// A label sizes itself to its text from the font the form gives it; a text wider than the
+// room the form leaves it is set in a narrower face (only the exercises write such texts).
+void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
+    if (e == Etiquette::Label3 || e == Etiquette::Label4) {
+        l->adjustSize();
+        return;
+    }
+    if (const auto origine = policesOrigine_.constFind(l);
+        origine != policesOrigine_.constEnd() && l->font() != *origine)
+        l->setFont(*origine);
+    l->adjustSize();
+    // An exercise's place in the round ends in a number, and the question to its right starts
+    // with a capital: side by side in italics they would read as one word.
+    const int ecart = session_ && session_->enExercice() ? kEcartExercice : 0;
+    if (l->width() > 0) resserrer(l, ecart);  // an empty label has nothing to narrow
+}
+
+}  // namespace zarkane
