@@ -38,10 +38,12 @@ FinSurSignal::FinSurSignal(QObject* parent) : QObject(parent) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, &ancienne_);
+    ::sigaction(SIGINT, &action, &ancienneInt_);
 }
 
 FinSurSignal::~FinSurSignal() {
     ::sigaction(SIGTERM, &ancienne_, nullptr);
+    ::sigaction(SIGINT, &ancienneInt_, nullptr);
     ecriture = -1;
     delete avis_;
     ::close(tube_[0]);

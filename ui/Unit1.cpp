@@ -194,6 +194,11 @@ void TForm1::remplirListe(const std::vector<LigneListe>& lignes) {
 
 void TForm1::ListBox21Select(std::int32_t r) { ui->ListBox21->selectionnerParProgramme(r); }
 
+std::string TForm1::ListBox21Item(std::int32_t r) const {
+    if (!ui->ListBox21->item(r)) throw std::out_of_range("Indice de liste hors limites (" + std::to_string(r) + ")");
+    return ui->ListBox21->nomDeLigne(r).toStdString();
+}
+
 void TForm1::ListBox21ChoixParValidation(bool actif) { ui->ListBox21->setChoixParValidation(actif); }
 
 // ---- what a screen reader gets besides the visible texts

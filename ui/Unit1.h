@@ -41,6 +41,8 @@ public:
     void montrerNom(const std::string& francais, const std::string& arabe) override;
     void remplirListe(const std::vector<LigneListe>& lignes) override;
     void ListBox21Select(std::int32_t r) override;
+    // Row r's French name, as the list shows it before any Arabic one.
+    std::string ListBox21Item(std::int32_t r) const;
     void ListBox21ChoixParValidation(bool actif) override;
     std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags,
                             const std::string& description = {}) override;
