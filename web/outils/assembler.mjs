@@ -24,6 +24,12 @@ const copier = (de, vers) => {
 };
 
 for (const f of readdirSync(page)) if (f !== 'sw.js') copier(join(page, f), f);
+// Every module of the page is asked for by the page's head (modulepreload), all at once: found
+// only through their imports, they would come one level of imports after another.
+const tete = readFileSync(join(page, 'index.html'), 'utf8');
+for (const f of readdirSync(page))
+  if (f.endsWith('.js') && !['amorce.js', 'sw.js', 'demarrage.js'].includes(f) && !tete.includes(`<link rel="modulepreload" href="${f}">`))
+    throw new Error(`index.html : il manque <link rel="modulepreload" href="${f}">`);
 copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
 copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
 // The 1× picture travels compressed; the page inflates it, so the core reads the very bytes.

@@ -1,7 +1,8 @@
 // The page's first script, classic and async so that it runs before the window's modules are
 // even evaluated: compiling the module and inflating the 1× picture start while the page is
-// still being laid out. app.js takes both from window.zarkaneAmorce, or does them itself when
-// this script has not run. Neither promise is left unhandled: app.js sees their failures.
+// still being laid out. demarrage.js takes both from window.zarkaneAmorce, or does them itself
+// when this script has not run. Neither promise is left unhandled: demarrage.js sees their
+// failures.
 (() => {
   const garder = (p) => { p.catch(() => {}); return p; };
   const module = garder(fetch('zarkane.wasm').then((r) => {
