@@ -32,7 +32,7 @@ function pixelCurseur(page, [x, y]) {
   }, [x, y]);
 }
 // Tinted blue by the cursor, never red.
-const bleu = ([r, g, b, a]) => a > 0 && b > 200 && r < 60;
+const bleu = ([r, , b, a]) => a > 0 && b > 200 && r < 60;
 
 // A pixel of the wilaya's region away from its reference point (which the ring covers).
 const dansRegion = (w) => [w.x + 3, w.y];

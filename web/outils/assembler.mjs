@@ -61,7 +61,7 @@ for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f))
 const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
-  .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));
+  .replace("'@FICHIERS@'", precharges.map((f) => JSON.stringify(f)).join(', '));
 writeFileSync(join(site, 'sw.js'), sw);
 fichiers.push('sw.js');
 

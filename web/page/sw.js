@@ -1,7 +1,7 @@
 // Keeps the site's own files so that the page starts and works with no network after one
 // visit. Nothing else is stored. The build writes the version and the file list.
 const VERSION = 'zarkane-@VERSION@';
-const FICHIERS = [@FICHIERS@];
+const FICHIERS = ['@FICHIERS@'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(VERSION).then((c) => c.addAll(FICHIERS)).then(() => self.skipWaiting()));
