@@ -8,11 +8,17 @@ export default [
   { files: ['web/page/**'], languageOptions: { globals: globals.browser } },
   { files: ['web/page/sw.js'], languageOptions: { globals: globals.serviceworker } },
   // The tests run code in the page too.
-  { files: ['web/outils/**', 'web/*.mjs', 'tests/web/**'], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
+  {
+    files: ['web/outils/**', 'web/*.mjs', 'tests/web/**'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
   {
     files: ['web/page/**'],
     rules: {
-      'no-restricted-syntax': ['error', { selector: 'Program > VariableDeclaration[kind="let"]', message: "L'état de la page va dans etat.js." }],
+      'no-restricted-syntax': [
+        'error',
+        { selector: 'Program > VariableDeclaration[kind="let"]', message: "L'état de la page va dans etat.js." },
+      ],
     },
   },
 ];

@@ -25,11 +25,14 @@ const nomCarte = (page) => page.getAttribute('#Image', 'aria-label');
 
 // The cursor overlay's pixel over map point (x, y): [r, g, b, a].
 function pixelCurseur(page, [x, y]) {
-  return page.evaluate(([x, y]) => {
-    const c = document.getElementById('curseur');
-    const k = c.width / 511;
-    return [...c.getContext('2d').getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data];
-  }, [x, y]);
+  return page.evaluate(
+    ([x, y]) => {
+      const c = document.getElementById('curseur');
+      const k = c.width / 511;
+      return [...c.getContext('2d').getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data];
+    },
+    [x, y],
+  );
 }
 // Tinted blue by the cursor, never red.
 const bleu = ([r, , b, a]) => a > 0 && b > 200 && r < 60;
@@ -43,7 +46,10 @@ describe('le curseur de la carte au clavier', () => {
       avecPage({ ratio }, async ({ page }) => {
         assert.equal(await nomCarte(page), 'Carte des wilayas');
         await tabVersCarte(page);
-        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Image')).outlineStyle), 'dashed');
+        assert.equal(
+          await page.evaluate(() => getComputedStyle(document.getElementById('Image')).outlineStyle),
+          'dashed',
+        );
         // In learning the cursor says the wilaya's name and postal code.
         const m = /^Carte des wilayas : (.+), code postal (\d+)$/.exec(await nomCarte(page));
         assert.ok(m, await nomCarte(page));
@@ -61,7 +67,10 @@ describe('le curseur de la carte au clavier', () => {
         await page.keyboard.press('Enter');
         await page.waitForFunction((nom) => document.getElementById('Label10').textContent === nom, arrivee.nom);
         assert.equal(await page.textContent('#Label11'), arrivee.code);
-        assert.equal(await page.evaluate(() => document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent), arrivee.nom);
+        assert.equal(
+          await page.evaluate(() => document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent),
+          arrivee.nom,
+        );
         // Leaving the map takes the cursor and the frame away.
         await page.keyboard.press('Shift+Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'ListBox21');
@@ -98,7 +107,10 @@ describe('le curseur de la carte au clavier', () => {
       assert.equal(await page.textContent('#description-exercice'), 'Série 1 — question 1 sur 10. Où est Naâma ?');
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
-      assert.match(await page.textContent('#description-exercice'), /^(Bonne réponse|Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/);
+      assert.match(
+        await page.textContent('#description-exercice'),
+        /^(Bonne réponse|Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/,
+      );
       for (let i = 2; i <= 10; ++i) await page.keyboard.press('Enter');
       await page.waitForSelector('#choix[open]');
       assert.equal(await page.textContent('#choix-titre'), 'Situer sur la carte');
@@ -114,7 +126,11 @@ async function serieNumeros(page, justes) {
     const n = Number(/n° (\d+)/.exec(await page.textContent('#Label8'))[1]);
     const r = i < justes ? n - 1 : n % table.length; // the next row: wrong
     await page.click(`#ligne-${r}`);
-    if (i < 9) await page.waitForFunction((k) => document.getElementById('Label1').textContent.includes(`question ${k} sur`), i + 2);
+    if (i < 9)
+      await page.waitForFunction(
+        (k) => document.getElementById('Label1').textContent.includes(`question ${k} sur`),
+        i + 2,
+      );
   }
   await page.waitForSelector('#choix[open]');
 }
@@ -125,7 +141,11 @@ describe('la boîte de fin de série', () => {
       await serieNumeros(page, 10);
       assert.equal(await page.textContent('#choix-titre'), 'Numéros des wilayas');
       assert.equal(await page.textContent('#choix-texte'), 'Série 1 : 10 bonnes réponses sur 10.');
-      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), ['Série suivante', 'Autre série…', 'Terminer']);
+      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), [
+        'Série suivante',
+        'Autre série…',
+        'Terminer',
+      ]);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Série suivante');
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !document.getElementById('choix').open);
@@ -138,7 +158,10 @@ describe('la boîte de fin de série', () => {
   test('« Autre série… » : un nombre hors de 1 à 999 est refusé, Annuler revient à la boîte, 7 lance la série 7', () =>
     avecPage({}, async ({ page }) => {
       await serieNumeros(page, 8);
-      assert.match(await page.textContent('#choix-texte'), /^Série 1 : 8 bonnes réponses sur 10\.\n.+ \(\d+\) : vous avez désigné .+ \(\d+\)\n/);
+      assert.match(
+        await page.textContent('#choix-texte'),
+        /^Série 1 : 8 bonnes réponses sur 10\.\n.+ \(\d+\) : vous avez désigné .+ \(\d+\)\n/,
+      );
       await page.click('#choix button:text-is("Autre série…")');
       await page.waitForSelector('#nombre[open]');
       assert.equal(await page.textContent('#nombre-titre'), 'Numéros des wilayas');
@@ -173,7 +196,7 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     await page.keyboard.press('Backspace');
     await page.waitForTimeout(100);
     assert.equal(await page.textContent('#Label1'), 'Série 1 — question 1 sur 10');
-    assert.equal(await page.textContent('#Label3') + await page.textContent('#Label4'), '00');
+    assert.equal((await page.textContent('#Label3')) + (await page.textContent('#Label4')), '00');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
     assert.equal(await page.textContent('#Label4'), '1');
@@ -209,6 +232,7 @@ describe('accessibilité des exercices (axe-core)', () => {
       avecPage({}, async ({ page }) => {
         await preparer(page);
         assert.deepEqual(await violationsAxe(page), []);
-      }));
+      }),
+    );
   }
 });

@@ -28,7 +28,11 @@ for (const f of readdirSync(page)) if (f !== 'sw.js') copier(join(page, f), f);
 // only through their imports, they would come one level of imports after another.
 const tete = readFileSync(join(page, 'index.html'), 'utf8');
 for (const f of readdirSync(page))
-  if (f.endsWith('.js') && !['amorce.js', 'sw.js', 'demarrage.js'].includes(f) && !tete.includes(`<link rel="modulepreload" href="${f}">`))
+  if (
+    f.endsWith('.js') &&
+    !['amorce.js', 'sw.js', 'demarrage.js'].includes(f) &&
+    !tete.includes(`<link rel="modulepreload" href="${f}">`)
+  )
     throw new Error(`index.html : il manque <link rel="modulepreload" href="${f}">`);
 copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
 copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
@@ -36,7 +40,10 @@ copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
 mkdirSync(join(site, 'carte'), { recursive: true });
 // Every edition's: the 48 wilayas', and the 58 and 69 wilayas' that the "Carte" menu shows.
 for (const nom of ['algerie', 'algerie-58', 'algerie-69']) {
-  writeFileSync(join(site, 'carte', `${nom}.bmp.gz`), gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }));
+  writeFileSync(
+    join(site, 'carte', `${nom}.bmp.gz`),
+    gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }),
+  );
   for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `${nom}-${e}x.png`), `carte/${nom}-${e}x.png`);
 }
 for (const f of readdirSync(imagesDir)) {
@@ -58,7 +65,12 @@ const parcourir = (d) => {
 parcourir(site);
 const empreinte = createHash('sha256');
 for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
-const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
+const precharges = [
+  './',
+  ...fichiers.filter(
+    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html',
+  ),
+];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
   .replace("'@FICHIERS@'", precharges.map((f) => JSON.stringify(f)).join(', '));
@@ -66,5 +78,6 @@ writeFileSync(join(site, 'sw.js'), sw);
 fichiers.push('sw.js');
 
 for (const f of fichiers)
-  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f)) writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
+  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f))
+    writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
 console.log(`${site} : ${fichiers.length} fichiers`);

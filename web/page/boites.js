@@ -69,14 +69,16 @@ export function choix(texte, titre, boutons) {
   $('choix-titre').textContent = titre;
   $('choix-texte').textContent = texte;
   const rangee = d.querySelector('.boutons');
-  rangee.replaceChildren(...boutons.map((t, i) => {
-    const b = document.createElement('button');
-    b.type = 'button';
-    b.dataset.bouton = String(i);
-    b.textContent = t;
-    b.toggleAttribute('data-defaut', i === 0);
-    return b;
-  }));
+  rangee.replaceChildren(
+    ...boutons.map((t, i) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.bouton = String(i);
+      b.textContent = t;
+      b.toggleAttribute('data-defaut', i === 0);
+      return b;
+    }),
+  );
   return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: boutons.length - 1 });
 }
 

@@ -40,8 +40,14 @@ function montrer(cx, cy) {
   const [rx, ry, rl, rh] = etat.M.HEAP32.subarray(z, z + 4);
   const ecart = 4;
   const places = [
-    [mx + 2, my + 20], [mx + 2, my - ecart - h], [mx - ecart - l, my + 20], [mx - ecart - l, my - ecart - h],
-    [mx, ry + rh + ecart], [mx, ry - ecart - h], [rx + rl + ecart, my], [rx - ecart - l, my],
+    [mx + 2, my + 20],
+    [mx + 2, my - ecart - h],
+    [mx - ecart - l, my + 20],
+    [mx - ecart - l, my - ecart - h],
+    [mx, ry + rh + ecart],
+    [mx, ry - ecart - h],
+    [rx + rl + ecart, my],
+    [rx - ecart - l, my],
   ];
   const dedans = ([x, y]) => x >= 0 && y >= 0 && x + l <= client.offsetWidth && y + h <= client.offsetHeight;
   const libre = ([x, y]) => rl === 0 || x >= rx + rl || x + l <= rx || y >= ry + rh || y + h <= ry;

@@ -73,7 +73,10 @@ export async function lireCarte(fichier = etat.fichierCarte) {
 export async function chargerAffichage(echelle, fichier = etat.fichierCarte) {
   const reponse = await fetch(nomAffichage(echelle, fichier));
   if (!reponse.ok) throw new Error(`carte ${echelle}x : ${reponse.status}`);
-  const bitmap = await createImageBitmap(await reponse.blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const bitmap = await createImageBitmap(await reponse.blob(), {
+    colorSpaceConversion: 'none',
+    premultiplyAlpha: 'none',
+  });
   const c = document.createElement('canvas');
   c.width = bitmap.width;
   c.height = bitmap.height;

@@ -3,7 +3,16 @@
 // the window operations the core asks for (fenetre.js): labels, the list, the modal boxes.
 // The page's state is in etat.js; each of the window's parts in a module of its own.
 import { erreur } from './boites.js';
-import { chargerAffichage, configurerCanvas, ecouterDensite, lireCarte, nomAffichage, peindre, prendreAffichage, suivreDensite } from './carte.js';
+import {
+  chargerAffichage,
+  configurerCanvas,
+  ecouterDensite,
+  lireCarte,
+  nomAffichage,
+  peindre,
+  prendreAffichage,
+  suivreDensite,
+} from './carte.js';
 import { ajusterFenetre, echellePour, ratioCarte } from './echelle.js';
 import { installerBoites } from './elements.js';
 import { etat } from './etat.js';
@@ -28,7 +37,8 @@ function creerModule() {
 async function demarrer() {
   ajusterFenetre();
   etat.affichageVoulu = echellePour(ratioCarte());
-  const affichage = etat.affichageVoulu > 1 ? chargerAffichage(etat.affichageVoulu).catch(() => null) : Promise.resolve(null);
+  const affichage =
+    etat.affichageVoulu > 1 ? chargerAffichage(etat.affichageVoulu).catch(() => null) : Promise.resolve(null);
   // The picture read by amorce.js when it ran first.
   const carte = window.zarkaneAmorce?.carte ?? lireCarte();
   let bmp;
@@ -54,10 +64,12 @@ async function demarrer() {
   performance.mark('zarkane-interactif');
   // The menus the start-up adds, once the map is on the screen; the frame that shows it is
   // marked for the measures (bench/README.md).
-  await new Promise((r) => requestAnimationFrame(() => {
-    performance.mark('zarkane-image');
-    setTimeout(r);
-  }));
+  await new Promise((r) =>
+    requestAnimationFrame(() => {
+      performance.mark('zarkane-image');
+      setTimeout(r);
+    }),
+  );
   installerBoites();
   etat.M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
@@ -73,9 +85,13 @@ if ('serviceWorker' in navigator) {
   };
   // Once the page has loaded and the program has started: the worker's first copies do not
   // compete with the start.
-  const charge = document.readyState === 'complete' ? Promise.resolve() : new Promise((r) => window.addEventListener('load', r, { once: true }));
+  const charge =
+    document.readyState === 'complete'
+      ? Promise.resolve()
+      : new Promise((r) => window.addEventListener('load', r, { once: true }));
   Promise.all([charge, demarrage.catch((e) => console.error(e))]).then(() => {
-    navigator.serviceWorker.register('sw.js')
+    navigator.serviceWorker
+      .register('sw.js')
       .then(() => navigator.serviceWorker.ready)
       .then(() => {
         if (navigator.serviceWorker.controller) garderAffichage();

@@ -10,7 +10,8 @@ import { articleMenu, separateurMenu } from './menus.js';
 import { avecCopie } from './noyau.js';
 import { afficherNomsArabes } from './panneau.js';
 
-const TEXTE_CARTE_ABSENTE = 'Cette carte n\'a pas pu être chargée : hors ligne, elle n\'est disponible qu\'après avoir été ouverte une fois en ligne.';
+const TEXTE_CARTE_ABSENTE =
+  "Cette carte n'a pas pu être chargée : hors ligne, elle n'est disponible qu'après avoir été ouverte une fois en ligne.";
 
 // Shows edition i: its pictures fetched first (the other editions' only now: they are not part
 // of a first visit), then the core changes the map. A picture that cannot be had leaves the
@@ -26,7 +27,10 @@ async function changerEdition(i) {
   let bmp;
   let image;
   try {
-    [bmp, image] = await Promise.all([lireCarte(fichier), voulue > 1 ? chargerAffichage(voulue, fichier).catch(() => null) : null]);
+    [bmp, image] = await Promise.all([
+      lireCarte(fichier),
+      voulue > 1 ? chargerAffichage(voulue, fichier).catch(() => null) : null,
+    ]);
   } catch (e) {
     etat.occupe = false;
     cocherEdition();
@@ -60,7 +64,12 @@ function cocherEdition() {
 
 // Put in by the program's start-up, between "Mode" and "Aide", with the core's texts.
 export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
-  etat.editions = lignesEditions.map(([t, fichier, osm]) => ({ titre: t, fichier, osm: osm === '1', id: `Wilayas${/^\d+/.exec(t)[0]}` }));
+  etat.editions = lignesEditions.map(([t, fichier, osm]) => ({
+    titre: t,
+    fichier,
+    osm: osm === '1',
+    id: `Wilayas${/^\d+/.exec(t)[0]}`,
+  }));
   const tete = document.createElement('button');
   Object.assign(tete, { type: 'button', id: 'Carte1', tabIndex: -1, textContent: titre });
   tete.setAttribute('role', 'menuitem');

@@ -52,12 +52,24 @@ liste.addEventListener('keydown', (e) => {
   const page = Math.max(1, Math.floor(liste.clientHeight / hauteurLigne) - 1);
   let cible = null;
   switch (e.key) {
-    case 'ArrowDown': cible = selection < 0 ? 0 : Math.min(n - 1, selection + 1); break;
-    case 'ArrowUp': cible = selection < 0 ? 0 : Math.max(0, selection - 1); break;
-    case 'PageDown': cible = selection < 0 ? 0 : Math.min(n - 1, selection + page); break;
-    case 'PageUp': cible = selection < 0 ? 0 : Math.max(0, selection - page); break;
-    case 'Home': cible = 0; break;
-    case 'End': cible = n - 1; break;
+    case 'ArrowDown':
+      cible = selection < 0 ? 0 : Math.min(n - 1, selection + 1);
+      break;
+    case 'ArrowUp':
+      cible = selection < 0 ? 0 : Math.max(0, selection - 1);
+      break;
+    case 'PageDown':
+      cible = selection < 0 ? 0 : Math.min(n - 1, selection + page);
+      break;
+    case 'PageUp':
+      cible = selection < 0 ? 0 : Math.max(0, selection - page);
+      break;
+    case 'Home':
+      cible = 0;
+      break;
+    case 'End':
+      cible = n - 1;
+      break;
     case 'Backspace':
       e.preventDefault();
       prendre(typeAhead.retourArriere(lignes));
@@ -69,7 +81,14 @@ liste.addEventListener('keydown', (e) => {
       }
       return;
     default:
-      if (e.key.length >= 1 && [...e.key].length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key.trim() !== '') {
+      if (
+        e.key.length >= 1 &&
+        [...e.key].length === 1 &&
+        !e.ctrlKey &&
+        !e.altKey &&
+        !e.metaKey &&
+        e.key.trim() !== ''
+      ) {
         e.preventDefault();
         prendre(typeAhead.caractere(e.key, lignes));
       }

@@ -20,7 +20,13 @@ export async function appeler(nom, ...args) {
   if (etat.occupe || etat.termine) return;
   etat.occupe = true;
   try {
-    await etat.M.ccall(nom, 'number', args.map(() => 'number'), args, { async: true });
+    await etat.M.ccall(
+      nom,
+      'number',
+      args.map(() => 'number'),
+      args,
+      { async: true },
+    );
   } finally {
     etat.occupe = false;
     peindre();
