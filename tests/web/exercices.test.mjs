@@ -185,6 +185,73 @@ describe('la boîte de fin de série', () => {
       assert.equal(await page.textContent('#Label3'), '0');
       assert.equal(await page.textContent('#Label4'), '0');
     }));
+
+  // The message is a live region, which a screen reader reads when its text changes: a second
+  // refusal must take it away for at least one frame before it shows again.
+  test('« Autre série… » : un second nombre refusé de suite est annoncé de nouveau', () =>
+    avecPage({}, async ({ page }) => {
+      const image = () =>
+        page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const manieres = {
+        'OK deux fois sur 0': [
+          async () => {
+            await page.fill('#nombre-valeur', '0');
+            await page.click('#nombre button:text-is("OK")');
+          },
+          () => page.click('#nombre button:text-is("OK")'),
+        ],
+        'Entrée sur 0, puis 1000 tapé et Entrée': [
+          async () => {
+            await page.fill('#nombre-valeur', '0');
+            await page.keyboard.press('Enter');
+          },
+          async () => {
+            await page.fill('#nombre-valeur', '1000');
+            await image();
+            await page.keyboard.press('Enter');
+          },
+        ],
+      };
+      await serieNumeros(page, 10);
+      await page.click('#choix button:text-is("Autre série…")');
+      await page.waitForSelector('#nombre[open]');
+      const texte = 'Entrez un nombre entier de 1 à 999.';
+      for (const [maniere, [premier, second]] of Object.entries(manieres)) {
+        await premier();
+        assert.equal(await page.textContent('#nombre-erreur'), texte, maniere);
+        // Each change of the message's text, with the count of frames begun before it.
+        await page.evaluate(() => {
+          const message = document.getElementById('nombre-erreur');
+          const vus = (window.vus = []);
+          let images = 0;
+          const compter = () => {
+            ++images;
+            window.prochaineImage = requestAnimationFrame(compter);
+          };
+          compter();
+          window.observateur = new MutationObserver(() => vus.push({ texte: message.textContent, images }));
+          window.observateur.observe(message, { childList: true, characterData: true, subtree: true });
+        });
+        await second();
+        await page.waitForFunction((t) => window.vus.at(-1)?.texte === t, texte);
+        const vus = await page.evaluate(() => {
+          window.observateur.disconnect();
+          cancelAnimationFrame(window.prochaineImage);
+          return window.vus;
+        });
+        assert.deepEqual(
+          vus.map((v) => v.texte),
+          ['', texte],
+          maniere,
+        );
+        assert.ok(
+          vus[1].images > vus[0].images,
+          `${maniere} : le message est revenu avant qu'une image sans lui ne commence`,
+        );
+        assert.equal(await page.getAttribute('#nombre-valeur', 'aria-invalid'), 'true', maniere);
+        assert.equal(await page.evaluate(() => document.getElementById('nombre').open), true, maniere);
+      }
+    }));
 });
 
 test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic répondent, un double clic une seule fois', () =>

@@ -12,6 +12,7 @@ const IDCANCEL = 2;
 
 // The number prompt's message for what is not a number in its range.
 const texteNombreInvalide = (min, max) => `Entrez un nombre entier de ${min} à ${max}.`;
+const REANNONCE_MS = 100; // the message's absence before it is shown again
 
 // Shows a dialog modally; resolves with the button's result, `annulation` for the close box (and
 // for Escape when `echap` says so; otherwise Escape does nothing). A button whose result
@@ -103,11 +104,24 @@ export async function nombre(texte, titre, min, max, valeur) {
   // The last entry in range, which Enter puts back in place of one that is not (as the
   // desktop program's spin box does); the prompt stays open either way.
   let dernierValide = champ.value;
+  // The message is a live region, read when its text changes: it goes once the entry is edited,
+  // and an entry refused while it shows takes it away for a moment (several frames) first.
+  let remise = 0;
   const suivre = () => {
     if (acceptable()) dernierValide = champ.value;
+    clearTimeout(remise);
+    message.textContent = '';
+    champ.removeAttribute('aria-invalid');
   };
   const refuser = () => {
-    message.textContent = texteNombreInvalide(min, max);
+    const texteRefus = texteNombreInvalide(min, max);
+    clearTimeout(remise);
+    if (message.textContent === texteRefus) {
+      message.textContent = '';
+      remise = setTimeout(() => (message.textContent = texteRefus), REANNONCE_MS);
+    } else {
+      message.textContent = texteRefus;
+    }
     champ.setAttribute('aria-invalid', 'true');
     champ.focus();
     champ.select();
@@ -132,6 +146,7 @@ export async function nombre(texte, titre, min, max, valeur) {
   const attente = modal(d, { echap: true, defaut: champ, valider });
   champ.select();
   const r = await attente;
+  clearTimeout(remise);
   champ.removeEventListener('input', suivre);
   champ.removeEventListener('keydown', entree);
   return r === IDOK ? lu() : null;
