@@ -1,5 +1,6 @@
 // The page's state, in one place: every value the window's parts share or keep between events.
-// The other modules hold none of their own; sealed, so that a misspelt field is an error.
+// The other modules keep no variable of their own (only their elements, and the type-ahead its
+// typed prefix); sealed, so that a misspelt field is an error.
 export const etat = Object.seal({
   M: null, // the module, once created
   occupe: false, // an event is running in the module (a box may be open)
