@@ -45,10 +45,13 @@ installer_paquets() {
   en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${manquants[@]}" >&2
 }
 
-# The build folder of a preset (binaryDir in CMakePresets.json).
+# The build folder of a preset, as binaryDir in CMakePresets.json gives it (configurer checks
+# that they agree).
 dossier_de() {
   case $1 in
     default) echo build ;;
+    web) echo build-web/cmake ;;
+    web-natif) echo build-web/natif ;;
     *) echo "build-$1" ;;
   esac
 }
@@ -63,6 +66,8 @@ configurer() {
   command -v ccache >/dev/null || installer_paquets ccache  # every preset compiles through it
   cmake --preset "$preset" "$@" >"$dossier/configuration.log" 2>&1 ||
     { cat "$dossier/configuration.log" >&2; return 1; }
+  [ -f "$dossier/CMakeCache.txt" ] ||
+    { echo "CMakePresets.json configure le preset $preset ailleurs que dans $dossier (voir dossier_de)" >&2; return 1; }
 }
 
 # Configures and builds a preset; its build preset names the targets.

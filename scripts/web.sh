@@ -6,9 +6,33 @@
 #                                  browser tests (Playwright driving Debian's chromium)
 #   bash scripts/web.sh bench [s]  builds, then measures, s seconds of idle (see bench/README.md)
 #   bash scripts/web.sh captures   builds, then takes screenshots into build-web/captures/
+#   bash scripts/web.sh lint       checks the JavaScript of web/ and tests/web/: its layout
+#                                  (Prettier) and ESLint's rules; fails on the first fault
+#   bash scripts/web.sh format     puts that JavaScript into Prettier's layout
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 commande=${1:-serve}
+
+paquets_npm() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+case "$commande" in
+  lint | format)
+    # Prettier and ESLint, from tests/web's packages; the page's, its tools' and tests' files.
+    command -v npm >/dev/null || installer_paquets npm
+    paquets_npm
+    outils=tests/web/node_modules/.bin
+    fichiers=('web/**/*.{js,mjs}' 'tests/web/*.{js,mjs}')
+    if [ "$commande" = format ]; then
+      "$outils/prettier" --write --log-level=warn "${fichiers[@]}"
+    else
+      "$outils/prettier" --check --log-level=warn "${fichiers[@]}"
+      "$outils/eslint" -c tests/web/eslint.config.js web tests/web
+    fi
+    exit 0
+    ;;
+esac
 
 bash scripts/setup.sh emscripten chromium libgtest-dev
 # Emscripten's optimizer finds its acorn module only there when node is not Debian's own.
@@ -29,10 +53,6 @@ construire_site() {
   convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
   convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
   node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
-}
-
-paquets_npm() {
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 case "$commande" in
@@ -65,7 +85,7 @@ case "$commande" in
     node tests/web/captures.mjs
     ;;
   *)
-    echo "usage : bash scripts/web.sh [build|serve|test|bench|captures]" >&2
+    echo "usage : bash scripts/web.sh [build|serve|test|bench|captures|lint|format]" >&2
     exit 2
     ;;
 esac

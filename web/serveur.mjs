@@ -18,7 +18,8 @@ const types = {
   '.png': 'image/png',
   '.gz': 'application/gzip',
 };
-const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+const CSP =
+  "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
   "connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'none'; " +
   "form-action 'none'; frame-ancestors 'none'";
 
@@ -30,7 +31,7 @@ const serveur = createServer((req, res) => {
     return;
   }
   if (existsSync(fichier) && statSync(fichier).isDirectory()) fichier = join(fichier, 'index.html');
-  if (!existsSync(fichier) || req.method !== 'GET' && req.method !== 'HEAD') {
+  if (!existsSync(fichier) || (req.method !== 'GET' && req.method !== 'HEAD')) {
     res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Introuvable');
     return;
   }
@@ -50,7 +51,7 @@ const serveur = createServer((req, res) => {
     'X-Content-Type-Options': 'nosniff',
     'Referrer-Policy': 'no-referrer',
     'Cache-Control': 'no-cache',
-    'Vary': 'Accept-Encoding',
+    Vary: 'Accept-Encoding',
   };
   let corps;
   if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '') && existsSync(`${fichier}.gz`)) {
@@ -65,5 +66,6 @@ const serveur = createServer((req, res) => {
   res.end(req.method === 'HEAD' ? undefined : corps);
 });
 
-serveur.listen(port, "127.0.0.1", () =>
-  console.log(`Zarkane : http://127.0.0.1:${serveur.address().port}/ (Ctrl+C pour arrêter)`));
+serveur.listen(port, '127.0.0.1', () =>
+  console.log(`Zarkane : http://127.0.0.1:${serveur.address().port}/ (Ctrl+C pour arrêter)`),
+);

@@ -38,7 +38,12 @@ for (const ratio of [1, 1.5, 2]) {
 
 // An exercise (Situer, the cursor on the map by the keyboard, one answer given) and the 69
 // wilayas with the Arabic names, at each density and on a phone.
-const ecrans = [[1, 700, 640], [1.5, 700, 640], [2, 700, 640], [3, 360, 740]];
+const ecrans = [
+  [1, 700, 640],
+  [1.5, 700, 640],
+  [2, 700, 640],
+  [3, 360, 740],
+];
 for (const [ratio, largeur, hauteur] of ecrans) {
   const nom = largeur < 700 ? 'telephone' : `densite-${ratio}`;
   let { contexte, page } = await ouvrir(navigateur, site.url, { ratio, largeur, hauteur });

@@ -21,18 +21,26 @@ async function choisir(page, article) {
   await page.click(`#${article}`);
 }
 const lignes = (page) => page.$$eval('#ListBox21 [role="option"]', (o) => o.map((x) => x.textContent));
-const coches = (page) => page.$$eval('#menu-carte [aria-checked]', (a) => a.map((x) => `${x.id}:${x.getAttribute('aria-checked')}`));
+const coches = (page) =>
+  page.$$eval('#menu-carte [aria-checked]', (a) => a.map((x) => `${x.id}:${x.getAttribute('aria-checked')}`));
 
 test('le menu Carte, entre Mode et Aide : trois éditions (48 cochée), un séparateur, « Noms en arabe »', () =>
   avecPage({}, async ({ page }) => {
     const tetes = await page.$$eval('#MainMenu1 > li > [role="menuitem"]', (t) => t.map((x) => x.textContent));
     assert.deepEqual(tetes, ['fichier', 'Mode', 'Carte', 'Aide']);
-    const articles = await page.$$eval('#menu-carte > li', (l) => l.map((x) => {
-      const a = x.querySelector('button');
-      return a ? `${a.getAttribute('role')}:${a.textContent}` : x.getAttribute('role');
-    }));
-    assert.deepEqual(articles, ['menuitemradio:48 wilayas (1984)', 'menuitemradio:58 wilayas (2019)', 'menuitemradio:69 wilayas (2027)',
-      'separator', 'menuitemcheckbox:Noms en arabe']);
+    const articles = await page.$$eval('#menu-carte > li', (l) =>
+      l.map((x) => {
+        const a = x.querySelector('button');
+        return a ? `${a.getAttribute('role')}:${a.textContent}` : x.getAttribute('role');
+      }),
+    );
+    assert.deepEqual(articles, [
+      'menuitemradio:48 wilayas (1984)',
+      'menuitemradio:58 wilayas (2019)',
+      'menuitemradio:69 wilayas (2027)',
+      'separator',
+      'menuitemcheckbox:Noms en arabe',
+    ]);
     assert.deepEqual(await coches(page), ['Wilayas48:true', 'Wilayas58:false', 'Wilayas69:false', 'NomsArabes1:false']);
     // By keyboard, as the other menus.
     await page.focus('#ListBox21');
@@ -52,18 +60,31 @@ for (const ratio of [1, 2]) {
       for (const n of [69, 58, 48]) {
         await choisir(page, `Wilayas${n}`);
         await page.waitForFunction((n) => document.querySelectorAll('#ListBox21 [role="option"]').length === n, n);
-        assert.deepEqual(await lignes(page), tables[n].map((w) => w.nom));
-        assert.deepEqual((await coches(page)).slice(0, 3), [48, 58, 69].map((m) => `Wilayas${m}:${m === n}`));
+        assert.deepEqual(
+          await lignes(page),
+          tables[n].map((w) => w.nom),
+        );
+        assert.deepEqual(
+          (await coches(page)).slice(0, 3),
+          [48, 58, 69].map((m) => `Wilayas${m}:${m === n}`),
+        );
         assert.equal(await page.evaluate(() => document.documentElement.dataset.echelle), String(ratio));
         assert.equal(await page.isVisible('#CreditCarte'), n !== 48);
-        if (n !== 48) assert.equal(await page.textContent('#CreditCarte'), "Carte : © les contributeurs d'OpenStreetMap");
+        if (n !== 48)
+          assert.equal(await page.textContent('#CreditCarte'), "Carte : © les contributeurs d'OpenStreetMap");
         const c = await page.locator('#Image').boundingBox();
         for (const w of tables[n].filter((_, r) => r % 7 === 3 || r >= 48)) {
           await page.mouse.click(c.x + w.x + 0.5, c.y + w.y + 0.5);
           assert.equal(await page.textContent('#Label10'), w.nom);
           assert.equal(await page.textContent('#Label11'), w.code);
-          const rouges = await rougesSur(page, tables[n].map((v) => [v.x, v.y]));
-          assert.deepEqual(tables[n].filter((_, r) => rouges[r]).map((v) => v.nom), [w.nom]);
+          const rouges = await rougesSur(
+            page,
+            tables[n].map((v) => [v.x, v.y]),
+          );
+          assert.deepEqual(
+            tables[n].filter((_, r) => rouges[r]).map((v) => v.nom),
+            [w.nom],
+          );
         }
       }
     }));
@@ -75,7 +96,7 @@ test('la boîte « A propos » crédite OpenStreetMap pour les cartes qui en vie
       await page.click('#Aide1');
       await page.click('#Aproposde1');
       await page.waitForSelector('#AboutBox[open]');
-      const vu = await page.isVisible('#CreditOsm') ? await page.textContent('#CreditOsm') : null;
+      const vu = (await page.isVisible('#CreditOsm')) ? await page.textContent('#CreditOsm') : null;
       await page.click('#AboutBox .ok');
       return vu;
     };
@@ -96,7 +117,10 @@ test('Noms en arabe : chaque ligne et le panneau montrent les deux noms, lus ens
       arabe: [...o.querySelectorAll('[lang="ar"]')].map((a) => `${a.dir}:${a.textContent}`),
       hauteur: o.offsetHeight,
     }));
-    assert.deepEqual({ ...ligne, hauteur: ligne.hauteur > 20 }, { nom: `Oran, ${ar[oran]}`, arabe: [`rtl:${ar[oran]}`], hauteur: true });
+    assert.deepEqual(
+      { ...ligne, hauteur: ligne.hauteur > 20 },
+      { nom: `Oran, ${ar[oran]}`, arabe: [`rtl:${ar[oran]}`], hauteur: true },
+    );
     await page.click(`#ligne-${oran}`);
     assert.equal(await page.textContent('#Label10'), `Oran\u00a0\u00a0${ar[oran]}`);
     await page.focus('#ListBox21');
@@ -133,10 +157,16 @@ test('premier accès sans les autres éditions ; choisie en ligne, une édition 
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
     });
     await page.waitForTimeout(300);
-    assert.deepEqual(demandes.filter((d) => /algerie-(58|69)/.test(d)), []);
+    assert.deepEqual(
+      demandes.filter((d) => /algerie-(58|69)/.test(d)),
+      [],
+    );
     await choisir(page, 'Wilayas58');
     await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 58);
-    assert.deepEqual([...new Set(demandes.filter((d) => /algerie-(58|69)/.test(d)))].sort(), ['/carte/algerie-58-2x.png', '/carte/algerie-58.bmp.gz']);
+    assert.deepEqual([...new Set(demandes.filter((d) => /algerie-(58|69)/.test(d)))].sort(), [
+      '/carte/algerie-58-2x.png',
+      '/carte/algerie-58.bmp.gz',
+    ]);
     await contexte.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
@@ -149,7 +179,10 @@ test('premier accès sans les autres éditions ; choisie en ligne, une édition 
     assert.match(await page.textContent('#erreur-texte'), /^Cette carte n'a pas pu être chargée/);
     await page.click('#erreur [data-bouton]');
     // The browser's own report of the failed fetches, and nothing else.
-    assert.ok(erreurs.length > 0 && erreurs.every((e) => e === 'Failed to load resource: net::ERR_FAILED'), erreurs.join('\n'));
+    assert.ok(
+      erreurs.length > 0 && erreurs.every((e) => e === 'Failed to load resource: net::ERR_FAILED'),
+      erreurs.join('\n'),
+    );
     erreurs.length = 0;
     assert.equal(await page.locator('#ListBox21 [role="option"]').count(), 58);
     assert.deepEqual((await coches(page)).slice(0, 3), ['Wilayas48:false', 'Wilayas58:true', 'Wilayas69:false']);
@@ -170,6 +203,7 @@ describe('accessibilité du menu Carte et des noms en arabe (axe-core)', () => {
       avecPage({}, async ({ page }) => {
         await preparer(page);
         assert.deepEqual(await violationsAxe(page), []);
-      }));
+      }),
+    );
   }
 });

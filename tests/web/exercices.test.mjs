@@ -25,14 +25,17 @@ const nomCarte = (page) => page.getAttribute('#Image', 'aria-label');
 
 // The cursor overlay's pixel over map point (x, y): [r, g, b, a].
 function pixelCurseur(page, [x, y]) {
-  return page.evaluate(([x, y]) => {
-    const c = document.getElementById('curseur');
-    const k = c.width / 511;
-    return [...c.getContext('2d').getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data];
-  }, [x, y]);
+  return page.evaluate(
+    ([x, y]) => {
+      const c = document.getElementById('curseur');
+      const k = c.width / 511;
+      return [...c.getContext('2d').getImageData(Math.floor((x + 0.5) * k), Math.floor((y + 0.5) * k), 1, 1).data];
+    },
+    [x, y],
+  );
 }
 // Tinted blue by the cursor, never red.
-const bleu = ([r, g, b, a]) => a > 0 && b > 200 && r < 60;
+const bleu = ([r, , b, a]) => a > 0 && b > 200 && r < 60;
 
 // A pixel of the wilaya's region away from its reference point (which the ring covers).
 const dansRegion = (w) => [w.x + 3, w.y];
@@ -43,7 +46,10 @@ describe('le curseur de la carte au clavier', () => {
       avecPage({ ratio }, async ({ page }) => {
         assert.equal(await nomCarte(page), 'Carte des wilayas');
         await tabVersCarte(page);
-        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Image')).outlineStyle), 'dashed');
+        assert.equal(
+          await page.evaluate(() => getComputedStyle(document.getElementById('Image')).outlineStyle),
+          'dashed',
+        );
         // In learning the cursor says the wilaya's name and postal code.
         const m = /^Carte des wilayas : (.+), code postal (\d+)$/.exec(await nomCarte(page));
         assert.ok(m, await nomCarte(page));
@@ -61,7 +67,10 @@ describe('le curseur de la carte au clavier', () => {
         await page.keyboard.press('Enter');
         await page.waitForFunction((nom) => document.getElementById('Label10').textContent === nom, arrivee.nom);
         assert.equal(await page.textContent('#Label11'), arrivee.code);
-        assert.equal(await page.evaluate(() => document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent), arrivee.nom);
+        assert.equal(
+          await page.evaluate(() => document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent),
+          arrivee.nom,
+        );
         // Leaving the map takes the cursor and the frame away.
         await page.keyboard.press('Shift+Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'ListBox21');
@@ -98,7 +107,10 @@ describe('le curseur de la carte au clavier', () => {
       assert.equal(await page.textContent('#description-exercice'), 'Série 1 — question 1 sur 10. Où est Naâma ?');
       await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
-      assert.match(await page.textContent('#description-exercice'), /^(Bonne réponse|Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/);
+      assert.match(
+        await page.textContent('#description-exercice'),
+        /^(Bonne réponse|Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/,
+      );
       for (let i = 2; i <= 10; ++i) await page.keyboard.press('Enter');
       await page.waitForSelector('#choix[open]');
       assert.equal(await page.textContent('#choix-titre'), 'Situer sur la carte');
@@ -114,7 +126,11 @@ async function serieNumeros(page, justes) {
     const n = Number(/n° (\d+)/.exec(await page.textContent('#Label8'))[1]);
     const r = i < justes ? n - 1 : n % table.length; // the next row: wrong
     await page.click(`#ligne-${r}`);
-    if (i < 9) await page.waitForFunction((k) => document.getElementById('Label1').textContent.includes(`question ${k} sur`), i + 2);
+    if (i < 9)
+      await page.waitForFunction(
+        (k) => document.getElementById('Label1').textContent.includes(`question ${k} sur`),
+        i + 2,
+      );
   }
   await page.waitForSelector('#choix[open]');
 }
@@ -125,7 +141,11 @@ describe('la boîte de fin de série', () => {
       await serieNumeros(page, 10);
       assert.equal(await page.textContent('#choix-titre'), 'Numéros des wilayas');
       assert.equal(await page.textContent('#choix-texte'), 'Série 1 : 10 bonnes réponses sur 10.');
-      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), ['Série suivante', 'Autre série…', 'Terminer']);
+      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), [
+        'Série suivante',
+        'Autre série…',
+        'Terminer',
+      ]);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Série suivante');
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !document.getElementById('choix').open);
@@ -138,7 +158,10 @@ describe('la boîte de fin de série', () => {
   test('« Autre série… » : un nombre hors de 1 à 999 est refusé, Annuler revient à la boîte, 7 lance la série 7', () =>
     avecPage({}, async ({ page }) => {
       await serieNumeros(page, 8);
-      assert.match(await page.textContent('#choix-texte'), /^Série 1 : 8 bonnes réponses sur 10\.\n.+ \(\d+\) : vous avez désigné .+ \(\d+\)\n/);
+      assert.match(
+        await page.textContent('#choix-texte'),
+        /^Série 1 : 8 bonnes réponses sur 10\.\n.+ \(\d+\) : vous avez désigné .+ \(\d+\)\n/,
+      );
       await page.click('#choix button:text-is("Autre série…")');
       await page.waitForSelector('#nombre[open]');
       assert.equal(await page.textContent('#nombre-titre'), 'Numéros des wilayas');
@@ -162,6 +185,73 @@ describe('la boîte de fin de série', () => {
       assert.equal(await page.textContent('#Label3'), '0');
       assert.equal(await page.textContent('#Label4'), '0');
     }));
+
+  // The message is a live region, which a screen reader reads when its text changes: a second
+  // refusal must take it away for at least one frame before it shows again.
+  test('« Autre série… » : un second nombre refusé de suite est annoncé de nouveau', () =>
+    avecPage({}, async ({ page }) => {
+      const image = () =>
+        page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const manieres = {
+        'OK deux fois sur 0': [
+          async () => {
+            await page.fill('#nombre-valeur', '0');
+            await page.click('#nombre button:text-is("OK")');
+          },
+          () => page.click('#nombre button:text-is("OK")'),
+        ],
+        'Entrée sur 0, puis 1000 tapé et Entrée': [
+          async () => {
+            await page.fill('#nombre-valeur', '0');
+            await page.keyboard.press('Enter');
+          },
+          async () => {
+            await page.fill('#nombre-valeur', '1000');
+            await image();
+            await page.keyboard.press('Enter');
+          },
+        ],
+      };
+      await serieNumeros(page, 10);
+      await page.click('#choix button:text-is("Autre série…")');
+      await page.waitForSelector('#nombre[open]');
+      const texte = 'Entrez un nombre entier de 1 à 999.';
+      for (const [maniere, [premier, second]] of Object.entries(manieres)) {
+        await premier();
+        assert.equal(await page.textContent('#nombre-erreur'), texte, maniere);
+        // Each change of the message's text, with the count of frames begun before it.
+        await page.evaluate(() => {
+          const message = document.getElementById('nombre-erreur');
+          const vus = (window.vus = []);
+          let images = 0;
+          const compter = () => {
+            ++images;
+            window.prochaineImage = requestAnimationFrame(compter);
+          };
+          compter();
+          window.observateur = new MutationObserver(() => vus.push({ texte: message.textContent, images }));
+          window.observateur.observe(message, { childList: true, characterData: true, subtree: true });
+        });
+        await second();
+        await page.waitForFunction((t) => window.vus.at(-1)?.texte === t, texte);
+        const vus = await page.evaluate(() => {
+          window.observateur.disconnect();
+          cancelAnimationFrame(window.prochaineImage);
+          return window.vus;
+        });
+        assert.deepEqual(
+          vus.map((v) => v.texte),
+          ['', texte],
+          maniere,
+        );
+        assert.ok(
+          vus[1].images > vus[0].images,
+          `${maniere} : le message est revenu avant qu'une image sans lui ne commence`,
+        );
+        assert.equal(await page.getAttribute('#nombre-valeur', 'aria-invalid'), 'true', maniere);
+        assert.equal(await page.evaluate(() => document.getElementById('nombre').open), true, maniere);
+      }
+    }));
 });
 
 test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic répondent, un double clic une seule fois', () =>
@@ -173,7 +263,7 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     await page.keyboard.press('Backspace');
     await page.waitForTimeout(100);
     assert.equal(await page.textContent('#Label1'), 'Série 1 — question 1 sur 10');
-    assert.equal(await page.textContent('#Label3') + await page.textContent('#Label4'), '00');
+    assert.equal((await page.textContent('#Label3')) + (await page.textContent('#Label4')), '00');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
     assert.equal(await page.textContent('#Label4'), '1');
@@ -181,12 +271,17 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 3 sur 10');
     await page.waitForTimeout(200);
     assert.equal(await page.textContent('#Label1'), 'Série 1 — question 3 sur 10');
-    // Back in learning, every selection answers again.
+    // Back in learning, the list chooses the wilaya the panel names (the last red one), and
+    // every selection answers again.
     await menu(page, 'Mode1', 'Apprentissage1');
+    const nomme = await page.textContent('#Label10');
+    const r = table.findIndex((w) => w.nom === nomme);
+    assert.ok(r >= 0 && r < table.length - 1, nomme);
+    assert.equal(await page.textContent('#ListBox21 [aria-selected="true"]'), nomme);
     await page.focus('#ListBox21');
     await page.keyboard.press('ArrowDown');
-    await page.waitForFunction(() => document.getElementById('Label10').textContent !== ' ');
-    assert.equal(await page.textContent('#Label10'), table[6].nom);
+    await page.waitForFunction((n) => document.getElementById('Label10').textContent !== n, nomme);
+    assert.equal(await page.textContent('#Label10'), table[r + 1].nom);
   }));
 
 describe('accessibilité des exercices (axe-core)', () => {
@@ -209,6 +304,7 @@ describe('accessibilité des exercices (axe-core)', () => {
       avecPage({}, async ({ page }) => {
         await preparer(page);
         assert.deepEqual(await violationsAxe(page), []);
-      }));
+      }),
+    );
   }
 });

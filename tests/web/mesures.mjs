@@ -38,25 +38,39 @@ function png({ largeur, hauteur, rgb }) {
   ihdr.writeUInt32BE(hauteur, 4);
   ihdr.set([8, 2, 0, 0, 0], 8);
   const lignes = Buffer.alloc(hauteur * (1 + largeur * 3));
-  for (let y = 0; y < hauteur; ++y) Buffer.from(rgb.subarray(y * largeur * 3, (y + 1) * largeur * 3)).copy(lignes, y * (1 + largeur * 3) + 1);
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), bloc('IHDR', ihdr), bloc('IDAT', deflateSync(lignes, { level: 9 })), bloc('IEND', Buffer.alloc(0))]);
+  for (let y = 0; y < hauteur; ++y)
+    Buffer.from(rgb.subarray(y * largeur * 3, (y + 1) * largeur * 3)).copy(lignes, y * (1 + largeur * 3) + 1);
+  return Buffer.concat([
+    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
+    bloc('IHDR', ihdr),
+    bloc('IDAT', deflateSync(lignes, { level: 9 })),
+    bloc('IEND', Buffer.alloc(0)),
+  ]);
 }
 
 const siteMesure = join(RACINE, 'build-web', 'mesures-site');
 rmSync(siteMesure, { recursive: true, force: true });
 cpSync(SITE, siteMesure, { recursive: true });
 writeFileSync(join(siteMesure, 'carte', 'algerie.png'), png(lireCarte()));
-writeFileSync(join(siteMesure, 'reference.html'),
+writeFileSync(
+  join(siteMesure, 'reference.html'),
   '<!doctype html><html lang="fr"><head><meta charset="utf-8"><title>Carte</title></head>' +
-  '<body><img id="carte" src="carte/algerie.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n');
+    '<body><img id="carte" src="carte/algerie.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n',
+);
 // For the record, the window's own page without any script: its first frame is what laying out
 // the window costs before the program does anything.
-writeFileSync(join(siteMesure, 'fenetre.html'),
-  readFileSync(join(SITE, 'index.html'), 'utf8').replace(/<script\b[^>]*><\/script>\n?/g, '').replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''));
+writeFileSync(
+  join(siteMesure, 'fenetre.html'),
+  readFileSync(join(SITE, 'index.html'), 'utf8')
+    .replace(/<script\b[^>]*><\/script>\n?/g, '')
+    .replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''),
+);
 // And the floor of this window with no program in it: the same page, whose only script fetches
 // and inflates the shipped 1× picture and puts it on the map's canvas, as the program's first
 // frame shows it. Whatever the module and the core cost comes on top of this page's time.
-writeFileSync(join(siteMesure, 'plancher.js'), `(() => {
+writeFileSync(
+  join(siteMesure, 'plancher.js'),
+  `(() => {
   fetch('carte/algerie.bmp.gz')
     .then((r) => new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
     .then((o) => {
@@ -81,9 +95,15 @@ writeFileSync(join(siteMesure, 'plancher.js'), `(() => {
       requestAnimationFrame(() => { window.__peinte = performance.now(); });
     });
 })();
-`);
-writeFileSync(join(siteMesure, 'plancher.html'),
-  readFileSync(join(siteMesure, 'fenetre.html'), 'utf8').replace('</title>', '</title>\n<script src="plancher.js" async></script>\n<link rel="preload" href="carte/algerie.bmp.gz" as="fetch" crossorigin>'));
+`,
+);
+writeFileSync(
+  join(siteMesure, 'plancher.html'),
+  readFileSync(join(siteMesure, 'fenetre.html'), 'utf8').replace(
+    '</title>',
+    '</title>\n<script src="plancher.js" async></script>\n<link rel="preload" href="carte/algerie.bmp.gz" as="fetch" crossorigin>',
+  ),
+);
 
 const site = await servir(siteMesure, { journal: true });
 const navigateur = await lancer();
@@ -94,11 +114,12 @@ async function nouvellePage(ratio = 1) {
   return { contexte, page };
 }
 const pret = (page) => page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
-const controlee = (page) => page.evaluate(async () => {
-  await navigator.serviceWorker.ready;
-  if (!navigator.serviceWorker.controller)
-    await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-});
+const controlee = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+  });
 
 // ---- bytes of a first visit, service worker's copies included ------------------------------
 
@@ -113,7 +134,11 @@ for (const ratio of [1, 2]) {
   const envois = site.envois.slice(debut);
   const parFichier = {};
   for (const e of envois) parFichier[e.chemin] = (parFichier[e.chemin] ?? 0) + e.octets;
-  resultats.octets[`densité ${ratio}`] = { total: envois.reduce((s, e) => s + e.octets, 0), requetes: envois.length, parFichier };
+  resultats.octets[`densité ${ratio}`] = {
+    total: envois.reduce((s, e) => s + e.octets, 0),
+    requetes: envois.length,
+    parFichier,
+  };
   await contexte.close();
 }
 
@@ -129,17 +154,33 @@ const peinture = {
   },
   reference: () => {
     document.addEventListener('DOMContentLoaded', () => {
-      document.getElementById('carte').decode().then(() => requestAnimationFrame(() => { window.__peinte = performance.now(); }));
+      document
+        .getElementById('carte')
+        .decode()
+        .then(() =>
+          requestAnimationFrame(() => {
+            window.__peinte = performance.now();
+          }),
+        );
     });
   },
   fenetre: () => {
-    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => { window.__peinte = performance.now(); }));
+    document.addEventListener('DOMContentLoaded', () =>
+      requestAnimationFrame(() => {
+        window.__peinte = performance.now();
+      }),
+    );
   },
   plancher: () => {},
 };
 const temps = { zarkane: [], reference: [], fenetre: [], plancher: [] };
 for (let tour = 0; tour < 15; ++tour) {
-  for (const [nom, chemin] of [['zarkane', ''], ['reference', 'reference.html'], ['fenetre', 'fenetre.html'], ['plancher', 'plancher.html']]) {
+  for (const [nom, chemin] of [
+    ['zarkane', ''],
+    ['reference', 'reference.html'],
+    ['fenetre', 'fenetre.html'],
+    ['plancher', 'plancher.html'],
+  ]) {
     const { contexte, page } = await nouvellePage(1);
     await page.addInitScript(peinture[nom]);
     await page.goto(site.url + chemin);
@@ -149,8 +190,10 @@ for (let tour = 0; tour < 15; ++tour) {
   }
 }
 resultats.premierePeinture = {
-  zarkaneMs: mediane(temps.zarkane), referenceMs: mediane(temps.reference),
-  rapport: mediane(temps.zarkane) / mediane(temps.reference), tours: temps.zarkane.length,
+  zarkaneMs: mediane(temps.zarkane),
+  referenceMs: mediane(temps.reference),
+  rapport: mediane(temps.zarkane) / mediane(temps.reference),
+  tours: temps.zarkane.length,
   fenetreSansProgrammeMs: mediane(temps.fenetre),
   fenetreImageSeuleMs: mediane(temps.plancher),
   rapportFenetreImageSeule: mediane(temps.plancher) / mediane(temps.reference),
@@ -167,13 +210,22 @@ resultats.premierePeinture = {
     const ctx = c.getContext('2d');
     window.__appuis = [];
     let t0 = 0;
-    c.addEventListener('pointerdown', () => { t0 = performance.now(); }, { capture: true });
+    c.addEventListener(
+      'pointerdown',
+      () => {
+        t0 = performance.now();
+      },
+      { capture: true },
+    );
     window.addEventListener('pointerdown', (e) => {
       const t1 = performance.now();
       const cadre = c.getBoundingClientRect();
       const d = ctx.getImageData(Math.floor(e.clientX - cadre.left), Math.floor(e.clientY - cadre.top), 1, 1).data;
       const mesure = { gestionnaireMs: t1 - t0, rougeDansLaTache: d[0] === 255 && d[1] === 0 && d[2] === 0 };
-      requestAnimationFrame((t) => { mesure.jusquAImageMs = t - e.timeStamp; window.__appuis.push(mesure); });
+      requestAnimationFrame((t) => {
+        mesure.jusquAImageMs = t - e.timeStamp;
+        window.__appuis.push(mesure);
+      });
     });
   });
   const table = tableWilayas();
@@ -202,7 +254,10 @@ resultats.premierePeinture = {
     window.__appels = { setTimeout: 0, setInterval: 0, requestAnimationFrame: 0, requestIdleCallback: 0 };
     for (const nom of Object.keys(window.__appels)) {
       const original = window[nom].bind(window);
-      window[nom] = (...a) => { window.__appels[nom] += 1; return original(...a); };
+      window[nom] = (...a) => {
+        window.__appels[nom] += 1;
+        return original(...a);
+      };
     }
   });
   await page.goto(site.url);
@@ -211,7 +266,8 @@ resultats.premierePeinture = {
   await page.waitForTimeout(2000);
   const cdp = await contexte.newCDPSession(page);
   await cdp.send('Performance.enable');
-  const lire = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const lire = async () =>
+    Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   const avant = await lire();
   const appelsAvant = await page.evaluate(() => ({ ...window.__appels }));
   await page.waitForTimeout(secondesRepos * 1000);
@@ -239,7 +295,9 @@ site.arreter();
   const natif = join(RACINE, 'build-web', 'natif', 'web', 'remplissage_mesure');
   const tours = { wasm: [], natif: [] };
   for (let i = 0; i < 3; ++i) {
-    tours.wasm.push(JSON.parse(spawnSync(process.execPath, ['--no-experimental-fetch', wasm, bmp], { encoding: 'utf8' }).stdout));
+    tours.wasm.push(
+      JSON.parse(spawnSync(process.execPath, ['--no-experimental-fetch', wasm, bmp], { encoding: 'utf8' }).stdout),
+    );
     tours.natif.push(JSON.parse(spawnSync(natif, [bmp], { encoding: 'utf8' }).stdout));
   }
   const med = (liste) => Object.fromEntries(Object.keys(liste[0]).map((k) => [k, mediane(liste.map((t) => t[k]))]));

@@ -19,7 +19,10 @@ export const HAUTEUR_CARTE = 506;
 export function servir(site = SITE, { journal = false } = {}) {
   return new Promise((resoudre, rejeter) => {
     const env = { ...process.env, ZARKANE_JOURNAL: journal ? '1' : '' };
-    const p = spawn(process.execPath, [join(RACINE, 'web', 'serveur.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'], env });
+    const p = spawn(process.execPath, [join(RACINE, 'web', 'serveur.mjs'), site, '0'], {
+      stdio: ['ignore', 'pipe', 'inherit'],
+      env,
+    });
     let sortie = '';
     const envois = [];
     let pret = false;
@@ -46,19 +49,32 @@ export async function lancer() {
   return chromium.launch({
     executablePath: process.env.ZARKANE_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 }
 
 // A context of its own (no cache, no service worker yet) at a device pixel ratio and viewport,
 // and its page on the started site, once the program is ready.
 export async function ouvrir(navigateur, url, { ratio = 1, largeur = 760, hauteur = 700 } = {}) {
-  const contexte = await navigateur.newContext({ viewport: { width: largeur, height: hauteur }, deviceScaleFactor: ratio });
+  const contexte = await navigateur.newContext({
+    viewport: { width: largeur, height: hauteur },
+    deviceScaleFactor: ratio,
+  });
   const page = await contexte.newPage();
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') erreurs.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') erreurs.push(m.text());
+  });
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
   return { contexte, page, erreurs };
@@ -128,7 +144,12 @@ export function region({ largeur, hauteur, rgb }, x, y) {
     const i = pile.pop();
     dedans.push(i);
     const px = i % largeur;
-    for (const j of [px + 1 < largeur ? i + 1 : -1, px > 0 ? i - 1 : -1, i + largeur < largeur * hauteur ? i + largeur : -1, i - largeur])
+    for (const j of [
+      px + 1 < largeur ? i + 1 : -1,
+      px > 0 ? i - 1 : -1,
+      i + largeur < largeur * hauteur ? i + largeur : -1,
+      i - largeur,
+    ])
       if (j >= 0 && !vus[j] && !noir(j)) {
         vus[j] = 1;
         pile.push(j);

@@ -17,7 +17,8 @@ function pixelsRouges(page) {
     const c = document.getElementById('Image');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     const rouges = [];
-    for (let i = 0; i < d.length / 4; ++i) if (d[4 * i] === 255 && d[4 * i + 1] === 0 && d[4 * i + 2] === 0) rouges.push(i);
+    for (let i = 0; i < d.length / 4; ++i)
+      if (d[4 * i] === 255 && d[4 * i + 1] === 0 && d[4 * i + 2] === 0) rouges.push(i);
     return rouges;
   });
 }
@@ -45,56 +46,74 @@ describe('un appui peint exactement la wilaya appuyée', () => {
       avecPage({ ratio: 2 }, async ({ page }) => {
         const w = table[ligne(nom)];
         await appuyer(page, w.x + 0.5, w.y + 0.5);
-        const attendus = await page.evaluate(async ([x, y]) => {
-          const b = await createImageBitmap(await (await fetch('carte/algerie-2x.png')).blob());
-          const c = new OffscreenCanvas(b.width, b.height);
-          const ctx = c.getContext('2d');
-          ctx.drawImage(b, 0, 0);
-          const d = ctx.getImageData(0, 0, b.width, b.height).data;
-          const noir = (i) => d[4 * i] === 0 && d[4 * i + 1] === 0 && d[4 * i + 2] === 0;
-          const vus = new Uint8Array(b.width * b.height);
-          const pile = [(2 * y + 1) * b.width + 2 * x + 1];
-          const dedans = [];
-          vus[pile[0]] = 1;
-          while (pile.length) {
-            const i = pile.pop();
-            dedans.push(i);
-            const px = i % b.width;
-            for (const j of [px + 1 < b.width ? i + 1 : -1, px > 0 ? i - 1 : -1, i + b.width, i - b.width])
-              if (j >= 0 && j < vus.length && !vus[j] && !noir(j)) { vus[j] = 1; pile.push(j); }
-          }
-          return dedans.sort((a, b) => a - b);
-        }, [w.x, w.y]);
+        const attendus = await page.evaluate(
+          async ([x, y]) => {
+            const b = await createImageBitmap(await (await fetch('carte/algerie-2x.png')).blob());
+            const c = new OffscreenCanvas(b.width, b.height);
+            const ctx = c.getContext('2d');
+            ctx.drawImage(b, 0, 0);
+            const d = ctx.getImageData(0, 0, b.width, b.height).data;
+            const noir = (i) => d[4 * i] === 0 && d[4 * i + 1] === 0 && d[4 * i + 2] === 0;
+            const vus = new Uint8Array(b.width * b.height);
+            const pile = [(2 * y + 1) * b.width + 2 * x + 1];
+            const dedans = [];
+            vus[pile[0]] = 1;
+            while (pile.length) {
+              const i = pile.pop();
+              dedans.push(i);
+              const px = i % b.width;
+              for (const j of [px + 1 < b.width ? i + 1 : -1, px > 0 ? i - 1 : -1, i + b.width, i - b.width])
+                if (j >= 0 && j < vus.length && !vus[j] && !noir(j)) {
+                  vus[j] = 1;
+                  pile.push(j);
+                }
+            }
+            return dedans.sort((a, b) => a - b);
+          },
+          [w.x, w.y],
+        );
         assert.deepEqual(await pixelsRouges(page), attendus);
       }));
   }
 
   // Where the 2× picture shows a region over a 1× line, a press there still takes that region.
-  test('densité 2 : un appui touche la région affichée, même sur un trait de l\'image 1×', () =>
+  test("densité 2 : un appui touche la région affichée, même sur un trait de l'image 1×", () =>
     avecPage({ ratio: 2 }, async ({ page }) => {
       const w = table[ligne('Médéa')];
-      const cible = await page.evaluate(async ([x, y, bmp]) => {
-        const b = await createImageBitmap(await (await fetch('carte/algerie-2x.png')).blob());
-        const c = new OffscreenCanvas(b.width, b.height);
-        const ctx = c.getContext('2d');
-        ctx.drawImage(b, 0, 0);
-        const d = ctx.getImageData(0, 0, b.width, b.height).data;
-        const blanc = (i) => d[4 * i] === 255 && d[4 * i + 1] === 255 && d[4 * i + 2] === 255;
-        const vus = new Uint8Array(b.width * b.height);
-        const pile = [(2 * y + 1) * b.width + 2 * x + 1];
-        vus[pile[0]] = 1;
-        while (pile.length) {
-          const i = pile.pop();
-          const px = i % b.width;
-          const x1 = Math.floor(px / 2);
-          const y1 = Math.floor(Math.floor(i / b.width) / 2);
-          if (bmp[y1 * 511 + x1]) return [px, Math.floor(i / b.width)];
-          for (const j of [i + 1, i - 1, i + b.width, i - b.width])
-            if (j >= 0 && j < vus.length && !vus[j] && blanc(j)) { vus[j] = 1; pile.push(j); }
-        }
-        return null;
-      }, [w.x, w.y, Array.from({ length: 511 * 506 }, (_, i) => (carte.rgb[3 * i] === 0 && carte.rgb[3 * i + 1] === 0 && carte.rgb[3 * i + 2] === 0 ? 1 : 0))]);
-      assert.ok(cible, 'aucun pixel de Médéa sur un trait de l\'image 1×');
+      const cible = await page.evaluate(
+        async ([x, y, bmp]) => {
+          const b = await createImageBitmap(await (await fetch('carte/algerie-2x.png')).blob());
+          const c = new OffscreenCanvas(b.width, b.height);
+          const ctx = c.getContext('2d');
+          ctx.drawImage(b, 0, 0);
+          const d = ctx.getImageData(0, 0, b.width, b.height).data;
+          const blanc = (i) => d[4 * i] === 255 && d[4 * i + 1] === 255 && d[4 * i + 2] === 255;
+          const vus = new Uint8Array(b.width * b.height);
+          const pile = [(2 * y + 1) * b.width + 2 * x + 1];
+          vus[pile[0]] = 1;
+          while (pile.length) {
+            const i = pile.pop();
+            const px = i % b.width;
+            const x1 = Math.floor(px / 2);
+            const y1 = Math.floor(Math.floor(i / b.width) / 2);
+            if (bmp[y1 * 511 + x1]) return [px, Math.floor(i / b.width)];
+            for (const j of [i + 1, i - 1, i + b.width, i - b.width])
+              if (j >= 0 && j < vus.length && !vus[j] && blanc(j)) {
+                vus[j] = 1;
+                pile.push(j);
+              }
+          }
+          return null;
+        },
+        [
+          w.x,
+          w.y,
+          Array.from({ length: 511 * 506 }, (_, i) =>
+            carte.rgb[3 * i] === 0 && carte.rgb[3 * i + 1] === 0 && carte.rgb[3 * i + 2] === 0 ? 1 : 0,
+          ),
+        ],
+      );
+      assert.ok(cible, "aucun pixel de Médéa sur un trait de l'image 1×");
       await appuyer(page, (cible[0] + 0.5) / 2, (cible[1] + 0.5) / 2);
       assert.equal(await page.textContent('#Label10'), 'Médéa');
       assert.deepEqual(await rougesSur(page, [[w.x, w.y]]), [true]);
@@ -136,17 +155,27 @@ test('titre, menus et textes fixes de la fenêtre', () =>
   avecPage({}, async ({ page }) => {
     assert.equal(await page.title(), "Zarkane 6.01 L'algérie");
     assert.equal(await page.textContent('#titre-Form1'), "Zarkane 6.01 L'algérie");
-    const menus = await page.evaluate(() => [...document.querySelectorAll('#MainMenu1 > li')].map((li) => [
-      li.querySelector(':scope > [role="menuitem"]').textContent,
-      ...[...li.querySelectorAll('[role="menu"] [role="menuitem"]')].map((m) => `${m.id}:${m.textContent}`),
-    ]));
+    const menus = await page.evaluate(() =>
+      [...document.querySelectorAll('#MainMenu1 > li')].map((li) => [
+        li.querySelector(':scope > [role="menuitem"]').textContent,
+        ...[...li.querySelectorAll('[role="menu"] [role="menuitem"]')].map((m) => `${m.id}:${m.textContent}`),
+      ]),
+    );
     assert.deepEqual(menus, [
       ['fichier', 'Quitter1:Quitter'],
-      ['Mode', 'Apprentissage1:Apprentissage', 'interrogation1:interrogation', 'Situer1:Situer sur la carte', 'Numeros1:Numéros des wilayas'],
+      [
+        'Mode',
+        'Apprentissage1:Apprentissage',
+        'interrogation1:interrogation',
+        'Situer1:Situer sur la carte',
+        'Numeros1:Numéros des wilayas',
+      ],
       ['Carte'],
       ['Aide', 'Aproposde1:A propos de..'],
     ]);
-    const textes = await page.evaluate(() => ['Label7', 'Label5', 'Label6', 'Label1', 'Label2'].map((id) => document.getElementById(id).textContent));
+    const textes = await page.evaluate(() =>
+      ['Label7', 'Label5', 'Label6', 'Label1', 'Label2'].map((id) => document.getElementById(id).textContent),
+    );
     assert.deepEqual(textes, ['Score', 'Bon', 'Faux', 'Wilayas (département)', 'Code postal']);
     assert.equal(await page.locator('#ListBox21 [role="option"]').count(), 48);
     assert.equal(await page.textContent('#ligne-0'), 'Adrar');
@@ -169,7 +198,7 @@ test('la boîte « A propos » : ses textes, Échap sans effet, OK la ferme', ()
     assert.equal(await page.evaluate(() => document.getElementById('AboutBox').open), false);
   }));
 
-test('au clavier seul : Alt+A, les flèches du menu, la boîte d\'introduction, la liste', () =>
+test("au clavier seul : Alt+A, les flèches du menu, la boîte d'introduction, la liste", () =>
   avecPage({}, async ({ page }) => {
     await page.keyboard.press('Alt+a');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Aproposde1');
@@ -204,7 +233,7 @@ test('au clavier seul : Alt+A, les flèches du menu, la boîte d\'introduction, 
     assert.equal(await page.textContent('#Label8'), 'Mode apprentissage');
   }));
 
-test('Quitter montre l\'avis de sortie, puis une page de fin qui relance le programme', () =>
+test("Quitter montre l'avis de sortie, puis une page de fin qui relance le programme", () =>
   avecPage({}, async ({ page }) => {
     await page.click('#ChoixduContinent1');
     await page.click('#Quitter1');
@@ -231,7 +260,7 @@ describe('accessibilité (axe-core)', () => {
   const etats = {
     'au départ': async () => {},
     'menu Mode ouvert': async (page) => page.click('#Mode1'),
-    'boîte d\'introduction': async (page) => {
+    "boîte d'introduction": async (page) => {
       await page.click('#Mode1');
       await page.click('#interrogation1');
       await page.waitForSelector('#boite[open]');
@@ -255,18 +284,30 @@ describe('accessibilité (axe-core)', () => {
       avecPage({}, async ({ page }) => {
         await preparer(page);
         assert.deepEqual(await violationsAxe(page), []);
-      }));
+      }),
+    );
   }
   test('rôles et noms', () =>
     avecPage({}, async ({ page }) => {
       const roles = await page.evaluate(() => ({
         barre: document.getElementById('MainMenu1').getAttribute('role'),
-        carte: [document.getElementById('Image').getAttribute('role'), document.getElementById('Image').getAttribute('aria-label')],
+        carte: [
+          document.getElementById('Image').getAttribute('role'),
+          document.getElementById('Image').getAttribute('aria-label'),
+        ],
         liste: document.getElementById('ListBox21').getAttribute('role'),
         option: document.getElementById('ligne-0').getAttribute('role'),
-        verdicts: document.getElementById('Label8').getAttribute('aria-live') ?? document.getElementById('Label8').getAttribute('role'),
+        verdicts:
+          document.getElementById('Label8').getAttribute('aria-live') ??
+          document.getElementById('Label8').getAttribute('role'),
       }));
-      assert.deepEqual(roles, { barre: 'menubar', carte: ['img', 'Carte des wilayas'], liste: 'listbox', option: 'option', verdicts: 'polite' });
+      assert.deepEqual(roles, {
+        barre: 'menubar',
+        carte: ['img', 'Carte des wilayas'],
+        liste: 'listbox',
+        option: 'option',
+        verdicts: 'polite',
+      });
     }));
 });
 
@@ -298,16 +339,24 @@ for (const ratio of [1, 2]) {
     }));
 }
 
-test('vie privée : tout vient du site, rien n\'est gardé hors du cache du service worker, CSP en place', () =>
+test("vie privée : tout vient du site, rien n'est gardé hors du cache du service worker, CSP en place", () =>
   avecPage({ ratio: 2 }, async ({ page, contexte }) => {
     const origines = new Set();
     contexte.on('request', (r) => origines.add(new URL(r.url()).origin));
     const violations = [];
     await page.exposeFunction('signalerViolation', (v) => violations.push(v));
-    await page.evaluate(() => document.addEventListener('securitypolicyviolation', (e) => window.signalerViolation(`${e.violatedDirective} ${e.blockedURI}`)));
+    await page.evaluate(() =>
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.signalerViolation(`${e.violatedDirective} ${e.blockedURI}`),
+      ),
+    );
     const reponse = await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
-    await page.evaluate(() => document.addEventListener('securitypolicyviolation', (e) => window.signalerViolation(`${e.violatedDirective} ${e.blockedURI}`)));
+    await page.evaluate(() =>
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.signalerViolation(`${e.violatedDirective} ${e.blockedURI}`),
+      ),
+    );
     await appuyer(page, 200, 60);
     await page.click('#Mode1');
     await page.click('#interrogation1');
@@ -347,9 +396,24 @@ test('écran de téléphone : la fenêtre entière est réduite à la largeur, e
 // application/wasm is compiled from its bytes; a module that does not come gives the error box.
 describe('le démarrage, quel que soit le serveur', () => {
   const cas = [
-    { nom: 'sans amorce.js, la page compile le module elle-même', route: 'amorce.js', reponse: { status: 404, body: '' }, demarre: true },
-    { nom: 'un module servi sans le type application/wasm est compilé depuis ses octets', route: 'zarkane.wasm', type: 'application/octet-stream', demarre: true },
-    { nom: 'un module absent donne la boîte d\'erreur, sans rien de plus', route: 'zarkane.wasm', reponse: { status: 404, body: '' }, demarre: false },
+    {
+      nom: 'sans amorce.js, la page compile le module elle-même',
+      route: 'amorce.js',
+      reponse: { status: 404, body: '' },
+      demarre: true,
+    },
+    {
+      nom: 'un module servi sans le type application/wasm est compilé depuis ses octets',
+      route: 'zarkane.wasm',
+      type: 'application/octet-stream',
+      demarre: true,
+    },
+    {
+      nom: "un module absent donne la boîte d'erreur, sans rien de plus",
+      route: 'zarkane.wasm',
+      reponse: { status: 404, body: '' },
+      demarre: false,
+    },
   ];
   for (const c of cas) {
     test(c.nom, async () => {
@@ -365,7 +429,9 @@ describe('le démarrage, quel que soit le serveur', () => {
         const page = await contexte.newPage();
         const erreurs = [];
         page.on('pageerror', (e) => erreurs.push(String(e)));
-        page.on('console', (m) => { if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) erreurs.push(m.text()); });
+        page.on('console', (m) => {
+          if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) erreurs.push(m.text());
+        });
         await page.goto(navigateur.site.url);
         if (c.demarre) {
           await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');

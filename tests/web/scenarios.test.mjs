@@ -20,13 +20,25 @@ async function etat(page) {
   return page.evaluate(() => {
     const t = (id) => document.getElementById(id).textContent;
     return {
-      Label1: t('Label1'), Label2: t('Label2'),
-      Label3: t('Label3'), Label4: t('Label4'), Label8: t('Label8'), Label10: t('Label10'), Label11: t('Label11'),
+      Label1: t('Label1'),
+      Label2: t('Label2'),
+      Label3: t('Label3'),
+      Label4: t('Label4'),
+      Label8: t('Label8'),
+      Label10: t('Label10'),
+      Label11: t('Label11'),
       selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
       carte: document.getElementById('Image').getAttribute('aria-label'),
       // The rest of what a screen reader gets, named as in the table.
       lecteur: (() => {
-        const decrite = (el) => (el.getAttribute('aria-describedby') ?? '').split(' ').filter(Boolean).map((id) => t(id)).join(' ') || el.getAttribute('aria-description') || '';
+        const decrite = (el) =>
+          (el.getAttribute('aria-describedby') ?? '')
+            .split(' ')
+            .filter(Boolean)
+            .map((id) => t(id))
+            .join(' ') ||
+          el.getAttribute('aria-description') ||
+          '';
         const ligne = document.querySelector('#ListBox21 [aria-description]');
         const boite = document.querySelector('dialog[open]');
         return {
@@ -36,7 +48,9 @@ async function etat(page) {
           faux: document.getElementById('Label4').getAttribute('aria-label'),
           ligneDecrite: ligne ? `${ligne.textContent} : ${ligne.getAttribute('aria-description')}` : '',
           // The box's description before its own text.
-          boite: boite ? t((boite.getAttribute('aria-describedby') ?? '').split(' ')[0]) : '(aucune)',
+          boite: boite
+            ? (document.getElementById((boite.getAttribute('aria-describedby') ?? '').split(' ')[0])?.textContent ?? '')
+            : '(aucune)',
         };
       })(),
     };
@@ -49,12 +63,23 @@ async function verifier(page, attendu, ou) {
   for (let essai = 0; essai < 40; ++essai) {
     vu = await etat(page);
     if (attendu.rouges) {
-      const rouges = await rougesSur(page, table.map((w) => [w.x, w.y]));
+      const rouges = await rougesSur(
+        page,
+        table.map((w) => [w.x, w.y]),
+      );
       vu.rouges = table.filter((w, r) => rouges[r]).map((w) => w.nom);
     }
-    const vuDe = (k) => (k === 'rouges' ? [...vu.rouges] : k === 'lecteur' ? Object.fromEntries(Object.keys(attendu.lecteur).map((c) => [c, vu.lecteur[c]])) : vu[k]);
+    const vuDe = (k) =>
+      k === 'rouges'
+        ? [...vu.rouges]
+        : k === 'lecteur'
+          ? Object.fromEntries(Object.keys(attendu.lecteur).map((c) => [c, vu.lecteur[c]]))
+          : vu[k];
     const partiel = Object.fromEntries(Object.keys(attendu).map((k) => [k, vuDe(k)]));
-    const voulu = { ...attendu, ...(attendu.rouges ? { rouges: [...attendu.rouges].sort((a, b) => ligneDe(a) - ligneDe(b)) } : {}) };
+    const voulu = {
+      ...attendu,
+      ...(attendu.rouges ? { rouges: [...attendu.rouges].sort((a, b) => ligneDe(a) - ligneDe(b)) } : {}),
+    };
     try {
       assert.deepEqual(partiel, voulu, ou);
       return;
@@ -82,7 +107,10 @@ function vueBoite(id) {
     titre: document.getElementById(`${id}-titre`).textContent,
     texte: document.getElementById(`${id}-texte`).textContent,
   };
-  if (id === 'boite') vue.icone = ['information', 'question'].filter((i) => getComputedStyle(d.querySelector(`.icone.${i}`)).display !== 'none').join();
+  if (id === 'boite')
+    vue.icone = ['information', 'question']
+      .filter((i) => getComputedStyle(d.querySelector(`.icone.${i}`)).display !== 'none')
+      .join();
   vue.boutons = [...d.querySelectorAll('.boutons button')].filter((b) => !b.hidden).map((b) => b.textContent);
   if (id === 'nombre') vue.valeur = document.getElementById('nombre-valeur').value;
   return vue;
@@ -121,7 +149,9 @@ async function jouer(page, etapes, nom) {
     } else if (e.pause) {
       await page.waitForTimeout(e.pause);
     } else if (e.menu) {
-      const tete = await page.locator(`#${e.menu}`).evaluate((el) => el.closest('[role="menu"]').getAttribute('aria-labelledby'));
+      const tete = await page
+        .locator(`#${e.menu}`)
+        .evaluate((el) => el.closest('[role="menu"]').getAttribute('aria-labelledby'));
       await page.click(`#${tete}`);
       await page.click(`#${e.menu}`);
       const edition = /^Wilayas(\d+)$/.exec(e.menu);
@@ -131,7 +161,10 @@ async function jouer(page, etapes, nom) {
       const id = e.boite ? 'boite' : 'choix';
       const { reponse } = await boiteOuverte(page, id, e.boite ?? e.choix, ou);
       await repondre(page, `#${id}`, reponse);
-      await page.waitForFunction((i) => !document.getElementById(i).open || document.getElementById(`${i}-texte`).textContent === '', id);
+      await page.waitForFunction(
+        (i) => !document.getElementById(i).open || document.getElementById(`${i}-texte`).textContent === '',
+        id,
+      );
     } else if (e.nombre) {
       // The number prompt: `saisie` put in its field (as a paste would, unfiltered), then the
       // answer; a prompt that refuses the entry stays open.
@@ -144,8 +177,12 @@ async function jouer(page, etapes, nom) {
         return window.fermeturesNombre;
       });
       await repondre(page, '#nombre', reponse);
-      await page.waitForFunction((avant) => window.fermeturesNombre > avant
-        || document.getElementById('nombre-valeur').getAttribute('aria-invalid') === 'true', fermetures);
+      await page.waitForFunction(
+        (avant) =>
+          window.fermeturesNombre > avant ||
+          document.getElementById('nombre-valeur').getAttribute('aria-invalid') === 'true',
+        fermetures,
+      );
       const fermee = await page.evaluate((avant) => window.fermeturesNombre > avant, fermetures);
       assert.equal(fermee, !refuse, `${ou} : ${refuse ? "la demande s'est fermée" : 'la demande reste ouverte'}`);
     } else if (e.attendu) {

@@ -8,18 +8,72 @@ const lignes = tableWilayas().map((w) => w.nom);
 
 function avecHorloge() {
   let t = 1000;
-  return { ta: new TypeAhead(() => t), avancer: (ms) => { t += ms; } };
+  return {
+    ta: new TypeAhead(() => t),
+    avancer: (ms) => {
+      t += ms;
+    },
+  };
 }
 
 const cas = [
   // [name, keys with the pause before each, expected rows]
-  ['t puis l sans pause', [['t', 0], ['l', 100]], ['Tamanrasset', 'Tlemcen']],
-  ['t, une seconde, puis l', [['t', 0], ['l', 1000]], ['Tamanrasset', 'Laghouat']],
-  ['la pause juste sous 500 ms garde le préfixe', [['t', 0], ['l', PAUSE_MS - 1]], ['Tamanrasset', 'Tlemcen']],
-  ['la pause de 500 ms le vide', [['t', 0], ['l', PAUSE_MS]], ['Tamanrasset', 'Laghouat']],
-  ['majuscules et accents : « BÉ »', [['B', 0], ['É', 10]], ['Batna', 'Béjaïa']],
-  ['sans correspondance, rien', [['t', 0], ['z', 10]], ['Tamanrasset', null]],
-  ['l\'apostrophe de M\'Sila', [['m', 0], ["'", 10]], ['Médéa', "M'Sila"]],
+  [
+    't puis l sans pause',
+    [
+      ['t', 0],
+      ['l', 100],
+    ],
+    ['Tamanrasset', 'Tlemcen'],
+  ],
+  [
+    't, une seconde, puis l',
+    [
+      ['t', 0],
+      ['l', 1000],
+    ],
+    ['Tamanrasset', 'Laghouat'],
+  ],
+  [
+    'la pause juste sous 500 ms garde le préfixe',
+    [
+      ['t', 0],
+      ['l', PAUSE_MS - 1],
+    ],
+    ['Tamanrasset', 'Tlemcen'],
+  ],
+  [
+    'la pause de 500 ms le vide',
+    [
+      ['t', 0],
+      ['l', PAUSE_MS],
+    ],
+    ['Tamanrasset', 'Laghouat'],
+  ],
+  [
+    'majuscules et accents : « BÉ »',
+    [
+      ['B', 0],
+      ['É', 10],
+    ],
+    ['Batna', 'Béjaïa'],
+  ],
+  [
+    'sans correspondance, rien',
+    [
+      ['t', 0],
+      ['z', 10],
+    ],
+    ['Tamanrasset', null],
+  ],
+  [
+    "l'apostrophe de M'Sila",
+    [
+      ['m', 0],
+      ["'", 10],
+    ],
+    ['Médéa', "M'Sila"],
+  ],
 ];
 
 for (const [nom, touches, attendus] of cas) {

@@ -23,14 +23,59 @@ const copier = (de, vers) => {
   copyFileSync(de, join(site, vers));
 };
 
-for (const f of readdirSync(page)) if (f !== 'sw.js') copier(join(page, f), f);
+for (const f of readdirSync(page)) if (f !== 'sw.js' && f !== 'index.html') copier(join(page, f), f);
+// The page's texts from the catalogue (textes.json, made with the module): those it names by id
+// (data-texte, data-texte-<attribute>) are written in, so that the page reads whole before the
+// module runs; the ones its scripts need before then go in its textes-page block.
+const catalogue = JSON.parse(readFileSync(join(moduleDir, '..', 'textes-genere', 'textes', 'textes.json'), 'utf8'));
+const francais = catalogue.langues[0].textes;
+const texteDe = (id, ou) => {
+  if (!francais[id]) throw new Error(`index.html : texte inconnu ${id} (${ou})`);
+  return francais[id][0];
+};
+const echapper = (t) =>
+  t.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;').replaceAll('"', '&quot;');
+const mnemonique = (t) => {
+  const i = t.indexOf('&');
+  if (i < 0 || i === t.length - 1) return echapper(t);
+  return `${echapper(t.slice(0, i))}<span class="mnemonique">${echapper(t[i + 1])}</span>${echapper(t.slice(i + 2))}`;
+};
+const index = readFileSync(join(page, 'index.html'), 'utf8')
+  .replace(/(<(\w+)\b[^>]*\sdata-texte="(\w+)"[^>]*>)(<\/\2>)/g, (m, ouverture, balise, id, fermeture) => {
+    return ouverture + mnemonique(texteDe(id, balise)) + fermeture;
+  })
+  .replace(
+    /\sdata-texte-([a-z-]+)="(\w+)"/g,
+    (m, attribut, id) => `${m} ${attribut}="${echapper(texteDe(id, attribut))}"`,
+  )
+  .replace(
+    /(<script type="application\/json" id="textes-page" data-ids="([\w ]+)">)(<\/script>)/,
+    (m, ouverture, ids, fin) => {
+      const t = Object.fromEntries(ids.split(' ').map((id) => [id, texteDe(id, 'textes-page')]));
+      return ouverture + JSON.stringify(t).replaceAll('<', '\\u003c') + fin;
+    },
+  );
+writeFileSync(join(site, 'index.html'), index);
+// Every module of the page is asked for by the page's head (modulepreload), all at once: found
+// only through their imports, they would come one level of imports after another.
+const tete = readFileSync(join(page, 'index.html'), 'utf8');
+for (const f of readdirSync(page))
+  if (
+    f.endsWith('.js') &&
+    !['amorce.js', 'sw.js', 'demarrage.js'].includes(f) &&
+    !tete.includes(`<link rel="modulepreload" href="${f}">`)
+  )
+    throw new Error(`index.html : il manque <link rel="modulepreload" href="${f}">`);
 copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
 copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
 // The 1× picture travels compressed; the page inflates it, so the core reads the very bytes.
 mkdirSync(join(site, 'carte'), { recursive: true });
 // Every edition's: the 48 wilayas', and the 58 and 69 wilayas' that the "Carte" menu shows.
 for (const nom of ['algerie', 'algerie-58', 'algerie-69']) {
-  writeFileSync(join(site, 'carte', `${nom}.bmp.gz`), gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }));
+  writeFileSync(
+    join(site, 'carte', `${nom}.bmp.gz`),
+    gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }),
+  );
   for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `${nom}-${e}x.png`), `carte/${nom}-${e}x.png`);
 }
 for (const f of readdirSync(imagesDir)) {
@@ -52,13 +97,19 @@ const parcourir = (d) => {
 parcourir(site);
 const empreinte = createHash('sha256');
 for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f)));
-const precharges = ['./', ...fichiers.filter((f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html')];
+const precharges = [
+  './',
+  ...fichiers.filter(
+    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html',
+  ),
+];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
   .replace('@VERSION@', empreinte.digest('hex').slice(0, 12))
-  .replace('@FICHIERS@', precharges.map((f) => JSON.stringify(f)).join(', '));
+  .replace("'@FICHIERS@'", precharges.map((f) => JSON.stringify(f)).join(', '));
 writeFileSync(join(site, 'sw.js'), sw);
 fichiers.push('sw.js');
 
 for (const f of fichiers)
-  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f)) writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
+  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f))
+    writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
 console.log(`${site} : ${fichiers.length} fichiers`);

@@ -43,7 +43,9 @@ export class BarreMenus {
       if (this.#estTete(article)) this.#toucheTete(e, article);
       else this.#toucheArticle(e, this.#teteDe(article), article);
     });
-    document.addEventListener('pointerdown', (e) => { if (this.#ouvert && !this.#barre.contains(e.target)) this.fermer(); });
+    document.addEventListener('pointerdown', (e) => {
+      if (this.#ouvert && !this.#barre.contains(e.target)) this.fermer();
+    });
     document.addEventListener('keydown', (e) => {
       if (e.altKey && !e.ctrlKey && !e.metaKey) {
         const tete = this.#tetes().find((t) => t.dataset.touche && t.dataset.touche === e.key.toLowerCase());
@@ -68,11 +70,21 @@ export class BarreMenus {
     const a = cible.closest?.(ARTICLE);
     return a && this.#barre.contains(a) ? a : null;
   }
-  #tetes() { return [...this.#barre.querySelectorAll(':scope > li > [role="menuitem"]')]; }
-  #estTete(article) { return article.parentElement?.parentElement === this.#barre; }
-  #teteDe(article) { return document.getElementById(article.closest('[role="menu"]').getAttribute('aria-labelledby')); }
-  #menu(tete) { return document.getElementById(tete.getAttribute('aria-controls')); }
-  #articles(tete) { return [...this.#menu(tete).querySelectorAll(ARTICLE)]; }
+  #tetes() {
+    return [...this.#barre.querySelectorAll(':scope > li > [role="menuitem"]')];
+  }
+  #estTete(article) {
+    return article.parentElement?.parentElement === this.#barre;
+  }
+  #teteDe(article) {
+    return document.getElementById(article.closest('[role="menu"]').getAttribute('aria-labelledby'));
+  }
+  #menu(tete) {
+    return document.getElementById(tete.getAttribute('aria-controls'));
+  }
+  #articles(tete) {
+    return [...this.#menu(tete).querySelectorAll(ARTICLE)];
+  }
 
   #activer(tete) {
     for (const t of this.#tetes()) t.tabIndex = t === tete ? 0 : -1;
@@ -97,13 +109,19 @@ export class BarreMenus {
 
   #toucheTete(e, tete) {
     switch (e.key) {
-      case 'ArrowRight': case 'ArrowLeft': {
+      case 'ArrowRight':
+      case 'ArrowLeft': {
         const autre = this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1);
         if (this.#ouvert) this.#ouvrir(autre, true);
-        else { this.#activer(autre); autre.focus(); }
+        else {
+          this.#activer(autre);
+          autre.focus();
+        }
         break;
       }
-      case 'ArrowDown': case 'Enter': case ' ':
+      case 'ArrowDown':
+      case 'Enter':
+      case ' ':
         this.#ouvrir(tete, true);
         break;
       case 'ArrowUp': {
@@ -115,7 +133,8 @@ export class BarreMenus {
       case 'Escape':
         this.fermer(true);
         break;
-      default: return;
+      default:
+        return;
     }
     e.preventDefault();
     e.stopPropagation();
@@ -125,16 +144,32 @@ export class BarreMenus {
     const articles = this.#articles(tete);
     const i = articles.indexOf(article);
     switch (e.key) {
-      case 'ArrowDown': articles[(i + 1) % articles.length].focus(); break;
-      case 'ArrowUp': articles[(i - 1 + articles.length) % articles.length].focus(); break;
-      case 'Home': articles[0].focus(); break;
-      case 'End': articles[articles.length - 1].focus(); break;
-      case 'ArrowRight': case 'ArrowLeft':
+      case 'ArrowDown':
+        articles[(i + 1) % articles.length].focus();
+        break;
+      case 'ArrowUp':
+        articles[(i - 1 + articles.length) % articles.length].focus();
+        break;
+      case 'Home':
+        articles[0].focus();
+        break;
+      case 'End':
+        articles[articles.length - 1].focus();
+        break;
+      case 'ArrowRight':
+      case 'ArrowLeft':
         this.#ouvrir(this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1), true);
         break;
-      case 'Escape': this.fermer(true); break;
-      case 'Tab': this.fermer(); return;
-      case 'Enter': case ' ': article.click(); break;
+      case 'Escape':
+        this.fermer(true);
+        break;
+      case 'Tab':
+        this.fermer();
+        return;
+      case 'Enter':
+      case ' ':
+        article.click();
+        break;
       default: {
         const cible = articles.find((a) => a.dataset.touche && a.dataset.touche === e.key.toLowerCase());
         if (!cible) return;

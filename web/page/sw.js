@@ -1,15 +1,21 @@
 // Keeps the site's own files so that the page starts and works with no network after one
 // visit. Nothing else is stored. The build writes the version and the file list.
 const VERSION = 'zarkane-@VERSION@';
-const FICHIERS = [@FICHIERS@];
+const FICHIERS = ['@FICHIERS@'];
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(VERSION).then((c) => c.addAll(FICHIERS)).then(() => self.skipWaiting()));
+  e.waitUntil(
+    caches
+      .open(VERSION)
+      .then((c) => c.addAll(FICHIERS))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (e) => {
   e.waitUntil(
-    caches.keys()
+    caches
+      .keys()
       .then((noms) => Promise.all(noms.filter((n) => n !== VERSION).map((n) => caches.delete(n))))
       .then(() => self.clients.claim()),
   );
@@ -20,13 +26,15 @@ self.addEventListener('activate', (e) => {
 self.addEventListener('fetch', (e) => {
   const url = new URL(e.request.url);
   if (e.request.method !== 'GET' || url.origin !== self.location.origin) return;
-  e.respondWith((async () => {
-    const cache = await caches.open(VERSION);
-    const cle = e.request.mode === 'navigate' ? './' : e.request;
-    const garde = await cache.match(cle, { ignoreSearch: true });
-    if (garde) return garde;
-    const reponse = await fetch(e.request);
-    if (reponse.ok && reponse.type === 'basic') await cache.put(e.request, reponse.clone());
-    return reponse;
-  })());
+  e.respondWith(
+    (async () => {
+      const cache = await caches.open(VERSION);
+      const cle = e.request.mode === 'navigate' ? './' : e.request;
+      const garde = await cache.match(cle, { ignoreSearch: true });
+      if (garde) return garde;
+      const reponse = await fetch(e.request);
+      if (reponse.ok && reponse.type === 'basic') await cache.put(e.request, reponse.clone());
+      return reponse;
+    })(),
+  );
 });

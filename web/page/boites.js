@@ -1,0 +1,161 @@
+// The modal boxes the core opens (message, choice, number, error), and the page's own.
+import { cacherBulle } from './bulle.js';
+import { peindre } from './carte.js';
+import { $ } from './elements.js';
+import { texteDe } from './textes.js';
+
+// Windows MessageBox flags and results, as the core speaks them.
+const MB_YESNO = 0x04;
+const MB_ICONQUESTION = 0x20;
+const MB_ICONINFORMATION = 0x40;
+const IDOK = 1;
+const IDCANCEL = 2;
+
+// The number prompt's message for what is not a number in its range.
+const REANNONCE_MS = 100; // the message's absence before it is shown again
+
+// Shows a dialog modally; resolves with the button's result, `annulation` for the close box (and
+// for Escape when `echap` says so; otherwise Escape does nothing). A button whose result
+// `valider` refuses leaves the dialog open.
+export function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider = () => true }) {
+  return new Promise((resoudre) => {
+    const fin = (resultat) => {
+      dialogue.removeEventListener('click', clic);
+      dialogue.removeEventListener('cancel', annuler);
+      dialogue.close();
+      resoudre(resultat);
+    };
+    const clic = (e) => {
+      const b = e.target.closest('button');
+      if (!b || b.hidden) return;
+      if (b.hasAttribute('data-fermer')) fin(annulation);
+      else if (b.dataset.bouton && valider(Number(b.dataset.bouton))) fin(Number(b.dataset.bouton));
+    };
+    const annuler = (e) => {
+      e.preventDefault();
+      if (echap) fin(annulation);
+    };
+    dialogue.addEventListener('click', clic);
+    dialogue.addEventListener('cancel', annuler);
+    cacherBulle();
+    dialogue.showModal();
+    defaut?.focus();
+  });
+}
+
+// `description`: what a screen reader hears with the box's own text.
+export function boite(texte, titre, drapeaux, description = '') {
+  peindre(); // the map as it stands while the box waits
+  const d = $('boite');
+  $('boite-description').textContent = description;
+  const ouiNon = (drapeaux & 0x0f) === MB_YESNO;
+  const icone = drapeaux & 0xf0;
+  $('boite-titre').textContent = titre;
+  $('boite-texte').textContent = texte;
+  d.querySelector('.icone.information').toggleAttribute('hidden', icone !== MB_ICONINFORMATION);
+  d.querySelector('.icone.question').toggleAttribute('hidden', icone !== MB_ICONQUESTION);
+  let defaut = null;
+  for (const b of d.querySelectorAll('.boutons button')) {
+    const n = Number(b.dataset.bouton);
+    b.hidden = ouiNon ? n === IDOK : n !== IDOK;
+    b.toggleAttribute('data-defaut', ouiNon ? n === 6 : n === IDOK);
+    if (b.hasAttribute('data-defaut')) defaut = b;
+  }
+  return modal(d, { echap: true, defaut });
+}
+
+// The end box of a series: its buttons in order, the first the default; Escape and the close
+// box choose the last ("Terminer"). Resolves with the index of the button.
+export function choix(texte, titre, boutons) {
+  peindre();
+  const d = $('choix');
+  $('choix-titre').textContent = titre;
+  $('choix-texte').textContent = texte;
+  const rangee = d.querySelector('.boutons');
+  rangee.replaceChildren(
+    ...boutons.map((t, i) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.bouton = String(i);
+      b.textContent = t;
+      b.toggleAttribute('data-defaut', i === 0);
+      return b;
+    }),
+  );
+  return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: boutons.length - 1 });
+}
+
+// The prompt for a whole number from min to max; resolves with it, or null when cancelled.
+export async function nombre(texte, titre, min, max, valeur) {
+  peindre();
+  const d = $('nombre');
+  const champ = $('nombre-valeur');
+  const message = $('nombre-erreur');
+  $('nombre-titre').textContent = titre;
+  $('nombre-texte').textContent = texte;
+  champ.min = String(min);
+  champ.max = String(max);
+  champ.value = String(valeur);
+  message.textContent = '';
+  champ.removeAttribute('aria-invalid');
+  const lu = () => (/^\s*\d+\s*$/.test(champ.value) ? Number(champ.value) : NaN);
+  const acceptable = () => {
+    const n = lu();
+    return Number.isInteger(n) && n >= min && n <= max;
+  };
+  // The last entry in range, which Enter puts back in place of one that is not (as the
+  // desktop program's spin box does); the prompt stays open either way.
+  let dernierValide = champ.value;
+  // The message is a live region, read when its text changes: it goes once the entry is edited,
+  // and an entry refused while it shows takes it away for a moment (several frames) first.
+  let remise = 0;
+  const suivre = () => {
+    if (acceptable()) dernierValide = champ.value;
+    clearTimeout(remise);
+    message.textContent = '';
+    champ.removeAttribute('aria-invalid');
+  };
+  const refuser = () => {
+    const texteRefus = texteDe('NombreInvalide', min, max);
+    clearTimeout(remise);
+    if (message.textContent === texteRefus) {
+      message.textContent = '';
+      remise = setTimeout(() => (message.textContent = texteRefus), REANNONCE_MS);
+    } else {
+      message.textContent = texteRefus;
+    }
+    champ.setAttribute('aria-invalid', 'true');
+    champ.focus();
+    champ.select();
+  };
+  const valider = (bouton) => {
+    if (bouton !== IDOK || acceptable()) return true;
+    refuser();
+    return false;
+  };
+  const entree = (e) => {
+    if (e.key !== 'Enter') return;
+    e.preventDefault();
+    if (acceptable()) {
+      d.querySelector('[data-bouton="1"]').click();
+      return;
+    }
+    champ.value = dernierValide;
+    refuser();
+  };
+  champ.addEventListener('input', suivre);
+  champ.addEventListener('keydown', entree);
+  const attente = modal(d, { echap: true, defaut: champ, valider });
+  champ.select();
+  const r = await attente;
+  clearTimeout(remise);
+  champ.removeEventListener('input', suivre);
+  champ.removeEventListener('keydown', entree);
+  return r === IDOK ? lu() : null;
+}
+
+export function erreur(texte) {
+  const d = $('erreur');
+  $('erreur-texte').textContent = texte;
+  if (!d.open) modal(d, { echap: true, defaut: d.querySelector('[data-bouton]') });
+}

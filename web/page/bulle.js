@@ -1,0 +1,72 @@
+// The hint: after the mouse moves over the map, then rests 500 ms; shown 2.5 s.
+import { $, canvas } from './elements.js';
+import { etat } from './etat.js';
+
+const ATTENTE_BULLE_MS = 500;
+const DUREE_BULLE_MS = 2500;
+const element = $('bulle');
+
+export function cacherBulle() {
+  clearTimeout(etat.bulleAttente);
+  clearTimeout(etat.bulleDuree);
+  etat.bulleAttente = etat.bulleDuree = 0;
+  element.hidden = true;
+}
+
+function suivre(e) {
+  if (e.pointerType !== 'mouse') return;
+  const position = `${e.clientX},${e.clientY}`;
+  const bouge = etat.bulleDerniere !== null && position !== etat.bulleDerniere;
+  etat.bulleDerniere = position;
+  if (!bouge || etat.bulleDejaMontree) return;
+  clearTimeout(etat.bulleAttente);
+  etat.bulleAttente = setTimeout(() => montrer(e.clientX, e.clientY), ATTENTE_BULLE_MS);
+}
+
+// Never over the red region: where it usually goes if that is clear, else beside the mouse,
+// else beside the region, else not at all. Places are window pixels (the map's, at 1×).
+function montrer(cx, cy) {
+  etat.bulleAttente = 0;
+  if (etat.occupe || etat.termine) return;
+  etat.bulleDejaMontree = true;
+  const client = $('client');
+  const cadre = client.getBoundingClientRect();
+  const mx = (cx - cadre.left) / etat.echelleFenetre;
+  const my = (cy - cadre.top) / etat.echelleFenetre;
+  element.hidden = false;
+  const l = element.offsetWidth;
+  const h = element.offsetHeight;
+  const z = etat.M._zk_zone_rouge() >> 2;
+  const [rx, ry, rl, rh] = etat.M.HEAP32.subarray(z, z + 4);
+  const ecart = 4;
+  const places = [
+    [mx + 2, my + 20],
+    [mx + 2, my - ecart - h],
+    [mx - ecart - l, my + 20],
+    [mx - ecart - l, my - ecart - h],
+    [mx, ry + rh + ecart],
+    [mx, ry - ecart - h],
+    [rx + rl + ecart, my],
+    [rx - ecart - l, my],
+  ];
+  const dedans = ([x, y]) => x >= 0 && y >= 0 && x + l <= client.offsetWidth && y + h <= client.offsetHeight;
+  const libre = ([x, y]) => rl === 0 || x >= rx + rl || x + l <= rx || y >= ry + rh || y + h <= ry;
+  const place = places.find((p) => dedans(p) && libre(p));
+  if (!place) {
+    element.hidden = true;
+    return;
+  }
+  element.style.left = `${place[0]}px`;
+  element.style.top = `${place[1]}px`;
+  etat.bulleDuree = setTimeout(cacherBulle, DUREE_BULLE_MS);
+}
+
+canvas.addEventListener('pointerenter', (e) => {
+  etat.bulleDejaMontree = false;
+  etat.bulleDerniere = e.pointerType === 'mouse' ? `${e.clientX},${e.clientY}` : null;
+});
+canvas.addEventListener('pointermove', suivre);
+canvas.addEventListener('pointerleave', () => {
+  cacherBulle();
+  etat.bulleDerniere = null;
+});

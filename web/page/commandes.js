@@ -1,0 +1,46 @@
+// The menu bar's commands, the about box and the end of the program.
+import { modal } from './boites.js';
+import { cacherBulle } from './bulle.js';
+import { $, liste } from './elements.js';
+import { etat } from './etat.js';
+import { BarreMenus } from './menus.js';
+import { appeler } from './noyau.js';
+
+function terminer() {
+  etat.termine = true;
+  cacherBulle();
+  $('ecran').hidden = true;
+  $('fin').hidden = false;
+  $('relancer').focus();
+}
+
+// One of the page's own boxes (about, exit), while nothing else runs; false when it cannot open.
+async function montrerBoite(id) {
+  if (etat.occupe || etat.termine) return false;
+  etat.occupe = true;
+  const d = $(id);
+  await modal(d, { echap: false, defaut: d.querySelector('.ok') });
+  etat.occupe = false;
+  return true;
+}
+
+const aPropos = () => montrerBoite('AboutBox');
+
+async function quitter() {
+  if (await montrerBoite('Form2')) terminer();
+}
+
+// Command id -> what it does; the "Carte" menu's are added with it (editions.js).
+export const actionsMenus = {
+  Quitter1: quitter,
+  Apprentissage1: () => appeler('zk_apprentissage'),
+  interrogation1: () => appeler('zk_interrogation'),
+  Situer1: () => appeler('zk_situer'),
+  Numeros1: () => appeler('zk_numeros'),
+  Aproposde1: aPropos,
+};
+new BarreMenus($('MainMenu1'), actionsMenus, liste);
+$('fermer-Form1').addEventListener('click', () => {
+  if (!etat.occupe) terminer();
+});
+$('relancer').addEventListener('click', () => location.reload());

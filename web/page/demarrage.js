@@ -1,0 +1,105 @@
+// The page's part of the main window, started here: it draws the map from the module's
+// picture, forwards every event to the module (the same core as the desktop program) and plays
+// the window operations the core asks for (fenetre.js): labels, the list, the modal boxes.
+// The page's state is in etat.js; each of the window's parts in a module of its own.
+import { erreur } from './boites.js';
+import {
+  chargerAffichage,
+  configurerCanvas,
+  ecouterDensite,
+  lireCarte,
+  nomAffichage,
+  peindre,
+  prendreAffichage,
+  suivreDensite,
+} from './carte.js';
+import { ajusterFenetre, echellePour, ratioCarte } from './echelle.js';
+import { installerBoites } from './elements.js';
+import { etat } from './etat.js';
+import { fenetre } from './fenetre.js';
+import { avecCopie } from './noyau.js';
+import { recevoirTextes, texteDe } from './textes.js';
+import creerZarkane from './zarkane.mjs';
+
+// The module, instantiated from amorce.js's compiling when that script ran first. The glue's
+// hook has no way to report a failure, so the instance's failure rejects here directly.
+function creerModule() {
+  const amorce = window.zarkaneAmorce;
+  if (!amorce) return creerZarkane({ fenetre });
+  return new Promise((resoudre, rejeter) => {
+    const instantiateWasm = (imports, recevoir) => {
+      amorce.module.then((m) => WebAssembly.instantiate(m, imports)).then((i) => recevoir(i), rejeter);
+      return {};
+    };
+    creerZarkane({ fenetre, instantiateWasm }).then(resoudre, rejeter);
+  });
+}
+
+async function demarrer() {
+  ajusterFenetre();
+  etat.affichageVoulu = echellePour(ratioCarte());
+  const affichage =
+    etat.affichageVoulu > 1 ? chargerAffichage(etat.affichageVoulu).catch(() => null) : Promise.resolve(null);
+  // The picture read by amorce.js when it ran first.
+  const carte = window.zarkaneAmorce?.carte ?? lireCarte();
+  let bmp;
+  try {
+    [etat.M, bmp] = await Promise.all([creerModule(), carte]);
+  } catch (e) {
+    erreur(texteDe('ErreurDemarrage', e.message ?? e));
+    return;
+  }
+  performance.mark('zarkane-module');
+  const echec = avecCopie(bmp, (ptr) => etat.M._zk_demarrer(ptr, bmp.length));
+  if (echec) return;
+  performance.mark('zarkane-demarre');
+  // The view starts at 1×: only another scale has a picture to take.
+  etat.echelleVue = etat.affichageVoulu > 1 ? prendreAffichage(etat.affichageVoulu, await affichage) : 1;
+  document.documentElement.dataset.echelle = String(etat.echelleVue);
+  configurerCanvas();
+  peindre();
+  ecouterDensite();
+  window.addEventListener('resize', () => {
+    if (!etat.termine) suivreDensite();
+  });
+  performance.mark('zarkane-interactif');
+  // The menus the start-up adds, once the map is on the screen; the frame that shows it is
+  // marked for the measures (bench/README.md).
+  await new Promise((r) =>
+    requestAnimationFrame(() => {
+      performance.mark('zarkane-image');
+      setTimeout(r);
+    }),
+  );
+  installerBoites();
+  // The page's own texts as the core gives them, in the language in use.
+  recevoirTextes(etat.M);
+  etat.M._zk_menus();
+  document.documentElement.dataset.etat = 'pret';
+}
+
+const demarrage = demarrer();
+
+// The service worker keeps the site's files; the picture for this screen's density was fetched
+// before it ran, so it is asked for once more through it, to be kept too.
+if ('serviceWorker' in navigator) {
+  const garderAffichage = () => {
+    if (etat.echelleVue > 1) fetch(nomAffichage(etat.echelleVue)).catch(() => {});
+  };
+  // Once the page has loaded and the program has started: the worker's first copies do not
+  // compete with the start.
+  const charge =
+    document.readyState === 'complete'
+      ? Promise.resolve()
+      : new Promise((r) => window.addEventListener('load', r, { once: true }));
+  Promise.all([charge, demarrage.catch((e) => console.error(e))]).then(() => {
+    navigator.serviceWorker
+      .register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then(() => {
+        if (navigator.serviceWorker.controller) garderAffichage();
+        else navigator.serviceWorker.addEventListener('controllerchange', garderAffichage, { once: true });
+      })
+      .catch(() => {});
+  });
+}

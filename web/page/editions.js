@@ -1,0 +1,94 @@
+// The "Carte" menu: the editions of the map, and the Arabic names.
+import { erreur } from './boites.js';
+import { chargerAffichage, configurerCanvas, lireCarte, peindre, prendreAffichage } from './carte.js';
+import { actionsMenus } from './commandes.js';
+import { synchroniserCurseur } from './curseur.js';
+import { echellePour, ratioCarte } from './echelle.js';
+import { $ } from './elements.js';
+import { etat } from './etat.js';
+import { articleMenu, separateurMenu } from './menus.js';
+import { avecCopie } from './noyau.js';
+import { afficherNomsArabes } from './panneau.js';
+import { texteDe } from './textes.js';
+
+// Shows edition i: its pictures fetched first (the other editions' only now: they are not part
+// of a first visit), then the core changes the map. A picture that cannot be had leaves the
+// edition in use, with an error box.
+async function changerEdition(i) {
+  if (!etat.M || etat.occupe || etat.termine || i === etat.editionCourante) {
+    cocherEdition();
+    return;
+  }
+  const { fichier, osm } = etat.editions[i];
+  const voulue = echellePour(ratioCarte());
+  etat.occupe = true;
+  let bmp;
+  let image;
+  try {
+    [bmp, image] = await Promise.all([
+      lireCarte(fichier),
+      voulue > 1 ? chargerAffichage(voulue, fichier).catch(() => null) : null,
+    ]);
+  } catch (e) {
+    etat.occupe = false;
+    cocherEdition();
+    erreur(texteDe('ErreurCarteHorsLigne', e.message ?? e));
+    return;
+  }
+  etat.occupe = false;
+  const echec = avecCopie(bmp, (ptr) => etat.M._zk_edition(i, ptr, bmp.length));
+  if (!echec) {
+    etat.editionCourante = i;
+    etat.fichierCarte = fichier;
+    // The new map's logic starts without a cursor; it comes back if the map has the focus.
+    etat.curseurModule = false;
+    etat.curseurLigne = -1;
+    etat.affichageVoulu = voulue;
+    etat.echelleVue = prendreAffichage(voulue, image);
+    document.documentElement.dataset.echelle = String(etat.echelleVue);
+    $('CreditCarte').hidden = !osm;
+    $('CreditOsm').hidden = !osm;
+    configurerCanvas();
+  }
+  cocherEdition();
+  peindre();
+  synchroniserCurseur();
+}
+
+function cocherEdition() {
+  etat.editions.forEach((e, i) => $(e.id)?.setAttribute('aria-checked', String(i === etat.editionCourante)));
+}
+
+// Put in by the program's start-up, between "Mode" and "Aide", with the core's texts.
+export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
+  etat.editions = lignesEditions.map(([t, fichier, osm]) => ({
+    titre: t,
+    fichier,
+    osm: osm === '1',
+    id: `Wilayas${/^\d+/.exec(t)[0]}`,
+  }));
+  const tete = document.createElement('button');
+  Object.assign(tete, { type: 'button', id: 'Carte1', tabIndex: -1, textContent: titre });
+  tete.setAttribute('role', 'menuitem');
+  tete.setAttribute('aria-haspopup', 'menu');
+  tete.setAttribute('aria-expanded', 'false');
+  tete.setAttribute('aria-controls', 'menu-carte');
+  const menu = document.createElement('ul');
+  menu.id = 'menu-carte';
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-labelledby', 'Carte1');
+  menu.hidden = true;
+  etat.editions.forEach((e, i) => {
+    menu.append(articleMenu(e.id, e.titre, 'menuitemradio'));
+    actionsMenus[e.id] = () => changerEdition(i);
+  });
+  menu.append(separateurMenu(), articleMenu('NomsArabes1', arabe, 'menuitemcheckbox'));
+  actionsMenus.NomsArabes1 = () => afficherNomsArabes(!etat.nomsArabes);
+  const li = document.createElement('li');
+  li.setAttribute('role', 'none');
+  li.append(tete, menu);
+  $('Aide1').parentElement.before(li);
+  cocherEdition();
+  $('CreditOsm').textContent = credit;
+  $('CreditCarte').textContent = creditBarre;
+}

@@ -1,0 +1,45 @@
+// The page's state, in one place: every value the window's parts share or keep between events.
+// The other modules keep no variable of their own (only their elements, and the type-ahead its
+// typed prefix); sealed, so that a misspelt field is an error.
+export const etat = Object.seal({
+  M: null, // the module, once created
+  occupe: false, // an event is running in the module (a box may be open)
+  termine: false, // the program has ended: nothing reaches the module any more
+
+  // The window and the map's canvas.
+  echelleFenetre: 1, // CSS scale of the whole window (below 1 on a narrow screen)
+  echelleVue: 1, // scale of the display picture the module shows (1, 2 or 3)
+  affichageVoulu: 1, // the display picture's scale asked for last
+  fichierCarte: 'algerie.bmp', // the 1× picture of the edition in use, in carte/
+  source: null, // a canvas with the module's picture, when the map's canvas is not at its scale
+  sourceCtx: null,
+  toutRedessiner: true, // the next paint copies the whole picture, not its changed rectangle
+  requeteDensite: null, // the media query that tells when the screen's density changes
+  appuiCarte: false, // a press on the map waits for its release
+
+  // The keyboard cursor's overlay.
+  calqueCtx: null, // made when a cursor is first drawn
+  calqueVide: true,
+  curseurLigne: -1, // row under the cursor, -1: none shown
+  curseurContour: false, // the cursor's region is red: its outline only
+  curseurAJour: true,
+  curseurModule: false, // whether the module was last told the map has the focus
+
+  // The hint (timers of setTimeout, 0: none).
+  bulleAttente: 0,
+  bulleDuree: 0,
+  bulleDejaMontree: false, // shown once since the mouse came onto the map
+  bulleDerniere: null, // the mouse's last position over the map, "x,y" in client pixels
+
+  // The list and the panel.
+  selection: -1,
+  lignes: [], // French names: what the type-ahead matches
+  arabes: [], // Arabic names as the core gives them: empty unless chosen in "Carte"
+  nomsArabes: false, // as "Carte" shows the choice
+  parValidation: false, // in the exercises, arrows and type-ahead only select: Enter or a click answers
+  aResserrer: new Set(), // panel labels to narrow before the next frame
+
+  // The "Carte" menu.
+  editions: [], // { titre, fichier, osm, id } in the menu's order
+  editionCourante: 0,
+});

@@ -1,0 +1,112 @@
+// Module.fenetre: the window operations the C++ module calls (web/FenetreWeb.cpp), each by its
+// name there, with the same arguments.
+import { boite, choix, erreur, nombre } from './boites.js';
+import { $, canvas, liste } from './elements.js';
+import { menuCarte } from './editions.js';
+import { etat } from './etat.js';
+import { montrerSelection, options } from './liste.js';
+import { articleMenu, separateurMenu } from './menus.js';
+import { ecrireNomPanneau, remplirLigne, resserrerAvantImage } from './panneau.js';
+
+export const fenetre = {
+  // The whole list, in table order: per row its French name, its Arabic one ('' when the
+  // Arabic names are not shown) and what a reader reads of it. Nothing stays selected.
+  remplirListe(lignesListe) {
+    const { lignes, arabes } = etat;
+    const autreTable = lignesListe.length !== lignes.length;
+    montrerSelection(-1);
+    lignes.length = 0;
+    arabes.length = 0;
+    const fragment = document.createDocumentFragment();
+    lignesListe.forEach(([francais, arabe]) => {
+      const r = lignes.length;
+      const o = document.createElement('div');
+      o.setAttribute('role', 'option');
+      o.setAttribute('aria-selected', 'false');
+      o.id = `ligne-${r}`;
+      o.dataset.ligne = String(r);
+      lignes.push(francais);
+      arabes.push(arabe ?? '');
+      remplirLigne(o, r);
+      fragment.append(o);
+    });
+    liste.classList.toggle(
+      'deux-lignes',
+      arabes.some((x) => x),
+    );
+    liste.replaceChildren(fragment);
+    if (autreTable) liste.scrollTop = 0;
+  },
+  ecrire(label, texte) {
+    $(label).textContent = texte;
+    resserrerAvantImage($(label));
+  },
+  // Label10: a French name with its Arabic one ('' for none), or a text of the modes.
+  nom(francais, arabe) {
+    ecrireNomPanneau(francais, arabe);
+    resserrerAvantImage($('Label10'));
+  },
+  selectionner(r) {
+    montrerSelection(r);
+  },
+  boite,
+  choix,
+  nombre,
+  erreur,
+  validation(actif) {
+    etat.parValidation = actif;
+  },
+  // What a screen reader gets besides the visible texts (the core's Lecteur).
+  nommer(quoi, texte) {
+    switch (quoi) {
+      case 'NomCarte':
+        canvas.setAttribute('aria-label', texte);
+        break;
+      case 'NomListe':
+        liste.setAttribute('aria-label', texte);
+        break;
+      // The map's own help, or an exercise's question and verdict, for the map and the list.
+      case 'AideCarte':
+        if (texte === $('aide-carte').textContent) {
+          canvas.setAttribute('aria-describedby', 'aide-carte');
+        } else {
+          $('description-exercice').textContent = texte;
+          canvas.setAttribute('aria-describedby', 'description-exercice');
+        }
+        break;
+      case 'AideListe':
+        if (
+          canvas.getAttribute('aria-describedby') === 'description-exercice' &&
+          texte === $('description-exercice').textContent
+        ) {
+          liste.setAttribute('aria-describedby', 'description-exercice');
+          liste.removeAttribute('aria-description');
+        } else {
+          liste.removeAttribute('aria-describedby');
+          liste.setAttribute('aria-description', texte);
+        }
+        break;
+      case 'ValeurBon':
+        $('Label3').setAttribute('aria-label', texte);
+        break;
+      case 'ValeurFaux':
+        $('Label4').setAttribute('aria-label', texte);
+        break;
+    }
+  },
+  // Row `ligne` carries `texte` (the postal code shown), every other row nothing.
+  decrireLigne(ligne, texte) {
+    for (const o of liste.querySelectorAll('[aria-description]')) o.removeAttribute('aria-description');
+    if (ligne >= 0 && texte) options()[ligne]?.setAttribute('aria-description', texte);
+  },
+  // The keyboard cursor on row `ligne` (-1: none); `contour`: its region is red.
+  curseur(ligne, contour) {
+    etat.curseurLigne = ligne;
+    etat.curseurContour = contour;
+    etat.curseurAJour = false;
+  },
+  menuExercices(situer, numeros) {
+    $('menu-mode').append(separateurMenu(), articleMenu('Situer1', situer), articleMenu('Numeros1', numeros));
+  },
+  menuCarte,
+};
