@@ -7,49 +7,22 @@
 
 namespace zarkane {
 
-namespace {
-
-const QRgb kBlanc = qRgb(255, 255, 255);
-const QRgb kRouge = qRgb(255, 0, 0);
-
-}  // namespace
-
 AffichageCarte::AffichageCarte(int largeur, int hauteur, std::vector<Point> references)
     : largeur_(largeur), hauteur_(hauteur), references_(std::move(references)) {}
 
 bool AffichageCarte::ajouter(int echelle, const QImage& image) {
-    const int w = largeur_ * echelle, h = hauteur_ * echelle;
-    if (echelle < 2 || image.width() != w || image.height() != h) return false;
+    if (echelle < 2 || image.width() != largeur_ * echelle || image.height() != hauteur_ * echelle) return false;
+    // RGB32 rows are whole 32-bit words, blue first in memory on the machines Qt runs on here.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 read as blue, green, red, unused");
+    const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
+    auto projection = Projection::creer(echelle, rgb32.constBits(), largeur_, hauteur_, references_,
+                                        Projection::Ordre::BVRA);
+    if (!projection) return false;
     Niveau n;
     n.echelle = echelle;
-    n.vue = image.convertToFormat(QImage::Format_RGB32);
+    n.projection = std::make_unique<Projection>(std::move(*projection));
+    n.vue = QImage(n.projection->pixels(), n.projection->largeur(), n.projection->hauteur(), QImage::Format_RGB32);
     n.vue.setDevicePixelRatio(echelle);
-
-    // The regions as the labelling finds them on the picture's own pixels.
-    Bitmap pixels(w, h);
-    {
-        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-        for (int y = 0; y < h; ++y)
-            std::copy_n(rgb.constScanLine(y), pixels.octetsParLigne(),
-                        pixels.donnees() + static_cast<std::size_t>(y) * pixels.octetsParLigne());
-    }
-    std::vector<Point> references;
-    for (const Point& p : references_) references.push_back(pointAffiche(p, echelle));
-    n.regions = Regions(pixels, references);
-    for (std::int32_t r = 0; r < n.regions.nombre(); ++r)
-        if (n.regions.defaut(r) != Regions::Defaut::Aucun && n.regions.defaut(r) != Regions::Defaut::HorsImage)
-            return false;
-    n.segments.resize(references_.size());
-    const std::vector<std::int32_t>& ligneDe = n.regions.lignes();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w;) {
-            const std::int32_t r = ligneDe[static_cast<std::size_t>(y) * w + x];
-            int fin = x + 1;
-            while (fin < w && ligneDe[static_cast<std::size_t>(y) * w + fin] == r) ++fin;
-            if (r != Regions::kAucune) n.segments[static_cast<std::size_t>(r)].push_back({y * w + x, fin - x});
-            x = fin;
-        }
-    n.rouges.assign(references_.size(), false);
 
     niveaux_.erase(
         std::remove_if(niveaux_.begin(), niveaux_.end(), [&](const Niveau& m) { return m.echelle == echelle; }),
@@ -88,19 +61,8 @@ AffichageCarte::Niveau* AffichageCarte::niveauPour(double ratio) {
 
 // Repaints the regions whose state changed; the rest of the picture is untouched.
 QRect AffichageCarte::actualiser(Niveau& n, const Bitmap& carte) {
-    QRect change;
-    auto* pixels = reinterpret_cast<QRgb*>(n.vue.bits());
-    for (std::size_t r = 0; r < references_.size(); ++r) {
-        const Point p = references_[r];
-        const bool rouge = carte.contient(p) && carte.pixel(p.x, p.y) == clRed;
-        if (rouge == n.rouges[r]) continue;
-        const QRgb c = rouge ? kRouge : kBlanc;
-        for (const Segment& s : n.segments[r]) std::fill_n(pixels + s.debut, s.longueur, c);
-        n.rouges[r] = rouge;
-        const Regions::Cadre& k = n.regions.cadre(static_cast<std::int32_t>(r));
-        if (!k.vide()) change |= QRect(k.gauche, k.haut, k.largeur(), k.hauteur());
-    }
-    return change;
+    const Projection::Zone z = n.projection->actualiser(carte);
+    return z.vide() ? QRect() : QRect(z.x, z.y, z.largeur, z.hauteur);
 }
 
 namespace {
@@ -194,14 +156,13 @@ std::optional<Point> AffichageCarte::pointVise(const Bitmap& carte, double ratio
     const double h = propre ? H : static_cast<double>(std::lround(hauteur_ * ratio));
     const Point pixel{static_cast<std::int32_t>(std::floor((appareil.x() + 0.5) * W / w)),
                       static_cast<std::int32_t>(std::floor((appareil.y() + 0.5) * H / h))};
-    return zarkane::pointVise(carte, n->regions, n->echelle, pixel, references_);
+    return n->projection->pointPresse(carte, pixel);
 }
 
-const std::vector<AffichageCarte::Segment>& AffichageCarte::region(int echelle, int ligne) const {
-    static const std::vector<Segment> aucune;
+std::span<const AffichageCarte::Segment> AffichageCarte::region(int echelle, int ligne) const {
     for (const Niveau& n : niveaux_)
-        if (n.echelle == echelle) return n.segments.at(static_cast<std::size_t>(ligne));
-    return aucune;
+        if (n.echelle == echelle) return n.projection->segments(ligne);
+    return {};
 }
 
 }  // namespace zarkane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
-#include "atlas/Regions.h"
+#include "atlas/Projection.h"
 
 #include <QImage>
 #include <QPoint>
@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,9 +18,9 @@
 namespace zarkane {
 
 // The display pictures of the map for high-density screens, drawn at 2× and 3× by the map
-// generator, and the state carried over onto them: the display region of every wilaya whose 1×
-// reference point is red is shown red. The 1× picture stays the program's state; these are
-// only what the screen shows.
+// generator, each a core Projection (the state carried over onto it) shown through a QImage
+// over its pixels; and the reduction of one to a fractional device pixel ratio. The 1× picture
+// stays the program's state; these are only what the screen shows.
 class AffichageCarte {
 public:
     // The display pixel that stands for the 1× pixel p: the centre of its block.
@@ -56,19 +58,14 @@ public:
 
     // The display region of table row r at `echelle`, as (first pixel index, length) runs of
     // rows; empty for a scale not held.
-    struct Segment {
-        std::int32_t debut;
-        std::int32_t longueur;
-    };
-    const std::vector<Segment>& region(int echelle, int ligne) const;
+    using Segment = Projection::Segment;
+    std::span<const Segment> region(int echelle, int ligne) const;
 
 private:
     struct Niveau {
         int echelle = 0;
-        QImage vue;                                  // RGB32, the regions of `rouges` painted red
-        Regions regions;                             // of the picture as drawn, by table row
-        std::vector<std::vector<Segment>> segments;  // per table row, its region's runs
-        std::vector<bool> rouges;
+        std::unique_ptr<Projection> projection;
+        QImage vue;  // RGB32 over the projection's pixels
     };
     // For each pixel along one axis of the reduced picture: the source pixels it covers and
     // the share of each (area averaging).
@@ -78,7 +75,7 @@ private:
         std::vector<float> poids;
     };
     Niveau* niveauPour(double ratio);
-    QRect actualiser(Niveau& n, const Bitmap& carte);  // what changed, in display pixels
+    static QRect actualiser(Niveau& n, const Bitmap& carte);  // what changed, in display pixels
     void reduire(const Niveau& n, QRect zone);         // zone in pixels of reduite_
 
     int largeur_;

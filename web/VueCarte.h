@@ -1,27 +1,22 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
-#include "atlas/Regions.h"
+#include "atlas/Projection.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace zarkane {
 
-// What the page shows of the map: the picture at the scale the screen needs, as RGBA bytes
-// for a canvas, with the state of the 1× picture carried over (the 1× picture stays the
-// program's state); and which 1× point a press on what is shown stands for.
+// What the page shows of the map, as RGBA bytes for a canvas: the 1× picture itself, or the
+// core's Projection at the scale the screen needs; and which 1× point a press on what is shown
+// stands for.
 class VueCarte {
 public:
     // A rectangle of display pixels.
-    struct Zone {
-        int x = 0;
-        int y = 0;
-        int largeur = 0;
-        int hauteur = 0;
-        bool vide() const { return largeur <= 0 || hauteur <= 0; }
-    };
+    using Zone = Projection::Zone;
 
     // `carte`: the 1× picture, all its regions white. `references`: each table row's reference
     // point at 1×, {-1, -1} for a row that has none. The view starts at scale 1.
@@ -37,7 +32,7 @@ public:
     int echelle() const { return echelle_; }
     int largeur() const { return largeur_ * echelle_; }
     int hauteur() const { return hauteur_ * echelle_; }
-    const std::uint8_t* rgba() const { return rgba_.data(); }
+    const std::uint8_t* rgba() const;
 
     // Brings the RGBA bytes up to date with the 1× picture; returns what changed, or the whole
     // picture after a change of scale.
@@ -64,9 +59,8 @@ private:
     std::vector<Point> references_;
 
     int echelle_ = 1;
-    std::vector<std::uint8_t> rgba_;
-    Regions regions_;           // of the display picture, at echelle_ > 1
-    std::vector<bool> rouges_;  // per table row, as last shown
+    std::vector<std::uint8_t> rgba_;        // the 1× picture's copy, at echelle_ 1
+    std::optional<Projection> projection_;  // the display picture, at echelle_ > 1
     bool toutRepeindre_ = true;
 };
 
