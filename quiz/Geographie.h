@@ -11,7 +11,9 @@
 namespace zarkane {
 
 // The map's wilaya regions and which border which, read once from the picture with its red
-// region taken as white (the picture is the program's state; the regions never change).
+// region taken as white (the picture is the program's state; the regions never change). With an
+// edition's own table on a picture of its size, the borders and coasts are the edition's
+// measured ones (the picture meets its neighbours in a single pixel in places).
 class Geographie {
 public:
     Geographie(const Bitmap& image, const TableWilayas& table);

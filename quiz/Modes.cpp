@@ -268,8 +268,7 @@ void Modes::curseurMontre(bool visible) {
 
 void Modes::curseurDeplace(Direction direction) {
     if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
-    const Geographie& g = geographie();
-    Curseur = deplacer(g.voisinage(), g.references(), Curseur, direction);
+    Curseur = deplacer(geographie().voisinage(), Curseur, direction);
     fenetre_.montrerCurseur(Curseur, texteCurseur());
 }
 

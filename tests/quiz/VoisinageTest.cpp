@@ -98,7 +98,7 @@ class Deplacement : public VoisinagePetiteCarte, public ::testing::WithParamInte
 
 TEST_P(Deplacement, VersLaWilayaVoisineDeCeCote) {
     const auto& [nom, depuis, direction, arrivee] = GetParam();
-    EXPECT_EQ(deplacer(v, geographie.references(), depuis, direction), arrivee);
+    EXPECT_EQ(deplacer(v, depuis, direction), arrivee);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleches, Deplacement,
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Fleches, Deplacement,
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(VoisinagePetiteCarte, HorsDeLaTableResteSurPlace) {
-    EXPECT_EQ(deplacer(v, geographie.references(), -1, Direction::Droite), -1);
-    EXPECT_EQ(deplacer(v, geographie.references(), 4, Direction::Droite), 4);
+    EXPECT_EQ(deplacer(v, -1, Direction::Droite), -1);
+    EXPECT_EQ(deplacer(v, 4, Direction::Droite), 4);
 }
 
 struct CasPlace {
@@ -162,7 +162,7 @@ TEST_P(VoisinageCarteReelle, ChaqueFlecheMeneAUneVoisineOuResteSurPlace) {
     for (std::int32_t r = 0; r < v.nombre(); ++r) {
         EXPECT_FALSE(v.voisines(r).empty()) << r;
         for (Direction d : kFleches) {
-            const std::int32_t arrivee = deplacer(v, geographie->references(), r, d);
+            const std::int32_t arrivee = deplacer(v, r, d);
             EXPECT_TRUE(arrivee == r || v.bordent(r, arrivee)) << r << " -> " << arrivee;
         }
         for (std::int32_t s : v.voisines(r)) EXPECT_TRUE(v.bordent(s, r)) << r << " and " << s;
@@ -179,7 +179,7 @@ TEST_P(VoisinageCarteReelle, LesFlechesAtteignentChaqueWilayaDeChaqueAutre) {
             const std::int32_t r = a_voir.back();
             a_voir.pop_back();
             for (Direction d : kFleches)
-                if (const std::int32_t s = deplacer(v, geographie->references(), r, d); atteintes.insert(s).second)
+                if (const std::int32_t s = deplacer(v, r, d); atteintes.insert(s).second)
                     a_voir.push_back(s);
         }
         EXPECT_EQ(static_cast<std::int32_t>(atteintes.size()), nombre) << "from row " << depart;
