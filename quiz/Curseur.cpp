@@ -88,7 +88,8 @@ std::array<std::int32_t, 4> flechesDe(const Voisinage& v, std::int32_t a, const 
     auto essayer = [&](auto&& self, int d) -> void {
         if (d == 4) {
             Score s{0, 0, 0, 0, 0};
-            std::vector<std::int32_t> atteintes;
+            std::array<std::int32_t, 4> atteintes{};
+            std::size_t nAtteintes = 0;
             for (int k = 0; k < 4; ++k) {
                 const std::int32_t t = courant[static_cast<std::size_t>(k)];
                 const auto& v = venues[static_cast<std::size_t>(k)];
@@ -97,12 +98,14 @@ std::array<std::int32_t, 4> flechesDe(const Voisinage& v, std::int32_t a, const 
                     s[2] += proche[static_cast<std::size_t>(k)];
                     continue;
                 }
-                if (std::find(atteintes.begin(), atteintes.end(), t) == atteintes.end()) atteintes.push_back(t);
+                if (std::find(atteintes.begin(), atteintes.begin() + static_cast<std::ptrdiff_t>(nAtteintes), t) ==
+                    atteintes.begin() + static_cast<std::ptrdiff_t>(nAtteintes))
+                    atteintes[nAtteintes++] = t;
                 s[1] += angles[static_cast<std::size_t>(k)] > kAngleMax + 1e-9;
                 s[3] += table[static_cast<std::size_t>(t)][static_cast<std::size_t>(kOpposee[k])] != a;
                 s[4] += angles[static_cast<std::size_t>(k)];
             }
-            s[0] = -static_cast<double>(atteintes.size());
+            s[0] = -static_cast<double>(nAtteintes);
             if (s < meilleurScore) {
                 meilleurScore = s;
                 meilleur = courant;

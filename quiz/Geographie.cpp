@@ -30,7 +30,8 @@ Geographie::Geographie(const Bitmap& image, const TableWilayas& table)
       hauteur_(image.hauteur()),
       references_(table.pointsReference()),
       lignes_(etiqueter(image, references_)),
-      voisinage_(lireVoisinage(image, lignes_, table)) {}
+      voisinage_(lireVoisinage(image, lignes_, table)),
+      deplacements_(tableDeplacements(voisinage_)) {}
 
 std::int32_t Geographie::ligne(Point p) const {
     if (p.x < 0 || p.y < 0 || p.x >= largeur_ || p.y >= hauteur_) return -1;

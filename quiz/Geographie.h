@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Curseur.h"
 #include "Voisinage.h"
 
 #include "atlas/Bitmap.h"
 #include "atlas/TableWilayas.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     int hauteur() const { return hauteur_; }
 
     const Voisinage& voisinage() const { return voisinage_; }
+    // tableDeplacements() of voisinage(), made once.
+    const std::vector<std::array<std::int32_t, 4>>& deplacements() const { return deplacements_; }
     // Each row's reference point; (-1, -1) for one whose text does not convert.
     const std::vector<Point>& references() const { return references_; }
 
@@ -34,6 +38,7 @@ private:
     std::vector<Point> references_;
     std::vector<std::int32_t> lignes_;
     Voisinage voisinage_;
+    std::vector<std::array<std::int32_t, 4>> deplacements_;
 };
 
 }  // namespace zarkane

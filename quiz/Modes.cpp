@@ -268,7 +268,9 @@ void Modes::curseurMontre(bool visible) {
 
 void Modes::curseurDeplace(Direction direction) {
     if (!curseurVisible_ || boiteOuverte_ || Curseur < 0) return;
-    Curseur = deplacer(geographie().voisinage(), Curseur, direction);
+    const auto& deplacements = geographie().deplacements();
+    if (static_cast<std::size_t>(Curseur) < deplacements.size())
+        Curseur = deplacements[static_cast<std::size_t>(Curseur)][static_cast<std::size_t>(direction)];
     fenetre_.montrerCurseur(Curseur, texteCurseur());
 }
 
