@@ -16,6 +16,20 @@ namespace zarkane {
 // of 2019 (Loi 19-12) and the 69 of 2027 (Loi 26-06).
 enum class Edition { Wilayas48, Wilayas58, Wilayas69 };
 inline constexpr std::array kEditions{Edition::Wilayas48, Edition::Wilayas58, Edition::Wilayas69};
+// Every edition's 1× picture, pixels.
+inline constexpr int kLargeurCarte = 511, kHauteurCarte = 506;
+
+// The borders tools/mapgen measures on the boundary polygons the picture is drawn from.
+struct BordureEdition {
+    std::int32_t a = 0, b = 0;  // rows, a < b
+    double km = 0;              // length of the shared border
+    double x = 0, y = 0;        // halfway along it, map pixels
+};
+struct LimitesEdition {
+    std::vector<BordureEdition> bordures;    // every border of at least 2 km, by (a, b)
+    std::vector<std::int32_t> cotieres;      // rows with at least 2 km of coast
+    std::vector<std::int32_t> frontalieres;  // rows with at least 2 km of land frontier
+};
 
 struct DonneesEdition {
     Edition edition;
@@ -27,17 +41,23 @@ struct DonneesEdition {
     // lie beside it as <name>-2x.png and <name>-3x.png.
     std::string_view carte;
     bool osm;  // drawn from OpenStreetMap: shown with its credit
+    const LimitesEdition& limites;
 };
 
 const DonneesEdition& donneesEdition(Edition e);
+// The edition whose shipped columns `table` holds, cell for cell; null for any other table.
+const DonneesEdition* editionDe(const TableWilayas& table);
 
 // Written by tools/mapgen into atlas/map together with the pictures.
 namespace generees {
 const std::vector<std::string>& nomsArabes48();
+const LimitesEdition& limites48();
 const ColonnesSource& colonnes58();
 const std::vector<std::string>& nomsArabes58();
+const LimitesEdition& limites58();
 const ColonnesSource& colonnes69();
 const std::vector<std::string>& nomsArabes69();
+const LimitesEdition& limites69();
 }  // namespace generees
 
 }  // namespace zarkane

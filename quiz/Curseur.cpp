@@ -11,13 +11,13 @@ namespace zarkane {
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 // 67.5°: a neighbour straight along a diagonal answers both of its arrows, one lying mostly
-// below does not answer the right arrow.
-constexpr double kAngleMax = 3 * 3.14159265358979323846 / 8;
+// below does not answer the right arrow. Up to 90°, only to reach a neighbour no other arrow does.
+constexpr double kAngleMax = 3 * kPi / 8;
+constexpr double kAngleLimite = kPi / 2;
 
-}  // namespace
-
-namespace {
+constexpr Direction kDirections[] = {Direction::Haut, Direction::Bas, Direction::Gauche, Direction::Droite};
 
 // The arrow's unit vector, in map pixels (y grows downwards).
 std::pair<double, double> vecteur(Direction direction) {
@@ -30,68 +30,145 @@ std::pair<double, double> vecteur(Direction direction) {
     return {0, 0};
 }
 
-// Angle between the arrow and the way from `depuis` to the neighbour across `f`.
-double angleVers(std::span<const Point> references, std::int32_t depuis, const Voisinage::Frontiere& f,
-                 Direction direction, double* distance = nullptr) {
-    const Point origine = references[static_cast<std::size_t>(depuis)];
-    const Point r = references[static_cast<std::size_t>(f.voisine)];
-    const double vx = (f.x + r.x) / 2 - origine.x, vy = (f.y + r.y) / 2 - origine.y;
+std::pair<double, double> unitaire(double x, double y) {
+    const double n = std::hypot(x, y);
+    return n > 0 ? std::pair{x / n, y / n} : std::pair{0.0, 0.0};
+}
+
+// The way from region a to its neighbour across f (see tableDeplacements), map pixels.
+std::pair<double, double> visee(const Voisinage& v, std::int32_t a, const Voisinage::Frontiere& f) {
+    const auto& ra = v.regions[static_cast<std::size_t>(a)];
+    const auto& rb = v.regions[static_cast<std::size_t>(f.voisine)];
+    const auto [ux, uy] = unitaire(f.x - ra.x, f.y - ra.y);
+    const auto [wx, wy] = unitaire(rb.x - f.x, rb.y - f.y);
+    if (ux + wx == 0 && uy + wy == 0) return {rb.x - ra.x, rb.y - ra.y};
+    return {ux + wx, uy + wy};
+}
+
+// Angle between the arrow and a way, radians.
+double angle(std::pair<double, double> voie, Direction direction) {
+    const auto [vx, vy] = voie;
     const auto [ux, uy] = vecteur(direction);
-    if (distance) *distance = std::hypot(vx, vy);
     return std::atan2(std::abs(vx * uy - vy * ux), vx * ux + vy * uy);
 }
 
-constexpr Direction kDirections[] = {Direction::Haut, Direction::Bas, Direction::Gauche, Direction::Droite};
+// The four arrows of one row, as tableDeplacements() chooses them.
+// `table`: the arrows so far, whose ways back the choice keeps where it can: an arrow k from a
+// to t is answered when t's opposite arrow leads back to a, and every other row whose opposite
+// arrow leads to a is left unanswered.
+std::array<std::int32_t, 4> flechesDe(const Voisinage& v, std::int32_t a, const std::vector<bool>& utilisable,
+                                      const std::vector<std::array<std::int32_t, 4>>& table) {
+    constexpr int kOpposee[4] = {1, 0, 3, 2};
+    std::array<std::vector<std::int32_t>, 4> venues;  // per arrow k, the rows whose opposite arrow leads to a
+    for (std::size_t x = 0; x < table.size(); ++x)
+        for (int k = 0; k < 4; ++k)
+            if (static_cast<std::int32_t>(x) != a && table[x][static_cast<std::size_t>(kOpposee[k])] == a)
+                venues[static_cast<std::size_t>(k)].push_back(static_cast<std::int32_t>(x));
+    struct Choix {
+        std::int32_t voisine;
+        double angle;
+    };
+    std::array<std::vector<Choix>, 4> possibles;  // per arrow, the neighbours within kAngleLimite
+    std::array<bool, 4> proche{};                 // a neighbour lies within kAngleMax of the arrow
+    for (const Voisinage::Frontiere& f : v.regions[static_cast<std::size_t>(a)].frontieres) {
+        if (!utilisable[static_cast<std::size_t>(f.voisine)]) continue;
+        const auto voie = visee(v, a, f);
+        for (int d = 0; d < 4; ++d) {
+            const double t = angle(voie, kDirections[d]);
+            if (t >= kAngleLimite - 1e-9) continue;
+            possibles[static_cast<std::size_t>(d)].push_back({f.voisine, t});
+            if (t <= kAngleMax + 1e-9) proche[static_cast<std::size_t>(d)] = true;
+        }
+    }
+    // Every combination (a handful of neighbours per arrow), the best by the rules in order.
+    // Neighbours reached (negated), arrows beyond 67.5°, idle arrows, arrows whose opposite does
+    // not lead back, angles.
+    using Score = std::array<double, 5>;
+    std::array<std::int32_t, 4> meilleur{a, a, a, a}, courant{a, a, a, a};
+    Score meilleurScore{1, 0, 0, 0, 0};
+    std::array<double, 4> angles{};
+    auto essayer = [&](auto&& self, int d) -> void {
+        if (d == 4) {
+            Score s{0, 0, 0, 0, 0};
+            std::array<std::int32_t, 4> atteintes{};
+            std::size_t nAtteintes = 0;
+            for (int k = 0; k < 4; ++k) {
+                const std::int32_t t = courant[static_cast<std::size_t>(k)];
+                const auto& v = venues[static_cast<std::size_t>(k)];
+                s[3] += static_cast<double>(v.size()) - static_cast<double>(std::count(v.begin(), v.end(), t));
+                if (t == a) {
+                    s[2] += proche[static_cast<std::size_t>(k)];
+                    continue;
+                }
+                if (std::find(atteintes.begin(), atteintes.begin() + static_cast<std::ptrdiff_t>(nAtteintes), t) ==
+                    atteintes.begin() + static_cast<std::ptrdiff_t>(nAtteintes))
+                    atteintes[nAtteintes++] = t;
+                s[1] += angles[static_cast<std::size_t>(k)] > kAngleMax + 1e-9;
+                s[3] += table[static_cast<std::size_t>(t)][static_cast<std::size_t>(kOpposee[k])] != a;
+                s[4] += angles[static_cast<std::size_t>(k)];
+            }
+            s[0] = -static_cast<double>(nAtteintes);
+            if (s < meilleurScore) {
+                meilleurScore = s;
+                meilleur = courant;
+            }
+            return;
+        }
+        courant[static_cast<std::size_t>(d)] = a;
+        self(self, d + 1);
+        for (const Choix& c : possibles[static_cast<std::size_t>(d)]) {
+            courant[static_cast<std::size_t>(d)] = c.voisine;
+            angles[static_cast<std::size_t>(d)] = c.angle;
+            self(self, d + 1);
+        }
+    };
+    essayer(essayer, 0);
+    return meilleur;
+}
 
 }  // namespace
 
-std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage,
-                                                           std::span<const Point> references) {
+std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage) {
     const std::int32_t n = voisinage.nombre();
+    std::vector<bool> utilisable(static_cast<std::size_t>(n));
+    for (std::int32_t r = 0; r < n; ++r) utilisable[static_cast<std::size_t>(r)] = !voisinage.regions[static_cast<std::size_t>(r)].vide();
     std::vector<std::array<std::int32_t, 4>> table(static_cast<std::size_t>(n));
-    const auto utilisable = [&](std::int32_t r) { return r >= 0 && static_cast<std::size_t>(r) < references.size(); };
+    for (std::int32_t a = 0; a < n; ++a) table[static_cast<std::size_t>(a)] = {a, a, a, a};
+    // Rounds until the arrows settle: each row's choice follows the ways back of the last round.
+    for (int tour = 0; tour < 8; ++tour) {
+        auto suivante = table;
+        for (std::int32_t a = 0; a < n; ++a)
+            if (utilisable[static_cast<std::size_t>(a)])
+                suivante[static_cast<std::size_t>(a)] = flechesDe(voisinage, a, utilisable, table);
+        if (suivante == table) break;
+        table = std::move(suivante);
+    }
     std::vector<std::int32_t> entrees(static_cast<std::size_t>(n), 0);  // arrows leading to each row
     for (std::int32_t a = 0; a < n; ++a)
-        for (int d = 0; d < 4; ++d) {
-            std::int32_t meilleure = a;
-            double meilleurAngle = kAngleMax, meilleureDistance = 0;
-            if (utilisable(a))
-                for (const Voisinage::Frontiere& f : voisinage.regions[static_cast<std::size_t>(a)].frontieres) {
-                    if (!utilisable(f.voisine)) continue;
-                    double distance;
-                    const double angle = angleVers(references, a, f, kDirections[d], &distance);
-                    if (angle < meilleurAngle - 1e-9 ||
-                        (angle < meilleurAngle + 1e-9 && meilleure != a && distance < meilleureDistance)) {
-                        meilleure = f.voisine;
-                        meilleurAngle = angle;
-                        meilleureDistance = distance;
-                    }
-                }
-            table[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)] = meilleure;
-            if (meilleure != a) ++entrees[static_cast<std::size_t>(meilleure)];
-        }
+        for (std::int32_t t : table[static_cast<std::size_t>(a)])
+            if (t != a) ++entrees[static_cast<std::size_t>(t)];
     // A wilaya that no arrow leads to takes, from one of its neighbours, the arrow that points
     // most its way, as long as that arrow stayed put or its wilaya has another way in.
     for (bool change = true; change;) {
         change = false;
         for (std::int32_t w = 0; w < n; ++w) {
-            if (entrees[static_cast<std::size_t>(w)] > 0 || !utilisable(w)) continue;
+            if (entrees[static_cast<std::size_t>(w)] > 0 || !utilisable[static_cast<std::size_t>(w)]) continue;
             std::int32_t choixA = -1;
             int choixD = 0;
             double choixAngle = 0;
             for (const Voisinage::Frontiere& versA : voisinage.regions[static_cast<std::size_t>(w)].frontieres) {
                 const std::int32_t a = versA.voisine;
-                if (!utilisable(a)) continue;
+                if (!utilisable[static_cast<std::size_t>(a)]) continue;
                 for (const Voisinage::Frontiere& f : voisinage.regions[static_cast<std::size_t>(a)].frontieres) {
                     if (f.voisine != w) continue;
                     for (int d = 0; d < 4; ++d) {
                         const std::int32_t t = table[static_cast<std::size_t>(a)][static_cast<std::size_t>(d)];
                         if (t != a && entrees[static_cast<std::size_t>(t)] < 2) continue;
-                        const double angle = angleVers(references, a, f, kDirections[d]);
-                        if (angle < 3.14159265358979323846 / 2 && (choixA < 0 || angle < choixAngle)) {
+                        const double t2 = angle(visee(voisinage, a, f), kDirections[d]);
+                        if (t2 < kAngleLimite && (choixA < 0 || t2 < choixAngle)) {
                             choixA = a;
                             choixD = d;
-                            choixAngle = angle;
+                            choixAngle = t2;
                         }
                     }
                 }
@@ -107,10 +184,9 @@ std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& vois
     return table;
 }
 
-std::int32_t deplacer(const Voisinage& voisinage, std::span<const Point> references, std::int32_t depuis,
-                      Direction direction) {
+std::int32_t deplacer(const Voisinage& voisinage, std::int32_t depuis, Direction direction) {
     if (depuis < 0 || depuis >= voisinage.nombre()) return depuis;
-    const auto table = tableDeplacements(voisinage, references);
+    const auto table = tableDeplacements(voisinage);
     return table[static_cast<std::size_t>(depuis)][static_cast<std::size_t>(direction)];
 }
 

@@ -14,18 +14,19 @@ namespace zarkane {
 
 enum class Direction { Haut, Bas, Gauche, Droite };
 
-// Where each arrow key takes the keyboard cursor from each row, in the order of Direction: to
-// the bordering wilaya that lies best in that direction, seen from the row's reference point
-// towards a point halfway between the shared outline's centre and the neighbour's reference
-// point. "Best" is the smallest angle to the arrow, within 67.5°; with none, the cursor stays.
-// Then a wilaya that no arrow reaches takes, from a neighbour, the arrow (within 90°) that
-// points most its way, when that arrow stayed put or its wilaya has another way in.
-std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage,
-                                                           std::span<const Point> references);
+// Where each arrow key takes the keyboard cursor from each row, in the order of Direction: to a
+// bordering wilaya, aimed at where it lies as a pupil sees it: the mean of the way from the
+// row's centre to the middle of their border and of the way from there on to the neighbour's
+// centre (so the way back is the exact opposite). Each row's four arrows are chosen together:
+// first as many different neighbours as the arrows can reach within 90°, then as few arrows
+// beyond 67.5° as that allows, no arrow staying put with a neighbour within 67.5° of it, the
+// smallest angles. A wilaya no arrow reaches then takes, from a neighbour, the arrow (within
+// 90°) that points most its way, when that arrow stayed put or its wilaya has another way in.
+// A row without pixels stays put.
+std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage);
 
 // One move of the table above; a row outside the table stays.
-std::int32_t deplacer(const Voisinage& voisinage, std::span<const Point> references, std::int32_t depuis,
-                      Direction direction);
+std::int32_t deplacer(const Voisinage& voisinage, std::int32_t depuis, Direction direction);
 
 // Where a wilaya lies, without its name: "au nord-ouest, sur la côte, 4 voisines". The map is cut
 // in thirds each way, over the bounds of its regions.

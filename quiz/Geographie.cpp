@@ -15,6 +15,14 @@ std::vector<std::int32_t> etiqueter(const Bitmap& image, const std::vector<Point
     return Regions(blanche, references).lignes();
 }
 
+Voisinage lireVoisinage(const Bitmap& image, const std::vector<std::int32_t>& lignes, const TableWilayas& table) {
+    Voisinage v = calculerVoisinage(image, lignes, table.nombre());
+    const DonneesEdition* edition = editionDe(table);
+    if (edition && image.largeur() == kLargeurCarte && image.hauteur() == kHauteurCarte)
+        poserLimites(v, edition->limites);
+    return v;
+}
+
 }  // namespace
 
 Geographie::Geographie(const Bitmap& image, const TableWilayas& table)
@@ -22,7 +30,8 @@ Geographie::Geographie(const Bitmap& image, const TableWilayas& table)
       hauteur_(image.hauteur()),
       references_(table.pointsReference()),
       lignes_(etiqueter(image, references_)),
-      voisinage_(calculerVoisinage(image, lignes_, table.nombre())) {}
+      voisinage_(lireVoisinage(image, lignes_, table)),
+      deplacements_(tableDeplacements(voisinage_)) {}
 
 std::int32_t Geographie::ligne(Point p) const {
     if (p.x < 0 || p.y < 0 || p.x >= largeur_ || p.y >= hauteur_) return -1;

@@ -277,8 +277,9 @@ void Modes::curseurMontre(bool visible) {
 
 void Modes::curseurDeplace(Direction direction) {
     if (!curseurVisible_ || boiteOuverte_ || arret_ || Curseur < 0) return;
-    const Geographie& g = geographie();
-    Curseur = deplacer(g.voisinage(), g.references(), Curseur, direction);
+    const auto& deplacements = geographie().deplacements();
+    if (static_cast<std::size_t>(Curseur) < deplacements.size())
+        Curseur = deplacements[static_cast<std::size_t>(Curseur)][static_cast<std::size_t>(direction)];
     fenetre_.montrerCurseur(Curseur, texteCurseur());
 }
 

@@ -89,4 +89,24 @@ Voisinage calculerVoisinage(const Bitmap& image, std::span<const std::int32_t> l
     return v;
 }
 
+void poserLimites(Voisinage& v, const LimitesEdition& limites) {
+    const auto valide = [&](std::int32_t r) { return r >= 0 && r < v.nombre(); };
+    for (auto& region : v.regions) {
+        region.frontieres.clear();
+        region.cotiere = region.frontaliere = false;
+    }
+    for (const BordureEdition& b : limites.bordures) {
+        if (!valide(b.a) || !valide(b.b) || b.a == b.b) throw std::invalid_argument("frontière hors de la table");
+        v.regions[static_cast<std::size_t>(b.a)].frontieres.push_back({b.b, b.x, b.y});
+        v.regions[static_cast<std::size_t>(b.b)].frontieres.push_back({b.a, b.x, b.y});
+    }
+    for (std::int32_t r : limites.cotieres)
+        if (valide(r)) v.regions[static_cast<std::size_t>(r)].cotiere = true;
+    for (std::int32_t r : limites.frontalieres)
+        if (valide(r)) v.regions[static_cast<std::size_t>(r)].frontaliere = true;
+    for (auto& region : v.regions)
+        std::sort(region.frontieres.begin(), region.frontieres.end(),
+                  [](const auto& a, const auto& b) { return a.voisine < b.voisine; });
+}
+
 }  // namespace zarkane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "atlas/Editions.h"
 
 #include <cstdint>
 #include <span>
@@ -17,7 +18,8 @@ struct Voisinage {
 
     struct Frontiere {
         std::int32_t voisine = 0;
-        double x = 0, y = 0;  // centre of the outline pixels between the two regions
+        double x = 0, y = 0;  // middle of the border: of the outline pixels between the two regions, or
+                              // of the shared boundary for an edition's measured borders
     };
     struct Region {
         std::vector<Frontiere> frontieres;  // by increasing row
@@ -40,5 +42,9 @@ struct Voisinage {
 // lignes: row-major labels of `image`'s pixels; n: the table's row count. Sea and foreign land
 // are the picture's light cyan and silver.
 Voisinage calculerVoisinage(const Bitmap& image, std::span<const std::int32_t> lignes, std::int32_t n);
+
+// The borders, coasts and frontiers an edition's map was drawn with (measured on its polygons by
+// the map generator) in place of those read from the picture; the regions' pixels stay.
+void poserLimites(Voisinage& voisinage, const LimitesEdition& limites);
 
 }  // namespace zarkane

@@ -1,6 +1,9 @@
 // Written by tools/mapgen (scripts/make-map.sh) with the pictures of atlas/map: do not edit.
 // Names, postal codes and Arabic names from tools/mapgen/donnees/wilayas.csv, rows in number order.
 // Reference points: in each region of algerie-69.bmp, the pixel farthest from the other wilayas and the edge.
+// Borders: rows a < b sharing at least 2 km of boundary (km, then its middle x, y in map pixels),
+// coastal and frontier rows (at least 2 km of coast, of land frontier), measured on the polygons
+// the picture is drawn from.
 #include "atlas/Editions.h"
 
 namespace zarkane::generees {
@@ -35,7 +38,7 @@ const ColonnesSource& colonnes69() {
             "Constantine",
             "Médéa",
             "Mostaganem",
-            "M'sila",
+            "M'Sila",
             "Mascara",
             "Ouargla",
             "Oran",
@@ -368,6 +371,187 @@ const std::vector<std::string>& nomsArabes69() {
         "الأبيض سيدي الشيخ",
     };
     return noms;
+}
+
+const LimitesEdition& limites69() {
+    static const LimitesEdition limites{
+        .bordures = {
+            {0, 10, 72.1, 244.4, 345.5},  // Adrar – Tamanrasset
+            {0, 36, 374.6, 120.8, 299.9},  // Adrar – Tindouf
+            {0, 48, 321.8, 224.2, 241.1},  // Adrar – Timimoun
+            {0, 49, 654.8, 174.9, 335.9},  // Adrar – Bordj Badji Mokhtar
+            {0, 51, 310.8, 161.9, 241.5},  // Adrar – Béni Abbès
+            {0, 52, 504.9, 242.1, 285.8},  // Adrar – In Salah
+            {1, 26, 15.1, 228.4, 39.7},  // Chlef – Mostaganem
+            {1, 37, 57.9, 246.3, 46.6},  // Chlef – Tissemsilt
+            {1, 41, 13.2, 249.5, 33.4},  // Chlef – Tipaza
+            {1, 43, 104.3, 248.4, 41.1},  // Chlef – Aïn Defla
+            {1, 47, 117.8, 234.0, 46.1},  // Chlef – Relizane
+            {2, 16, 155.9, 273.6, 93.2},  // Laghouat – Djelfa
+            {2, 31, 177.3, 260.5, 115.0},  // Laghouat – El Bayadh
+            {2, 46, 270.2, 285.1, 122.4},  // Laghouat – Ghardaïa
+            {2, 58, 185.5, 267.2, 98.5},  // Laghouat – Aflou
+            {2, 65, 178.8, 296.7, 109.0},  // Laghouat – Messaad
+            {3, 4, 82.3, 356.2, 48.8},  // Oum El Bouaghi – Batna
+            {3, 11, 83.1, 386.8, 52.9},  // Oum El Bouaghi – Tébessa
+            {3, 23, 49.1, 370.5, 42.2},  // Oum El Bouaghi – Guelma
+            {3, 24, 75.4, 361.8, 39.9},  // Oum El Bouaghi – Constantine
+            {3, 39, 124.5, 373.2, 52.9},  // Oum El Bouaghi – Khenchela
+            {3, 40, 79.5, 379.1, 45.9},  // Oum El Bouaghi – Souk Ahras
+            {3, 42, 62.0, 353.6, 44.1},  // Oum El Bouaghi – Mila
+            {4, 6, 115.3, 353.5, 67.8},  // Batna – Biskra
+            {4, 18, 105.3, 340.0, 49.0},  // Batna – Sétif
+            {4, 39, 142.1, 358.2, 62.4},  // Batna – Khenchela
+            {4, 42, 20.0, 347.0, 46.8},  // Batna – Mila
+            {4, 59, 93.1, 337.4, 59.7},  // Batna – Barika
+            {4, 60, 69.9, 343.4, 65.7},  // Batna – El Kantara
+            {5, 9, 27.2, 309.8, 35.3},  // Béjaïa – Bouira
+            {5, 14, 80.1, 313.8, 26.7},  // Béjaïa – Tizi Ouzou
+            {5, 17, 12.0, 333.0, 28.4},  // Béjaïa – Jijel
+            {5, 18, 143.2, 327.4, 31.8},  // Béjaïa – Sétif
+            {5, 33, 58.0, 314.6, 38.0},  // Béjaïa – Bordj Bou Arreridj
+            {6, 38, 79.0, 353.7, 85.5},  // Biskra – El Oued
+            {6, 39, 81.5, 362.6, 76.1},  // Biskra – Khenchela
+            {6, 50, 66.5, 326.9, 76.4},  // Biskra – Ouled Djellal
+            {6, 56, 63.6, 337.1, 84.4},  // Biskra – El M'Ghair
+            {6, 59, 52.4, 328.4, 69.4},  // Biskra – Barika
+            {6, 60, 74.4, 337.0, 73.6},  // Biskra – El Kantara
+            {6, 67, 34.4, 323.7, 71.4},  // Biskra – Bou Saâda
+            {7, 44, 134.2, 195.5, 143.3},  // Béchar – Naâma
+            {7, 51, 436.7, 171.8, 181.6},  // Béchar – Béni Abbès
+            {7, 68, 251.2, 203.4, 162.6},  // Béchar – El Abiodh Sidi Cheikh
+            {8, 9, 6.3, 285.9, 31.7},  // Blida – Bouira
+            {8, 15, 61.8, 280.2, 29.5},  // Blida – Alger
+            {8, 25, 99.0, 279.6, 36.1},  // Blida – Médéa
+            {8, 34, 25.2, 285.7, 29.2},  // Blida – Boumerdès
+            {8, 41, 54.9, 271.0, 32.4},  // Blida – Tipaza
+            {8, 43, 23.6, 269.5, 36.1},  // Blida – Aïn Defla
+            {9, 14, 68.9, 301.7, 33.2},  // Bouira – Tizi Ouzou
+            {9, 25, 101.9, 291.7, 36.6},  // Bouira – Médéa
+            {9, 27, 73.3, 299.0, 48.2},  // Bouira – M'Sila
+            {9, 33, 47.5, 305.3, 40.0},  // Bouira – Bordj Bou Arreridj
+            {9, 34, 43.0, 290.1, 29.6},  // Bouira – Boumerdès
+            {9, 66, 28.2, 291.3, 44.7},  // Bouira – Ksar El Boukhari
+            {10, 32, 257.0, 351.4, 287.3},  // Tamanrasset – Illizi
+            {10, 49, 280.3, 244.0, 386.0},  // Tamanrasset – Bordj Badji Mokhtar
+            {10, 52, 792.2, 298.5, 308.7},  // Tamanrasset – In Salah
+            {10, 53, 926.9, 316.8, 431.7},  // Tamanrasset – In Guezzam
+            {10, 55, 689.4, 390.1, 373.0},  // Tamanrasset – Djanet
+            {11, 39, 151.7, 373.3, 70.0},  // Tébessa – Khenchela
+            {11, 40, 77.4, 389.7, 44.5},  // Tébessa – Souk Ahras
+            {11, 61, 269.3, 386.8, 66.0},  // Tébessa – Bir El Ater
+            {12, 21, 106.9, 192.9, 77.6},  // Tlemcen – Sidi Bel Abbès
+            {12, 45, 79.0, 183.4, 68.3},  // Tlemcen – Aïn Témouchent
+            {12, 62, 112.7, 185.2, 84.0},  // Tlemcen – El Aricha
+            {13, 16, 10.7, 265.1, 78.0},  // Tiaret – Djelfa
+            {13, 19, 128.0, 227.2, 77.5},  // Tiaret – Saïda
+            {13, 28, 77.9, 228.0, 64.3},  // Tiaret – Mascara
+            {13, 31, 79.4, 235.2, 92.7},  // Tiaret – El Bayadh
+            {13, 37, 81.4, 245.7, 55.1},  // Tiaret – Tissemsilt
+            {13, 47, 62.1, 235.1, 56.7},  // Tiaret – Relizane
+            {13, 58, 139.4, 251.1, 86.8},  // Tiaret – Aflou
+            {13, 63, 108.4, 257.7, 66.8},  // Tiaret – Ksar Chellala
+            {14, 34, 75.8, 297.9, 26.9},  // Tizi Ouzou – Boumerdès
+            {15, 34, 29.9, 286.4, 26.8},  // Alger – Boumerdès
+            {15, 41, 8.8, 275.1, 28.4},  // Alger – Tipaza
+            {16, 58, 7.2, 265.0, 80.0},  // Djelfa – Aflou
+            {16, 63, 43.5, 267.7, 73.0},  // Djelfa – Ksar Chellala
+            {16, 64, 81.9, 280.5, 68.4},  // Djelfa – Aïn Oussera
+            {16, 65, 240.6, 289.1, 90.6},  // Djelfa – Messaad
+            {16, 67, 113.0, 292.4, 74.1},  // Djelfa – Bou Saâda
+            {17, 18, 36.6, 336.5, 30.5},  // Jijel – Sétif
+            {17, 20, 62.4, 354.0, 25.0},  // Jijel – Skikda
+            {17, 42, 80.0, 347.9, 28.4},  // Jijel – Mila
+            {18, 27, 43.8, 326.9, 52.0},  // Sétif – M'Sila
+            {18, 33, 136.5, 327.0, 39.3},  // Sétif – Bordj Bou Arreridj
+            {18, 42, 104.8, 344.6, 38.4},  // Sétif – Mila
+            {18, 59, 4.9, 331.6, 53.9},  // Sétif – Barika
+            {19, 21, 172.8, 210.2, 80.5},  // Saïda – Sidi Bel Abbès
+            {19, 28, 87.8, 215.9, 70.7},  // Saïda – Mascara
+            {19, 31, 98.1, 222.0, 87.6},  // Saïda – El Bayadh
+            {20, 22, 61.6, 376.4, 20.4},  // Skikda – Annaba
+            {20, 23, 58.8, 369.8, 28.8},  // Skikda – Guelma
+            {20, 24, 74.2, 363.6, 29.3},  // Skikda – Constantine
+            {20, 42, 4.2, 356.5, 28.8},  // Skikda – Mila
+            {21, 28, 102.4, 208.8, 63.9},  // Sidi Bel Abbès – Mascara
+            {21, 30, 21.0, 200.3, 63.5},  // Sidi Bel Abbès – Oran
+            {21, 31, 44.9, 213.2, 91.7},  // Sidi Bel Abbès – El Bayadh
+            {21, 44, 158.0, 201.7, 92.6},  // Sidi Bel Abbès – Naâma
+            {21, 45, 61.9, 193.1, 66.2},  // Sidi Bel Abbès – Aïn Témouchent
+            {21, 62, 44.1, 191.4, 88.1},  // Sidi Bel Abbès – El Aricha
+            {22, 23, 43.3, 378.9, 26.7},  // Annaba – Guelma
+            {22, 35, 38.1, 384.0, 23.2},  // Annaba – El Tarf
+            {23, 24, 44.0, 368.1, 35.6},  // Guelma – Constantine
+            {23, 35, 53.8, 386.0, 29.0},  // Guelma – El Tarf
+            {23, 40, 99.7, 382.8, 36.4},  // Guelma – Souk Ahras
+            {24, 42, 84.7, 352.8, 35.0},  // Constantine – Mila
+            {25, 43, 48.7, 268.2, 40.2},  // Médéa – Aïn Defla
+            {25, 66, 125.0, 277.3, 46.5},  // Médéa – Ksar El Boukhari
+            {26, 28, 46.7, 214.1, 53.9},  // Mostaganem – Mascara
+            {26, 47, 116.4, 222.7, 47.0},  // Mostaganem – Relizane
+            {27, 33, 171.5, 311.0, 49.2},  // M'Sila – Bordj Bou Arreridj
+            {27, 59, 85.6, 323.6, 57.2},  // M'Sila – Barika
+            {27, 64, 40.4, 290.2, 54.9},  // M'Sila – Aïn Oussera
+            {27, 66, 79.7, 291.0, 52.8},  // M'Sila – Ksar El Boukhari
+            {27, 67, 177.7, 305.9, 61.3},  // M'Sila – Bou Saâda
+            {28, 30, 75.9, 205.4, 56.3},  // Mascara – Oran
+            {28, 47, 82.9, 222.9, 58.1},  // Mascara – Relizane
+            {29, 32, 376.1, 380.2, 190.9},  // Ouargla – Illizi
+            {29, 38, 173.4, 393.5, 143.8},  // Ouargla – El Oued
+            {29, 46, 134.8, 315.2, 138.0},  // Ouargla – Ghardaïa
+            {29, 50, 32.4, 327.5, 110.7},  // Ouargla – Ouled Djellal
+            {29, 52, 335.9, 308.4, 227.3},  // Ouargla – In Salah
+            {29, 54, 251.1, 348.7, 131.6},  // Ouargla – Touggourt
+            {29, 56, 41.4, 334.5, 110.4},  // Ouargla – El M'Ghair
+            {29, 57, 345.5, 299.7, 190.8},  // Ouargla – El Meniaa
+            {29, 65, 74.8, 322.4, 116.5},  // Ouargla – Messaad
+            {30, 45, 108.7, 192.2, 60.8},  // Oran – Aïn Témouchent
+            {31, 44, 93.0, 215.2, 102.3},  // El Bayadh – Naâma
+            {31, 46, 28.3, 262.6, 130.9},  // El Bayadh – Ghardaïa
+            {31, 57, 113.4, 262.5, 145.6},  // El Bayadh – El Meniaa
+            {31, 58, 66.3, 247.0, 100.7},  // El Bayadh – Aflou
+            {31, 68, 377.1, 232.1, 124.1},  // El Bayadh – El Abiodh Sidi Cheikh
+            {32, 52, 261.7, 339.7, 234.1},  // Illizi – In Salah
+            {32, 55, 413.1, 398.0, 311.3},  // Illizi – Djanet
+            {35, 40, 31.8, 391.1, 32.8},  // El Tarf – Souk Ahras
+            {36, 51, 398.5, 117.8, 243.7},  // Tindouf – Béni Abbès
+            {37, 43, 80.6, 256.7, 46.8},  // Tissemsilt – Aïn Defla
+            {37, 47, 42.2, 242.0, 51.2},  // Tissemsilt – Relizane
+            {37, 63, 45.7, 256.2, 56.9},  // Tissemsilt – Ksar Chellala
+            {37, 64, 16.1, 260.6, 57.2},  // Tissemsilt – Aïn Oussera
+            {37, 66, 60.3, 260.3, 52.9},  // Tissemsilt – Ksar El Boukhari
+            {38, 39, 81.6, 367.7, 90.5},  // El Oued – Khenchela
+            {38, 54, 257.4, 358.3, 120.3},  // El Oued – Touggourt
+            {38, 56, 57.8, 347.3, 90.9},  // El Oued – El M'Ghair
+            {38, 61, 54.8, 379.3, 87.4},  // El Oued – Bir El Ater
+            {39, 61, 41.8, 374.0, 81.0},  // Khenchela – Bir El Ater
+            {41, 43, 96.1, 256.8, 35.4},  // Tipaza – Aïn Defla
+            {43, 66, 48.9, 267.0, 46.5},  // Aïn Defla – Ksar El Boukhari
+            {44, 62, 57.0, 181.6, 93.6},  // Naâma – El Aricha
+            {44, 68, 147.3, 211.6, 126.2},  // Naâma – El Abiodh Sidi Cheikh
+            {46, 57, 231.6, 286.8, 145.2},  // Ghardaïa – El Meniaa
+            {46, 65, 53.1, 318.0, 123.3},  // Ghardaïa – Messaad
+            {48, 51, 243.4, 202.8, 203.9},  // Timimoun – Béni Abbès
+            {48, 52, 46.9, 257.2, 233.1},  // Timimoun – In Salah
+            {48, 57, 308.7, 256.3, 192.7},  // Timimoun – El Meniaa
+            {48, 68, 191.1, 239.2, 169.2},  // Timimoun – El Abiodh Sidi Cheikh
+            {49, 53, 213.2, 262.0, 430.4},  // Bordj Badji Mokhtar – In Guezzam
+            {50, 56, 146.5, 330.5, 94.5},  // Ouled Djellal – El M'Ghair
+            {50, 65, 173.2, 310.6, 99.6},  // Ouled Djellal – Messaad
+            {50, 67, 162.7, 308.1, 79.2},  // Ouled Djellal – Bou Saâda
+            {52, 57, 96.1, 268.1, 223.7},  // In Salah – El Meniaa
+            {54, 56, 115.4, 345.9, 105.3},  // Touggourt – El M'Ghair
+            {59, 60, 60.8, 334.1, 64.9},  // Barika – El Kantara
+            {59, 67, 56.4, 317.8, 65.6},  // Barika – Bou Saâda
+            {63, 64, 121.6, 266.5, 64.3},  // Ksar Chellala – Aïn Oussera
+            {64, 66, 189.6, 276.6, 53.0},  // Aïn Oussera – Ksar El Boukhari
+            {64, 67, 48.3, 293.9, 62.6},  // Aïn Oussera – Bou Saâda
+            {65, 67, 58.1, 300.7, 86.7},  // Messaad – Bou Saâda
+        },
+        .cotieres = {1, 5, 12, 14, 15, 17, 20, 22, 26, 30, 34, 35, 41, 45},
+        .frontalieres = {0, 7, 10, 11, 12, 29, 32, 35, 36, 38, 40, 44, 49, 51, 53, 55, 61, 62},
+    };
+    return limites;
 }
 
 }  // namespace zarkane::generees

@@ -426,11 +426,24 @@ TEST_F(ExercicesCarteReelle, LeCurseurDitNomEtCodeEnApprentissageSeulement) {
 TEST_F(ExercicesCarteReelle, UnAppuiDuCurseurRepondAOuEst) {
     modes->Situer1Click();
     modes->curseurMontre(true);
-    // Walk the cursor to the asked wilaya through the arrows' graph.
+    // Walk the cursor to the asked wilaya through the arrows' graph, by the shortest way.
     const std::int32_t cible = modes->exercices().demandee();
-    std::vector<std::int32_t> vues{modes->Curseur};
-    for (int pas = 0; pas < 2000 && modes->Curseur != cible; ++pas)
-        modes->curseurDeplace(static_cast<Direction>((pas * 7 + pas / 5) % 4));
+    const auto table = tableDeplacements(modes->geographie().voisinage());
+    std::vector<std::pair<std::int32_t, int>> venue(table.size(), {-1, 0});  // previous row, arrow
+    std::vector<std::int32_t> file{modes->Curseur};
+    venue[static_cast<std::size_t>(modes->Curseur)] = {modes->Curseur, 0};
+    for (std::size_t i = 0; i < file.size(); ++i)
+        for (int d = 0; d < 4; ++d) {
+            const std::int32_t s = table[static_cast<std::size_t>(file[i])][static_cast<std::size_t>(d)];
+            if (venue[static_cast<std::size_t>(s)].first >= 0) continue;
+            venue[static_cast<std::size_t>(s)] = {file[i], d};
+            file.push_back(s);
+        }
+    ASSERT_GE(venue[static_cast<std::size_t>(cible)].first, 0) << "no arrows lead to row " << cible;
+    std::vector<int> fleches;
+    for (std::int32_t r = cible; r != modes->Curseur; r = venue[static_cast<std::size_t>(r)].first)
+        fleches.insert(fleches.begin(), venue[static_cast<std::size_t>(r)].second);
+    for (int d : fleches) modes->curseurDeplace(static_cast<Direction>(d));
     ASSERT_EQ(modes->Curseur, cible);
     modes->curseurAppuie();
     EXPECT_EQ(modes->exercices().NbBon, 1);

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace zarkane {
@@ -98,7 +103,7 @@ class Deplacement : public VoisinagePetiteCarte, public ::testing::WithParamInte
 
 TEST_P(Deplacement, VersLaWilayaVoisineDeCeCote) {
     const auto& [nom, depuis, direction, arrivee] = GetParam();
-    EXPECT_EQ(deplacer(v, geographie.references(), depuis, direction), arrivee);
+    EXPECT_EQ(deplacer(v, depuis, direction), arrivee);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleches, Deplacement,
@@ -117,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Fleches, Deplacement,
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(VoisinagePetiteCarte, HorsDeLaTableResteSurPlace) {
-    EXPECT_EQ(deplacer(v, geographie.references(), -1, Direction::Droite), -1);
-    EXPECT_EQ(deplacer(v, geographie.references(), 4, Direction::Droite), 4);
+    EXPECT_EQ(deplacer(v, -1, Direction::Droite), -1);
+    EXPECT_EQ(deplacer(v, 4, Direction::Droite), 4);
 }
 
 struct CasPlace {
@@ -135,6 +140,23 @@ INSTANTIATE_TEST_SUITE_P(Regions, Place,
                                            CasPlace{B, "au nord-est, sur la côte, à la frontière, 2 voisines"},
                                            CasPlace{C, "à l'ouest, 1 voisine"},
                                            CasPlace{D, "au sud-est, à la frontière, 1 voisine"}));
+
+// An edition's measured borders in place of the picture's: C and D, which meet in a single
+// outline pixel here, border; the coasts and frontiers are the measured ones.
+TEST_F(VoisinagePetiteCarte, LesLimitesMesureesRemplacentCellesDeLImage) {
+    Voisinage mesure = v;
+    poserLimites(mesure, LimitesEdition{{{A, B, 10, 4, 3.5}, {A, C, 10, 2, 5}, {C, D, 3, 4, 7}}, {B}, {C}});
+    EXPECT_EQ(mesure.voisines(C), (std::vector<std::int32_t>{A, D}));
+    EXPECT_EQ(mesure.voisines(B), (std::vector<std::int32_t>{A}));
+    EXPECT_EQ(deplacer(mesure, C, Direction::Droite), D);
+    EXPECT_EQ(deplacer(mesure, D, Direction::Gauche), C);
+    EXPECT_FALSE(mesure.regions[A].cotiere);
+    EXPECT_TRUE(mesure.regions[B].cotiere);
+    EXPECT_TRUE(mesure.regions[C].frontaliere);
+    EXPECT_FALSE(mesure.regions[D].frontaliere);
+    EXPECT_EQ(mesure.regions[D].taille, v.regions[D].taille);
+    EXPECT_THROW(poserLimites(mesure, LimitesEdition{{{A, 4, 1, 0, 0}}, {}, {}}), std::invalid_argument);
+}
 
 // ---- The shipped map
 
@@ -159,10 +181,12 @@ constexpr Direction kFleches[] = {Direction::Haut, Direction::Bas, Direction::Ga
 TEST_P(VoisinageCarteReelle, ChaqueFlecheMeneAUneVoisineOuResteSurPlace) {
     const Voisinage& v = geographie->voisinage();
     ASSERT_EQ(v.nombre(), nombre);
+    ASSERT_EQ(geographie->deplacements(), tableDeplacements(v));
     for (std::int32_t r = 0; r < v.nombre(); ++r) {
         EXPECT_FALSE(v.voisines(r).empty()) << r;
         for (Direction d : kFleches) {
-            const std::int32_t arrivee = deplacer(v, geographie->references(), r, d);
+            const std::int32_t arrivee =
+                geographie->deplacements()[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
             EXPECT_TRUE(arrivee == r || v.bordent(r, arrivee)) << r << " -> " << arrivee;
         }
         for (std::int32_t s : v.voisines(r)) EXPECT_TRUE(v.bordent(s, r)) << r << " and " << s;
@@ -179,7 +203,9 @@ TEST_P(VoisinageCarteReelle, LesFlechesAtteignentChaqueWilayaDeChaqueAutre) {
             const std::int32_t r = a_voir.back();
             a_voir.pop_back();
             for (Direction d : kFleches)
-                if (const std::int32_t s = deplacer(v, geographie->references(), r, d); atteintes.insert(s).second)
+                if (const std::int32_t s =
+                        geographie->deplacements()[static_cast<std::size_t>(r)][static_cast<std::size_t>(d)];
+                    atteintes.insert(s).second)
                     a_voir.push_back(s);
         }
         EXPECT_EQ(static_cast<std::int32_t>(atteintes.size()), nombre) << "from row " << depart;
@@ -205,6 +231,166 @@ TEST_P(VoisinageCarteReelle, FrontieresConnues) {
     EXPECT_FALSE(v.regions[kTamanrasset].cotiere);
     EXPECT_EQ(decrirePlace(v, kTamanrasset), "au sud-est, à la frontière, 4 voisines");
 }
+
+// Each edition's geography as the program reads it from its picture and table, made once.
+const Geographie& geographieLivree(Edition e) {
+    static std::map<Edition, std::unique_ptr<Geographie>> faites;
+    auto& g = faites[e];
+    if (!g) {
+        const DonneesEdition& d = donneesEdition(e);
+        const auto chemin = std::filesystem::path(ZARKANE_MAP_BMP).parent_path() / d.carte;
+        g = std::make_unique<Geographie>(test::lireCarte(chemin), TableWilayas(d.colonnes));
+    }
+    return *g;
+}
+
+std::int32_t ligneDe(Edition e, const std::string& nom) {
+    const auto& noms = donneesEdition(e).colonnes.ListBox9;
+    const auto it = std::find(noms.begin(), noms.end(), nom);
+    if (it == noms.end()) throw std::invalid_argument("pas de wilaya « " + nom + " »");
+    return static_cast<std::int32_t>(it - noms.begin());
+}
+
+// Pairs of the boundary data: the five that meet in a single pixel of the 58 and 69 pictures
+// (and two of the 48's), and pairs that meet in a point or not at all.
+struct CasPaire {
+    const char* nom;
+    Edition edition;
+    const char* a;
+    const char* b;
+    bool bordent;
+};
+
+void PrintTo(const CasPaire& c, std::ostream* os) { *os << c.nom; }
+
+class PairesConnues : public ::testing::TestWithParam<CasPaire> {};
+
+TEST_P(PairesConnues, SelonLesLimites) {
+    const auto& [nom, e, a, b, bordent] = GetParam();
+    const Voisinage& v = geographieLivree(e).voisinage();
+    EXPECT_EQ(v.bordent(ligneDe(e, a), ligneDe(e, b)), bordent);
+    EXPECT_EQ(v.bordent(ligneDe(e, b), ligneDe(e, a)), bordent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, PairesConnues,
+    ::testing::Values(CasPaire{"SidiBelAbbesOran69", Edition::Wilayas69, "Sidi Bel Abbès", "Oran", true},
+                      CasPaire{"ChlefTipaza69", Edition::Wilayas69, "Chlef", "Tipaza", true},
+                      CasPaire{"BlidaBouira69", Edition::Wilayas69, "Blida", "Bouira", true},
+                      CasPaire{"SetifBarika69", Edition::Wilayas69, "Sétif", "Barika", true},
+                      CasPaire{"SkikdaMila69", Edition::Wilayas69, "Skikda", "Mila", true},
+                      CasPaire{"SidiBelAbbesOran58", Edition::Wilayas58, "Sidi Bel Abbès", "Oran", true},
+                      CasPaire{"ChlefTipaza58", Edition::Wilayas58, "Chlef", "Tipaza", true},
+                      CasPaire{"BlidaBouira58", Edition::Wilayas58, "Blida", "Bouira", true},
+                      CasPaire{"SkikdaMila58", Edition::Wilayas58, "Skikda", "Mila", true},
+                      CasPaire{"SkikdaMila48", Edition::Wilayas48, "Skikda", "Mila", true},
+                      CasPaire{"AlgerTipaza48", Edition::Wilayas48, "Alger", "Tipaza", true},
+                      // 0.5 km at the Macta's mouth.
+                      CasPaire{"OranMostaganem69", Edition::Wilayas69, "Oran", "Mostaganem", false},
+                      CasPaire{"OranMostaganem48", Edition::Wilayas48, "Oran", "Mostaganem", false},
+                      // One vertex in common in the data.
+                      CasPaire{"BecharTimimoun69", Edition::Wilayas69, "Béchar", "Timimoun", false},
+                      CasPaire{"OranTlemcen58", Edition::Wilayas58, "Oran", "Tlemcen", false},
+                      CasPaire{"MascaraTiaret69", Edition::Wilayas69, "Mascara", "Tiaret", true},
+                      // El Bayadh and Sidi Bel Abbès border in the division, not on Natural
+                      // Earth's 1:10m wilayas that the 48 picture draws.
+                      CasPaire{"SidiBelAbbesElBayadh58", Edition::Wilayas58, "Sidi Bel Abbès", "El Bayadh", true},
+                      CasPaire{"SidiBelAbbesElBayadh48", Edition::Wilayas48, "Sidi Bel-Abbès", "El - Bayadh", false}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Every measured pair meets in the picture: their regions face each other across one outline
+// pixel, diagonals included.
+TEST_P(VoisinageCarteReelle, ChaquePaireSeToucheSurLaCarte) {
+    const Geographie& g = *geographie;
+    std::set<std::pair<std::int32_t, std::int32_t>> contacts;
+    for (int y = 1; y + 1 < g.hauteur(); ++y)
+        for (int x = 1; x + 1 < g.largeur(); ++x) {
+            if (g.ligne({x, y}) >= 0) continue;
+            std::set<std::int32_t> autour;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (const std::int32_t r = g.ligne({x + dx, y + dy}); r >= 0) autour.insert(r);
+            for (std::int32_t a : autour)
+                for (std::int32_t b : autour)
+                    if (a < b) contacts.insert({a, b});
+        }
+    const Voisinage& v = g.voisinage();
+    std::size_t paires = 0;
+    for (std::int32_t a = 0; a < v.nombre(); ++a)
+        for (std::int32_t b : v.voisines(a))
+            if (a < b) {
+                ++paires;
+                EXPECT_TRUE(contacts.count({a, b})) << a << " and " << b;
+            }
+    EXPECT_EQ(paires, donneesEdition(GetParam()).limites.bordures.size());
+}
+
+// The moves a pupil meets, from the boundary data's neighbours.
+struct CasFleche {
+    const char* nom;
+    Edition edition;
+    const char* depuis;
+    Direction direction;
+    const char* arrivee;
+};
+
+void PrintTo(const CasFleche& c, std::ostream* os) { *os << c.nom; }
+
+class FlechesConnues : public ::testing::TestWithParam<CasFleche> {};
+
+TEST_P(FlechesConnues, VersLaVoisineDeCeCote) {
+    const auto& [nom, e, depuis, direction, arrivee] = GetParam();
+    EXPECT_EQ(donneesEdition(e).colonnes.ListBox9[static_cast<std::size_t>(
+                  deplacer(geographieLivree(e).voisinage(), ligneDe(e, depuis), direction))],
+              arrivee);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, FlechesConnues,
+    ::testing::Values(
+        CasFleche{"OranBas69", Edition::Wilayas69, "Oran", Direction::Bas, "Sidi Bel Abbès"},
+        CasFleche{"OranBas58", Edition::Wilayas58, "Oran", Direction::Bas, "Sidi Bel Abbès"},
+        CasFleche{"OranBas48", Edition::Wilayas48, "Oran", Direction::Bas, "Sidi Bel-Abbès"},
+        CasFleche{"SidiBelAbbesHaut69", Edition::Wilayas69, "Sidi Bel Abbès", Direction::Haut, "Oran"},
+        CasFleche{"TipazaGauche69", Edition::Wilayas69, "Tipaza", Direction::Gauche, "Chlef"},
+        CasFleche{"TipazaBas69", Edition::Wilayas69, "Tipaza", Direction::Bas, "Aïn Defla"},
+        CasFleche{"TipazaGauche58", Edition::Wilayas58, "Tipaza", Direction::Gauche, "Chlef"},
+        CasFleche{"TipazaBas58", Edition::Wilayas58, "Tipaza", Direction::Bas, "Aïn Defla"},
+        CasFleche{"TipazaGauche48", Edition::Wilayas48, "Tipaza", Direction::Gauche, "Chlef"},
+        CasFleche{"TipazaBas48", Edition::Wilayas48, "Tipaza", Direction::Bas, "Ain - Defla"},
+        CasFleche{"TebessaBas69", Edition::Wilayas69, "Tébessa", Direction::Bas, "Bir El Ater"},
+        CasFleche{"BirElAterHaut69", Edition::Wilayas69, "Bir El Ater", Direction::Haut, "Tébessa"},
+        CasFleche{"KsarElBoukhariBas69", Edition::Wilayas69, "Ksar El Boukhari", Direction::Bas, "Aïn Oussera"},
+        CasFleche{"AinOusseraHaut69", Edition::Wilayas69, "Aïn Oussera", Direction::Haut, "Ksar El Boukhari"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasPlaceLivree {
+    const char* nom;
+    Edition edition;
+    const char* wilaya;
+    const char* attendu;
+};
+
+void PrintTo(const CasPlaceLivree& c, std::ostream* os) { *os << c.nom; }
+
+class PlacesConnues : public ::testing::TestWithParam<CasPlaceLivree> {};
+
+TEST_P(PlacesConnues, DitOuPasLaquelle) {
+    const auto& [nom, e, wilaya, attendu] = GetParam();
+    EXPECT_EQ(decrirePlace(geographieLivree(e).voisinage(), ligneDe(e, wilaya)), attendu);
+}
+
+// Oran has three neighbours (Aïn Témouchent, Sidi Bel Abbès, Mascara), Tipaza four; Mascara
+// does not reach the sea, though one outline pixel of the 48 picture touches it.
+INSTANTIATE_TEST_SUITE_P(
+    Editions, PlacesConnues,
+    ::testing::Values(CasPlaceLivree{"Oran48", Edition::Wilayas48, "Oran", "au nord, sur la côte, 3 voisines"},
+                      CasPlaceLivree{"Oran69", Edition::Wilayas69, "Oran", "au nord, sur la côte, 3 voisines"},
+                      CasPlaceLivree{"Tipaza48", Edition::Wilayas48, "Tipaza", "au nord, sur la côte, 4 voisines"},
+                      CasPlaceLivree{"Tipaza58", Edition::Wilayas58, "Tipaza", "au nord, sur la côte, 4 voisines"},
+                      CasPlaceLivree{"Mascara48", Edition::Wilayas48, "Mascara", "au nord, 6 voisines"},
+                      CasPlaceLivree{"Mascara69", Edition::Wilayas69, "Mascara", "au nord, 6 voisines"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace zarkane

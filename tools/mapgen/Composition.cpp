@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -400,6 +401,93 @@ int placerMarqueurs(Plan& plan, const std::vector<Point>& chefsLieux) {
         ++places;
     }
     return places;
+}
+
+void placerChaqueMarqueur(Plan& plan, const std::vector<Point>& chefsLieux) {
+    auto blancs = compterBlancs(plan);
+    auto libre = [&](int r, int cx, int cy, int rayon) {
+        for (int dy = -rayon; dy <= rayon; ++dy)
+            for (int dx = -rayon; dx <= rayon; ++dx) {
+                const int x = cx + dx, y = cy + dy;
+                if (!plan.etiquette.contient(x, y) || !plan.blanc(x, y) || plan.etiquette(x, y) != r) return false;
+            }
+        return true;
+    };
+    for (std::size_t i = 0; i < chefsLieux.size(); ++i) {
+        const int r = static_cast<int>(i);
+        const Point c = chefsLieux[i];
+        // Candidates nearest first, ties to the topmost then leftmost.
+        std::vector<std::pair<int, Point>> autour;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) autour.push_back({dx * dx + dy * dy, {c.x + dx, c.y + dy}});
+        std::stable_sort(autour.begin(), autour.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        bool place = false;
+        for (const auto& [d2, p] : autour) {
+            if (std::max(std::abs(p.x - c.x), std::abs(p.y - c.y)) > 1 || blancs[i] - 9 < kMinBlancs) break;
+            bool loinReference = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) loinReference = loinReference && !estReference(plan, p.x + dx, p.y + dy);
+            if (!loinReference || !libre(r, p.x, p.y, 2)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) plan.noir(p.x + dx, p.y + dy) = Noir::Marqueur;
+            blancs[i] -= 9;
+            place = true;
+            break;
+        }
+        for (const auto& [d2, p] : autour) {
+            if (place || blancs[i] - 1 < kMinBlancs) break;
+            if (estReference(plan, p.x, p.y) || !libre(r, p.x, p.y, 1)) continue;
+            plan.noir(p.x, p.y) = Noir::Marqueur;
+            blancs[i] -= 1;
+            place = true;
+        }
+        if (!place)
+            throw std::runtime_error("Pas de place pour le chef-lieu de la ligne " + std::to_string(r) + " près de (" +
+                                     std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+    }
+}
+
+int effacerEclats(Plan& plan) {
+    const int w = plan.largeur(), h = plan.hauteur();
+    auto trait = [&](int x, int y) { return plan.noir(x, y) == Noir::Contour || plan.noir(x, y) == Noir::Comble; };
+    // 8-connected components of the outline pixels.
+    Grille<int> id(w, h, -1);
+    int efface = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (!trait(x0, y0) || id(x0, y0) >= 0) continue;
+            std::vector<Point> composante{{x0, y0}}, pile{{x0, y0}};
+            id(x0, y0) = 1;
+            std::set<int> autour;
+            bool autreChose = false;
+            while (!pile.empty()) {
+                const Point p = pile.back();
+                pile.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x + dx, y = p.y + dy;
+                        if (!plan.etiquette.contient(x, y)) continue;
+                        if (trait(x, y)) {
+                            if (id(x, y) < 0) {
+                                id(x, y) = 1;
+                                composante.push_back({x, y});
+                                pile.push_back({x, y});
+                            }
+                        } else if (plan.blanc(x, y)) {
+                            autour.insert(plan.etiquette(x, y));
+                        } else {
+                            autreChose = true;
+                        }
+                    }
+            }
+            if (autreChose || autour.size() != 1) continue;
+            for (const Point& p : composante) {
+                plan.noir(p.x, p.y) = Noir::Non;
+                plan.etiquette(p.x, p.y) = *autour.begin();
+            }
+            efface += static_cast<int>(composante.size());
+        }
+    return efface;
 }
 
 namespace {

@@ -57,6 +57,17 @@ Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vect
 // region, away from the reference point; returns how many were placed.
 int placerMarqueurs(Plan& plan, const std::vector<Point>& chefsLieux);
 
+// Every chef-lieu marked: the 3 × 3 square placerMarqueurs() draws where it fits with the
+// chef-lieu's pixel under it, else one black pixel, the nearest to the chef-lieu (within 3
+// pixels) whose 3 × 3 neighbourhood is white in its region, off the reference point. Throws
+// when neither fits.
+void placerChaqueMarqueur(Plan& plan, const std::vector<Point>& chefsLieux);
+
+// Black specks inside one wilaya: outline pixels, 8-connected, that touch white pixels of that
+// wilaya only (a sliver of a neighbour's polygon too small to draw, with its outline). They
+// become white pixels of it. Returns how many pixels changed.
+int effacerEclats(Plan& plan);
+
 // A text mask: true where the lettering is black.
 using Masque = Grille<std::uint8_t>;
 

@@ -49,6 +49,11 @@ double reel(const std::string& s, const std::string& ou) {
 
 }  // namespace
 
+std::string nomOfficiel(const FicheActuelle& fiche) {
+    if (fiche.code == 28 && fiche.nomFr == "M'sila") return "M'Sila";
+    return fiche.nomFr;
+}
+
 std::vector<FicheActuelle> lireWilayasCsv(const std::filesystem::path& fichier) {
     std::ifstream in(fichier, std::ios::binary);
     if (!in) throw std::runtime_error("Fichier introuvable : " + fichier.string());
@@ -310,10 +315,15 @@ void nomsArabes(std::ostringstream& out, int edition, const std::vector<std::str
 const char* kEntete =
     "// Written by tools/mapgen (scripts/make-map.sh) with the pictures of atlas/map: do not edit.\n"
     "// Names, postal codes and Arabic names from tools/mapgen/donnees/wilayas.csv, rows in number order.\n";
+const char* kEnteteLimites =
+    "// Borders: rows a < b sharing at least 2 km of boundary (km, then its middle x, y in map pixels),\n"
+    "// coastal and frontier rows (at least 2 km of coast, of land frontier), measured on the polygons\n"
+    "// the picture is drawn from.\n";
 
 }  // namespace
 
-std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, const std::vector<std::string>& arabes) {
+std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, const std::vector<std::string>& arabes,
+                        const std::string& limites) {
     std::vector<std::string> noms, codes, xs, ys;
     for (const auto& l : lignes) {
         noms.push_back(l.nom);
@@ -324,6 +334,7 @@ std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, cons
     std::ostringstream out;
     out << kEntete << "// Reference points: in each region of algerie-" << edition
         << ".bmp, the pixel farthest from the other wilayas and the edge.\n"
+        << kEnteteLimites
         << "#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n"
         << "const ColonnesSource& colonnes" << edition << "() {\n    static const ColonnesSource colonnes{\n";
     colonne(out, "ListBox9", noms);
@@ -332,16 +343,17 @@ std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, cons
     colonne(out, "ListBox12", ys);
     out << "    };\n    return colonnes;\n}\n\n";
     nomsArabes(out, edition, arabes);
-    out << "\n}  // namespace zarkane::generees\n";
+    out << "\n" << limites << "\n}  // namespace zarkane::generees\n";
     return out.str();
 }
 
-std::string sourceNomsArabes48(const std::vector<std::string>& arabes) {
+std::string sourceNomsArabes48(const std::vector<std::string>& arabes, const std::string& limites) {
     std::ostringstream out;
     out << kEntete << "// The 48 edition keeps the program's own table (atlas/TableWilayas.cpp); these are its\n"
-        << "// rows' Arabic names.\n#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n";
+        << "// rows' Arabic names, and its borders measured on Natural Earth's wilayas.\n"
+        << kEnteteLimites << "#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n";
     nomsArabes(out, 48, arabes);
-    out << "\n}  // namespace zarkane::generees\n";
+    out << "\n" << limites << "\n}  // namespace zarkane::generees\n";
     return out.str();
 }
 

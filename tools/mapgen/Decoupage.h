@@ -20,6 +20,10 @@ struct FicheActuelle {
     LonLat chefLieu;
 };
 
+// The French name the tables show: the data's, except where the 48 edition's table and the
+// official texts write it otherwise (M'Sila, where the data has "M'sila").
+std::string nomOfficiel(const FicheActuelle& fiche);
+
 // Reads the CSV (header, then one row per wilaya in code order 1, 2, ...). Throws
 // std::runtime_error naming the line at fault.
 std::vector<FicheActuelle> lireWilayasCsv(const std::filesystem::path& fichier);
@@ -60,8 +64,10 @@ struct LigneTable {
     std::string codePostal;
     Point reference;
 };
-std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, const std::vector<std::string>& nomsArabes);
-// The 48 edition keeps its table; only its Arabic names are generated.
-std::string sourceNomsArabes48(const std::vector<std::string>& nomsArabes);
+// `limites`: the definition sourceLimites() writes.
+std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, const std::vector<std::string>& nomsArabes,
+                        const std::string& limites);
+// The 48 edition keeps its table; only its Arabic names and its borders are generated.
+std::string sourceNomsArabes48(const std::vector<std::string>& nomsArabes, const std::string& limites);
 
 }  // namespace zarkane::mapgen

@@ -8,6 +8,7 @@
 #include "Controle.h"
 #include "Decoupage.h"
 #include "Fidelite.h"
+#include "Frontieres.h"
 #include "Geo.h"
 #include "Lettrage.h"
 #include "Projection.h"
@@ -102,6 +103,8 @@ struct Dessin {
     // one-pixel lines weigh more on today's many small northern wilayas than the display
     // pictures' thinner ones can give back: 0.90 holds for the 1× map of every edition.
     double objectifAffichage = 0.90;
+    bool chaqueChefLieu = false;  // every chef-lieu marked, a smaller marker where 3 × 3 does not fit
+    Limites limites;              // measured on the polygons the picture is drawn from
 };
 
 struct Fichier {
@@ -152,11 +155,18 @@ Plan dessiner(const Monde& m, Plan plan, const Dessin& d, const fs::path& sortie
     std::printf("Interstices entre données comblés : %d pixels ; petits morceaux de pays rattachés : %d pixels\n",
                 plan.intersticesCombles, plan.eclatsRattaches);
     const std::vector<Inscription> inscriptions = inscrire(plan, m);
-    const int marqueurs = placerMarqueurs(plan, d.chefsLieux);
+    int marqueurs = static_cast<int>(d.chefsLieux.size());
+    if (d.chaqueChefLieu)
+        placerChaqueMarqueur(plan, d.chefsLieux);
+    else
+        marqueurs = placerMarqueurs(plan, d.chefsLieux);
 
     const Bitmap image = peindre(plan);
     const auto octets = ecrireBmp(image);
     controler(plan, image, octets, d.table, d.departBechar);
+    std::printf("Voisines et côtes mesurées sur les polygones, contre la carte :\n");
+    std::cout.flush();
+    controlerLimites(plan, d.limites, d.table.ListBox21, std::cout);
     std::cout.flush();
     const Fidelite f = mesurerFidelite(plan, d.table, std::cout);
     if (f.mediane < 0.90 || f.minNonAgrandies < 0.60) throw std::runtime_error("Objectif de fidélité non atteint");
@@ -209,9 +219,9 @@ Plan dessiner(const Monde& m, Plan plan, const Dessin& d, const fs::path& sortie
 // Today's editions from the OpenStreetMap division, fitted into Natural Earth's outline.
 // `fine`: the labels of the finer edition this one merges, or null; `decoupee` receives this
 // edition's labels before they are settled.
-Plan dessinerActuelle(const Monde& m, int nombre, const std::vector<FicheActuelle>& fiches, const Surface* osm,
-                      const fs::path& sortie, std::vector<Fichier>& fichiers, const Grille<int>* fine,
-                      Grille<int>* decoupee) {
+Plan dessinerActuelle(const Monde& m, const Rivage& rivage, int nombre, const std::vector<FicheActuelle>& fiches,
+                      const Surface* osm, const fs::path& sortie, std::vector<Fichier>& fichiers,
+                      const Grille<int>* fine, Grille<int>* decoupee) {
     const std::vector<int> ligneDe = lignesEdition(fiches, nombre);
     std::vector<SurfacePx> osmPx;
     for (std::size_t k = 0; k < fiches.size(); ++k) osmPx.push_back(projeter(osm[k], m.t));
@@ -221,8 +231,14 @@ Plan dessinerActuelle(const Monde& m, int nombre, const std::vector<FicheActuell
     if (decoupee) *decoupee = plan.etiquette;
     if (fine) plan.etiquetteRang = *fine;
     achever(plan, references);
+    const int eclats = effacerEclats(plan);
 
-    Dessin d{std::to_string(nombre), TableWilayas(ColonnesSource{}), {}, {}, false, true, 0.85};
+    Dessin d{std::to_string(nombre), TableWilayas(ColonnesSource{}), {}, {}, false, true, 0.85, true, {}};
+    {
+        std::vector<const Surface*> surfaces;
+        for (std::size_t k = 0; k < fiches.size(); ++k) surfaces.push_back(&osm[k]);
+        d.limites = mesurerLimites(surfaces, ligneDe, nombre, rivage);
+    }
     ColonnesSource colonnes;
     std::vector<LigneTable> lignes;
     std::vector<std::string> arabes;
@@ -234,9 +250,9 @@ Plan dessinerActuelle(const Monde& m, int nombre, const std::vector<FicheActuell
     for (int r = 0; r < nombre; ++r) {
         const FicheActuelle& f = fiches[static_cast<std::size_t>(r)];
         const Point p = references[static_cast<std::size_t>(r)];
-        lignes.push_back({f.nomFr, f.codePostal, p});
+        lignes.push_back({nomOfficiel(f), f.codePostal, p});
         arabes.push_back(f.nomArabe);
-        colonnes.ListBox9.push_back(f.nomFr);
+        colonnes.ListBox9.push_back(nomOfficiel(f));
         colonnes.ListBox10.push_back(f.codePostal);
         colonnes.ListBox11.push_back(std::to_string(p.x));
         colonnes.ListBox12.push_back(std::to_string(p.y));
@@ -245,11 +261,13 @@ Plan dessinerActuelle(const Monde& m, int nombre, const std::vector<FicheActuell
     d.table = TableWilayas(colonnes);
     std::printf(
         "\nDécoupage en %d : %d pixels du contour sans polygone donnés à la wilaya la plus proche, "
-        "%d pixels de polygones hors du contour laissés, %d pixels revendiqués deux fois\n",
-        nombre, b.sansDonnees, b.horsContour, b.recouvrements);
+        "%d pixels de polygones hors du contour laissés, %d pixels revendiqués deux fois ; "
+        "%d pixels d'éclats noirs rendus à la wilaya qui les entoure\n",
+        nombre, b.sansDonnees, b.horsContour, b.recouvrements, eclats);
     Plan fini = dessiner(m, std::move(plan), d, sortie, fichiers, nullptr);
     fichiers.push_back({sortie.parent_path() / ("Edition" + std::to_string(nombre) + ".cpp"), [&] {
-                            const std::string src = sourceTable(nombre, lignes, arabes);
+                            const std::string src =
+                                sourceTable(nombre, lignes, arabes, sourceLimites(nombre, d.limites, m.t, d.table.ListBox21));
                             return std::vector<std::uint8_t>(src.begin(), src.end());
                         }()});
     return fini;
@@ -320,12 +338,17 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
 
     std::vector<Fichier> fichiers;
     std::vector<std::uint8_t> apercu2x;
+    const Rivage rivage(wilayas, m.pays);
+    std::vector<int> identite(wilayas.size());
+    for (std::size_t r = 0; r < identite.size(); ++r) identite[r] = static_cast<int>(r);
+    const Limites limites48 = mesurerLimites(wilayas, identite, table.nombre(), rivage);
     {
         Plan plan = m.base;
         achever(plan, references);
-        Dessin d{"48", table, {}, {}, true};
+        Dessin d{"48", table, {}, {}, true, false, 0.90, false, {}};
         for (const auto& f : kFiches) d.chefsLieux.push_back(pixelDe(t, f.chefLieu));
         for (const auto* w : wilayas) d.vraies.push_back(*w);
+        d.limites = limites48;
         dessiner(m, std::move(plan), d, sortie, fichiers, &apercu2x);
     }
 
@@ -346,9 +369,9 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
         };
         Grille<int> decoupee69;
         const Plan p69 =
-            dessinerActuelle(m, 69, fiches, parCode.data(), nomEdition(69), fichiers, nullptr, &decoupee69);
+            dessinerActuelle(m, rivage, 69, fiches, parCode.data(), nomEdition(69), fichiers, nullptr, &decoupee69);
         const Plan p58 =
-            dessinerActuelle(m, 58, fiches, parCode.data(), nomEdition(58), fichiers, &decoupee69, nullptr);
+            dessinerActuelle(m, rivage, 58, fiches, parCode.data(), nomEdition(58), fichiers, &decoupee69, nullptr);
 
         // Each mother's region of the 58 map against the union of it and its daughters in the 69.
         const std::vector<int> lignes58 = lignesEdition(fiches, 58);
@@ -359,7 +382,22 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
             pire = std::min(pire, a.iou);
         }
         if (pire < 0.90) throw std::runtime_error("Les cartes 58 et 69 ne s'accordent pas");
-        const std::string src = sourceNomsArabes48(arabes48);
+        // Natural Earth's 48 wilayas, which the 48 picture draws, against today's division with
+        // the wilayas of 2019 and 2025 merged back into their mothers.
+        {
+            std::vector<const Surface*> surfaces;
+            for (const auto& s : parCode) surfaces.push_back(&s);
+            const Limites osm48 = mesurerLimites(surfaces, lignesEdition(fiches, 48), 48, rivage);
+            std::printf("\nVoisines des 48 wilayas : Natural Earth (la carte) contre OpenStreetMap fusionnée en 48\n");
+            for (int a = 0; a < 48; ++a)
+                for (int b = a + 1; b < 48; ++b) {
+                    const double ne = limites48.longueur(a, b), os = osm48.longueur(a, b);
+                    if ((ne >= kBordureMinKm) != (os >= kBordureMinKm))
+                        std::printf("  %s – %s : %.1f km contre %.1f km\n", table.nom(a).c_str(), table.nom(b).c_str(),
+                                    ne, os);
+                }
+        }
+        const std::string src = sourceNomsArabes48(arabes48, sourceLimites(48, limites48, t, table.ListBox21));
         fichiers.push_back({sortie.parent_path() / "Edition48.cpp", {src.begin(), src.end()}});
     }
 
