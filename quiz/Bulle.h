@@ -6,16 +6,6 @@
 
 namespace zarkane {
 
-// A rectangle of pixels: its top-left corner and its size; empty when either side is 0.
-struct Zone {
-    int x = 0;
-    int y = 0;
-    int largeur = 0;
-    int hauteur = 0;
-    bool vide() const { return largeur <= 0 || hauteur <= 0; }
-    friend bool operator==(const Zone&, const Zone&) = default;
-};
-
 // The bounding box of the picture's red pixels (map pixels); empty when nothing is red.
 Zone zoneRouge(const Bitmap& image);
 

@@ -15,13 +15,7 @@ namespace zarkane {
 class VueCarte {
 public:
     // A rectangle of display pixels.
-    struct Zone {
-        int x = 0;
-        int y = 0;
-        int largeur = 0;
-        int hauteur = 0;
-        bool vide() const { return largeur <= 0 || hauteur <= 0; }
-    };
+    using Zone = zarkane::Zone;
 
     // `carte`: the 1× picture, all its regions white. `references`: each table row's reference
     // point at 1×, {-1, -1} for a row that has none. The view starts at scale 1.

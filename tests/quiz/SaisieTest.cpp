@@ -19,6 +19,8 @@ struct CasCle {
     bool egales;
 };
 
+void PrintTo(const CasCle& c, std::ostream* os) { *os << c.a << " / " << c.b; }
+
 class CleComparaison : public ::testing::TestWithParam<CasCle> {};
 
 TEST_P(CleComparaison, PlieLaCasseEtComposeLesAccents) {
@@ -45,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasRetrait {
     std::string avant, apres;
 };
+
+void PrintTo(const CasRetrait& c, std::ostream* os) { *os << c.avant; }
 
 class RetraitCaractere : public ::testing::TestWithParam<CasRetrait> {};
 
