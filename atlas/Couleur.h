@@ -26,4 +26,14 @@ struct Point {
     friend constexpr bool operator==(Point, Point) = default;
 };
 
+// A rectangle of pixels: its top-left corner and its size; empty when either side is 0.
+struct Zone {
+    int x = 0;
+    int y = 0;
+    int largeur = 0;
+    int hauteur = 0;
+    bool vide() const { return largeur <= 0 || hauteur <= 0; }
+    friend bool operator==(const Zone&, const Zone&) = default;
+};
+
 }  // namespace zarkane

@@ -22,14 +22,7 @@ public:
     enum class Ordre { RVBA, BVRA };
 
     // A rectangle of display pixels.
-    struct Zone {
-        int x = 0;
-        int y = 0;
-        int largeur = 0;
-        int hauteur = 0;
-        bool vide() const { return largeur <= 0 || hauteur <= 0; }
-        friend bool operator==(const Zone&, const Zone&) = default;
-    };
+    using Zone = zarkane::Zone;
     static Zone unir(Zone a, Zone b);
 
     // One row's run of display pixels: index of its first pixel (y · width + x) and its length.

@@ -68,7 +68,8 @@ case "$commande" in
     cmake --build build-web/cmake --target conversion_tests_web
     node --no-experimental-fetch build-web/cmake/web/conversion_tests_web.cjs
     paquets_npm
-    node --test tests/web/
+    # The page's scripts that call the module get it as the page gives it (tests/web/module-node.mjs).
+    node --import ./tests/web/module-node.mjs --test tests/web/
     ;;
   bench)
     construire_site

@@ -2,6 +2,8 @@
 
 #include "CurseurCarte.h"
 
+#include "quiz/Bulle.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -11,7 +13,6 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include <algorithm>
 #include <cmath>
 
 namespace zarkane {
@@ -153,57 +154,30 @@ bool MapView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// Map pixels of the red region's bounding box; empty when nothing is red.
-QRect MapView::zoneRouge() const {
-    if (!image_) return {};
-    int gauche = image_->largeur(), haut = image_->hauteur(), droite = -1, bas = -1;
-    for (int y = 0; y < image_->hauteur(); ++y)
-        for (int x = 0; x < image_->largeur(); ++x)
-            if (image_->pixel(x, y) == clRed) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-                haut = std::min(haut, y);
-                bas = std::max(bas, y);
-            }
-    return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
-}
-
-// The hint never covers the red region: it goes where Qt puts it if that is clear, else
-// beside the mouse, else beside the region, and stays hidden if every place overlaps the
-// region or leaves the screen. Places are screen coordinates (logical pixels).
+// The hint never covers the red region: its place is the core's (placeBulle), in screen
+// coordinates (logical pixels) within the screen's available area; none hides it.
 void MapView::afficherBulle() {
     bulleDejaMontree_ = true;
     const QPoint souris = mapToGlobal(souris_);
     QToolTip::showText(souris, bulle_, this, QRect(), kDureeBulleMs);
     QWidget* bulle = bulleVisible();
-    const QRect rouge = zoneRouge();
-    if (!bulle || rouge.isEmpty()) {
+    if (!bulle) {
         emit bulleAffichee();
         return;
     }
-    const QRect interdit(mapToGlobal(rouge.topLeft()), rouge.size());
+    Zone rouge = image_ ? zoneRouge(*image_) : Zone{};
+    const QPoint coin = mapToGlobal(QPoint(rouge.x, rouge.y));
+    rouge.x = coin.x();
+    rouge.y = coin.y();
     const QRect ecran = screen()->availableGeometry();
-    const QSize taille = bulle->size();
-    constexpr int ecart = 4;
-    const QPoint places[] = {
-        bulle->pos(),
-        {bulle->x(), souris.y() - ecart - taille.height()},
-        {souris.x() - ecart - taille.width(), bulle->y()},
-        {souris.x() - ecart - taille.width(), souris.y() - ecart - taille.height()},
-        {souris.x(), interdit.bottom() + 1 + ecart},
-        {souris.x(), interdit.top() - ecart - taille.height()},
-        {interdit.right() + 1 + ecart, souris.y()},
-        {interdit.left() - ecart - taille.width(), souris.y()},
-    };
-    for (const QPoint& place : places) {
-        const QRect r(place, taille);
-        if (ecran.contains(r) && !r.intersects(interdit)) {
-            bulle->move(place);
-            emit bulleAffichee();
-            return;
-        }
+    const auto place = placeBulle({souris.x(), souris.y()}, bulle->width(), bulle->height(), rouge,
+                                  {ecran.x(), ecran.y(), ecran.width(), ecran.height()});
+    if (!place) {
+        bulle->hide();
+        return;
     }
-    bulle->hide();
+    bulle->move(place->x, place->y);
+    emit bulleAffichee();
 }
 
 // Qt's tooltip window, found by the object name Qt gives it.

@@ -65,7 +65,6 @@ private:
     void installerClavier();
     void afficherBulle();
     void suivreSouris(QPoint global);
-    QRect zoneRouge() const;
     static QWidget* bulleVisible();
 
     const Bitmap* image_ = nullptr;

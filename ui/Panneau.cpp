@@ -1,5 +1,6 @@
 // The score panel's labels, as the session tells them.
 #include "Unit1.h"
+#include "quiz/Resserrement.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetrics>
@@ -18,9 +19,9 @@ constexpr int kEcartExercice = 8;
 
 // A fixed text set in a face much wider than the designed one (DejaVu Sans where Liberation
 // is missing: "Wilayas (département)" needs 208 px, the form leaves 188 before Label8) would
-// run under the label to its right. Its face is then narrowed (font stretch, in percent) to
-// the room the form leaves, less `ecart` pixels; the style sheet sets no stretch, so it keeps
-// this one.
+// run under the label to its right. Its face is then narrowed (font stretch, in percent, as
+// etirementMesure decides) to the room the form leaves, less `ecart` pixels; the style sheet
+// sets no stretch, so it keeps this one.
 void resserrer(QLabel* l, int ecart = 0) {
     const QWidget* panneau = l->parentWidget();
     int droite = panneau->width();
@@ -28,13 +29,16 @@ void resserrer(QLabel* l, int ecart = 0) {
         const bool memesLignes = voisin->y() < l->y() + l->height() && l->y() < voisin->y() + voisin->height();
         if (voisin != l && memesLignes && voisin->x() > l->x()) droite = std::min(droite, voisin->x());
     }
-    const int place = droite - ecart - l->x();
-    for (int etirement = 100 * place / l->width(); l->width() > place && etirement >= 50; --etirement) {
-        QFont police = l->font();
-        police.setStretch(etirement);
+    if (l->width() <= droite - ecart - l->x()) return;
+    const QFont origine = l->font();
+    const auto etirer = [&](int etirement) {
+        QFont police = origine;
+        if (etirement != 100) police.setStretch(etirement);
         l->setFont(police);
         l->adjustSize();
-    }
+        return l->width();
+    };
+    etirer(etirementMesure(droite - ecart - l->x(), etirer));
 }
 
 }  // namespace

@@ -1,35 +1,35 @@
 #include "TypeAhead.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zarkane {
 
-TypeAhead::TypeAhead(std::function<qint64()> horlogeMs) : horlogeMs_(std::move(horlogeMs)) {}
+namespace {
 
-void TypeAhead::oublierSiPause() {
-    const qint64 maintenant = horlogeMs_();
-    if (!dejaFrappe_ || maintenant - derniereTouche_ >= kPauseMs) prefixe_.clear();
-    derniereTouche_ = maintenant;
-    dejaFrappe_ = true;
+std::vector<std::string> utf8(const QStringList& lignes) {
+    std::vector<std::string> v;
+    v.reserve(static_cast<std::size_t>(lignes.size()));
+    for (const QString& l : lignes) v.push_back(l.toStdString());
+    return v;
 }
 
-int TypeAhead::chercher(const QStringList& lignes) const {
-    if (prefixe_.isEmpty()) return lignes.isEmpty() ? -1 : 0;
-    for (int r = 0; r < lignes.size(); ++r)
-        if (lignes[r].startsWith(prefixe_, Qt::CaseInsensitive)) return r;
-    return -1;
+}  // namespace
+
+TypeAhead::TypeAhead(std::function<qint64()> horlogeMs) : horlogeMs_(std::move(horlogeMs)) {}
+
+int TypeAhead::apres(int ligne) {
+    prefixe_ = QString::fromStdString(recherche_.prefixe());
+    return ligne;
 }
 
 int TypeAhead::caractere(const QString& texte, const QStringList& lignes) {
-    oublierSiPause();
-    prefixe_ += texte;
-    return chercher(lignes);
+    return apres(recherche_.caractere(texte.toStdString(), horlogeMs_(), utf8(lignes)));
 }
 
 int TypeAhead::retourArriere(const QStringList& lignes) {
-    oublierSiPause();
-    prefixe_.chop(1);
-    return chercher(lignes);
+    return apres(recherche_.retourArriere(horlogeMs_(), utf8(lignes)));
 }
 
 }  // namespace zarkane

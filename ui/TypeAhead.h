@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/Saisie.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,11 +10,11 @@
 
 namespace zarkane {
 
-// Type-ahead search of a list: typed characters build a prefix that restarts after a pause.
-// The clock is injected (milliseconds, any origin) so that the rule can be tested without waiting.
+// The list's type-ahead (RechercheFrappe) with Qt's strings and a clock. The clock is injected
+// (milliseconds, any origin) so that the rule can be tested without waiting.
 class TypeAhead {
 public:
-    static constexpr qint64 kPauseMs = 500;
+    static constexpr qint64 kPauseMs = RechercheFrappe::kPauseMs;
 
     explicit TypeAhead(std::function<qint64()> horlogeMs);
 
@@ -25,13 +27,11 @@ public:
     void setHorloge(std::function<qint64()> horlogeMs) { horlogeMs_ = std::move(horlogeMs); }
 
 private:
-    void oublierSiPause();
-    int chercher(const QStringList& lignes) const;
+    int apres(int ligne);
 
     std::function<qint64()> horlogeMs_;
+    RechercheFrappe recherche_;
     QString prefixe_;
-    qint64 derniereTouche_ = 0;
-    bool dejaFrappe_ = false;
 };
 
 }  // namespace zarkane

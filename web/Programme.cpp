@@ -5,12 +5,16 @@
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
+#include "quiz/Bulle.h"
+#include "quiz/Resserrement.h"
+#include "quiz/Saisie.h"
 #include "session/Session.h"
 #include "textes/Catalogue.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -33,6 +37,10 @@ EM_JS(void, pageMenuCarte,
           Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
                                    UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
       });
+// The page's scripts that call the module's rules (typeahead.js) take it from this event.
+EM_JS(void, pagePublierModule, (), {
+    if (typeof dispatchEvent === 'function') dispatchEvent(new CustomEvent('zarkane-module', { detail: Module }));
+});
 // clang-format on
 
 struct Programme {
@@ -76,6 +84,7 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
         p.session = std::make_unique<Session>(*p.fenetre, lireBmp(std::span(bmp, static_cast<std::size_t>(taille))));
         p.session->demarrer();
         p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
+        pagePublierModule();
     });
 }
 
@@ -226,17 +235,7 @@ EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.session->modes().Mode; }
 // The red region's bounding box in map pixels (x, y, width, height; width 0 when nothing is
 // red), which the hint must not cover.
 EMSCRIPTEN_KEEPALIVE const int* zk_zone_rouge() {
-    const Bitmap& b = programme.session->carte().image();
-    int gauche = b.largeur(), haut = b.hauteur(), droite = -1, bas = -1;
-    for (int y = 0; y < b.hauteur(); ++y)
-        for (int x = 0; x < b.largeur(); ++x)
-            if (b.pixel(x, y) == clRed) {
-                gauche = std::min(gauche, x);
-                droite = std::max(droite, x);
-                haut = std::min(haut, y);
-                bas = std::max(bas, y);
-            }
-    programme.zone = droite < 0 ? VueCarte::Zone{} : VueCarte::Zone{gauche, haut, droite - gauche + 1, bas - haut + 1};
+    programme.zone = zoneRouge(programme.session->carte().image());
     return &programme.zone.x;
 }
 
@@ -257,5 +256,71 @@ EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
     }
     return t.c_str();
 }
+
+// Where the map's hint goes (placeBulle): `x`, `y` the mouse and `largeur`, `hauteur` the hint,
+// in pixels of the window's client area at 1× (the map's, its origin at the map's corner),
+// that area `clientLargeur` × `clientHauteur`. Three ints: 1 when a place was found, else 0;
+// the hint's left and top.
+EMSCRIPTEN_KEEPALIVE const int* zk_place_bulle(double x, double y, int largeur, int hauteur, int clientLargeur,
+                                               int clientHauteur) {
+    static int place[3];
+    const Point souris{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+    const auto p = placeBulle(souris, largeur, hauteur, zoneRouge(programme.session->carte().image()),
+                              {0, 0, clientLargeur, clientHauteur});
+    place[0] = p ? 1 : 0;
+    place[1] = p ? p->x : 0;
+    place[2] = p ? p->y : 0;
+    return place;
+}
+
+// The stretch in percent (50 to 100) at which a label `largeur` wide fits `place` (etirementPour).
+EMSCRIPTEN_KEEPALIVE int zk_etirement(int largeur, int place) { return etirementPour(largeur, place); }
+
+}  // extern "C"
+
+namespace {
+
+std::string prefixeFrappe;  // the type-ahead's prefix after the last key, for zk_frappe_prefixe
+
+// The type-ahead (RechercheFrappe) resumed from the page's state: `prefixe` and the time of the
+// previous key, NaN before the first (milliseconds, as `maintenantMs`); `lignes` the rows, one
+// a line.
+template <typename F>
+int frapper(const char* prefixe, double derniereMs, double maintenantMs, const char* lignes, F&& touche) {
+    std::vector<std::string> l;
+    if (*lignes) {
+        std::string_view reste = lignes;
+        for (std::size_t fin; (fin = reste.find('\n')) != std::string_view::npos; reste.remove_prefix(fin + 1))
+            l.emplace_back(reste.substr(0, fin));
+        l.emplace_back(reste);
+    }
+    const auto ms = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };
+    RechercheFrappe r(prefixe, std::isnan(derniereMs) ? std::nullopt : std::optional(ms(derniereMs)));
+    const int ligne = touche(r, ms(maintenantMs), l);
+    prefixeFrappe = r.prefixe();
+    return ligne;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A typed character `texte` (UTF-8); returns the row to select, or -1 for nothing.
+EMSCRIPTEN_KEEPALIVE int zk_frappe_caractere(const char* prefixe, double derniereMs, double maintenantMs,
+                                             const char* texte, const char* lignes) {
+    return frapper(prefixe, derniereMs, maintenantMs, lignes, [&](RechercheFrappe& r, std::int64_t t, const auto& l) {
+        return r.caractere(texte, t, l);
+    });
+}
+
+// Backspace; returns the row to select, or -1 for nothing.
+EMSCRIPTEN_KEEPALIVE int zk_frappe_retour(const char* prefixe, double derniereMs, double maintenantMs,
+                                          const char* lignes) {
+    return frapper(prefixe, derniereMs, maintenantMs, lignes,
+                   [](RechercheFrappe& r, std::int64_t t, const auto& l) { return r.retourArriere(t, l); });
+}
+
+// The prefix after the last zk_frappe_caractere or zk_frappe_retour (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* zk_frappe_prefixe() { return prefixeFrappe.c_str(); }
 
 }  // extern "C"

@@ -16,7 +16,7 @@ namespace zarkane {
 class VueCarte {
 public:
     // A rectangle of display pixels.
-    using Zone = Projection::Zone;
+    using Zone = zarkane::Zone;
 
     // `carte`: the 1× picture, all its regions white. `references`: each table row's reference
     // point at 1×, {-1, -1} for a row that has none. The view starts at scale 1.

@@ -1,12 +1,20 @@
-// Type-ahead search of the list: typed characters build a prefix that restarts after a pause.
-// The clock is injected (milliseconds, any origin) so the rule can be tested without waiting.
+// Type-ahead search of the list. The rule is the core's (quiz/Saisie.h), called through the
+// module; this class keeps the search's state between keys and reads the clock. The clock is
+// injected (milliseconds, any origin) so the rule can be tested without waiting.
 
-export const PAUSE_MS = 500;
+export const PAUSE_MS = 500; // RechercheFrappe::kPauseMs
+
+let module = null;
+
+// The module whose rule decides. The page's module gives itself when it starts.
+export function lierModule(m) {
+  module = m;
+}
+globalThis.addEventListener?.('zarkane-module', (e) => lierModule(e.detail));
 
 export class TypeAhead {
   #horloge;
-  #derniere = 0;
-  #dejaFrappe = false;
+  #derniere = NaN; // the previous key's time; NaN before the first
   prefixe = '';
 
   constructor(horlogeMs = () => performance.now()) {
@@ -15,28 +23,22 @@ export class TypeAhead {
 
   // One typed character; returns the row to select, or -1 when nothing should happen.
   caractere(texte, lignes) {
-    this.#oublierSiPause();
-    this.prefixe += texte;
-    return this.#chercher(lignes);
+    return this.#frapper('zk_frappe_caractere', [texte], lignes);
   }
 
-  // Backspace: drops the last character; an empty prefix selects row 0.
+  // Backspace: drops the last character as the user sees it; an empty prefix selects row 0.
   retourArriere(lignes) {
-    this.#oublierSiPause();
-    this.prefixe = Array.from(this.prefixe).slice(0, -1).join('');
-    return this.#chercher(lignes);
+    return this.#frapper('zk_frappe_retour', [], lignes);
   }
 
-  #oublierSiPause() {
+  // Before the module is there, the list is empty: nothing happens.
+  #frapper(fonction, touche, lignes) {
+    if (!module) return -1;
     const maintenant = this.#horloge();
-    if (!this.#dejaFrappe || maintenant - this.#derniere >= PAUSE_MS) this.prefixe = '';
+    const r = module.ccall(fonction, 'number', ['string', 'number', 'number', ...touche.map(() => 'string'), 'string'],
+      [this.prefixe, this.#derniere, maintenant, ...touche, lignes.join('\n')]);
+    this.prefixe = module.ccall('zk_frappe_prefixe', 'string', [], []);
     this.#derniere = maintenant;
-    this.#dejaFrappe = true;
-  }
-
-  #chercher(lignes) {
-    if (this.prefixe === '') return lignes.length ? 0 : -1;
-    const p = this.prefixe.toLocaleLowerCase('fr');
-    return lignes.findIndex((l) => l.toLocaleLowerCase('fr').startsWith(p));
+    return r;
   }
 }

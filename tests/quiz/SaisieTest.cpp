@@ -1,0 +1,158 @@
+// The list's type-ahead: the comparison of names, Backspace by character, and the search on the
+// names of the 48 and 58 wilayas' tables, with times given by the test.
+#include "quiz/Saisie.h"
+
+#include "atlas/Editions.h"
+#include "atlas/TableWilayas.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zarkane {
+namespace {
+
+struct CasCle {
+    std::string a, b;
+    bool egales;
+};
+
+void PrintTo(const CasCle& c, std::ostream* os) { *os << c.a << " / " << c.b; }
+
+class CleComparaison : public ::testing::TestWithParam<CasCle> {};
+
+TEST_P(CleComparaison, PlieLaCasseEtComposeLesAccents) {
+    const CasCle& c = GetParam();
+    EXPECT_EQ(cleComparaison(c.a) == cleComparaison(c.b), c.egales) << c.a << " / " << c.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, CleComparaison,
+    ::testing::Values(CasCle{"TLEMCEN", "tlemcen", true}, CasCle{"É", "é", true}, CasCle{"BÉJAÏA", "béjaïa", true},
+                      CasCle{"NAÂMA", "naâma", true}, CasCle{"È", "è", true}, CasCle{"e", "é", false},
+                      CasCle{"a", "â", false}, CasCle{"i", "ï", false},
+                      // A combining accent typed after its letter is the precomposed letter.
+                      CasCle{"E\u0301", "é", true}, CasCle{"i\u0308", "Ï", true}, CasCle{"E\u0300", "é", false},
+                      CasCle{"STRASSE", "straße", true}, CasCle{"Ÿ", "ÿ", true}, CasCle{"Œ", "œ", true},
+                      CasCle{"Ł", "ł", true}, CasCle{"Ž", "ž", true}, CasCle{"İ", "i\u0307", true},
+                      CasCle{"ı", "i", false}, CasCle{"×", "÷", false}, CasCle{"M'Sila", "m'sila", true},
+                      CasCle{"Bel-Abbès", "BEL-ABBÈS", true}, CasCle{"Bel-Abbès", "Bel Abbès", false},
+                      // Arabic letters are compared as they are, for now.
+                      CasCle{"أدرار", "أدرار", true}, CasCle{"أدرار", "ادرار", false},
+                      // A malformed byte matches nothing but another malformed byte.
+                      CasCle{"\xC3", "\xC3", true}, CasCle{"\xC3", "Ã", false}));
+
+struct CasRetrait {
+    std::string avant, apres;
+};
+
+void PrintTo(const CasRetrait& c, std::ostream* os) { *os << c.avant; }
+
+class RetraitCaractere : public ::testing::TestWithParam<CasRetrait> {};
+
+TEST_P(RetraitCaractere, RetireUnCaractereVu) {
+    std::string t = GetParam().avant;
+    retirerDernierCaractere(t);
+    EXPECT_EQ(t, GetParam().apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, RetraitCaractere,
+    ::testing::Values(CasRetrait{"", ""}, CasRetrait{"tl", "t"}, CasRetrait{"Té", "T"}, CasRetrait{"Te\u0301", "T"},
+                      CasRetrait{"Ai\u0308\u0301", "A"}, CasRetrait{"\u0301", ""}, CasRetrait{"M'", "M"},
+                      CasRetrait{"Bel-", "Bel"}, CasRetrait{"El ", "El"}, CasRetrait{"بِ", ""},
+                      CasRetrait{"xé\u0301", "x"}, CasRetrait{"a\U0001F468\u200D\U0001F469\u200D\U0001F467", "a"},
+                      CasRetrait{"a\U0001F44D\U0001F3FD", "a"}, CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB\U0001F1F7",
+                                                                         "\U0001F1E9\U0001F1FF"},
+                      CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB", "\U0001F1E9\U0001F1FF"},
+                      CasRetrait{"a\u200D", ""}, CasRetrait{"ab\xC3", "ab"}, CasRetrait{"b\xF0\x9F", "b\xF0"}));
+
+// Keys as "<ms>:<key>" separated by spaces ("⌫" is Backspace, "␣" a space); the names expected
+// after each key, "-" when nothing should happen.
+struct CasFrappe {
+    const char* nom;
+    std::string touches;
+    std::string attendus;
+    std::string prefixeFinal;
+    bool edition58 = false;
+};
+
+void PrintTo(const CasFrappe& c, std::ostream* os) { *os << c.nom; }
+
+class Frappes : public ::testing::TestWithParam<CasFrappe> {};
+
+TEST_P(Frappes, ChoisissentLaPremiereLigneQuiCommenceParLePrefixe) {
+    const CasFrappe& c = GetParam();
+    const std::vector<std::string>& lignes =
+        c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9 : TableWilayas().ListBox21;
+    RechercheFrappe recherche;
+    std::istringstream touches(c.touches);
+    std::string obtenus;
+    for (std::string t; touches >> t;) {
+        const std::size_t deuxPoints = t.find(':');
+        const std::int64_t ms = 10'000 + std::stoll(t.substr(0, deuxPoints));
+        std::string touche = t.substr(deuxPoints + 1);
+        if (touche == "␣") touche = " ";
+        const int r = touche == "⌫" ? recherche.retourArriere(ms, lignes) : recherche.caractere(touche, ms, lignes);
+        if (!obtenus.empty()) obtenus += " | ";
+        obtenus += r < 0 ? std::string("-") : lignes.at(static_cast<std::size_t>(r));
+    }
+    EXPECT_EQ(obtenus, c.attendus);
+    EXPECT_EQ(recherche.prefixe(), c.prefixeFinal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisie, Frappes,
+    ::testing::Values(
+        CasFrappe{"sans pause", "0:t 100:l", "Tamanrasset | Tlemcen", "tl"},
+        CasFrappe{"pause de 499 ms", "0:t 499:l", "Tamanrasset | Tlemcen", "tl"},
+        CasFrappe{"pause de 500 ms", "0:t 500:l", "Tamanrasset | Laghouat", "l"},
+        CasFrappe{"pause de 501 ms", "0:t 501:l", "Tamanrasset | Laghouat", "l"},
+        CasFrappe{"pauses courtes qui s'additionnent", "0:t 400:i 800:z", "Tamanrasset | Tiaret | Tizi-Ouzou", "tiz"},
+        CasFrappe{"majuscule accentuée", "0:T 10:É", "Tamanrasset | Tébessa", "TÉ"},
+        CasFrappe{"minuscule accentuée", "0:b 10:é 20:c", "Batna | Béjaïa | Béchar", "béc"},
+        CasFrappe{"e sans accent ne trouve pas é", "0:b 10:e", "Batna | -", "be"},
+        CasFrappe{"accent combinant tapé après la lettre, puis retiré avec elle", "0:T 10:e 20:\u0301 30:⌫",
+                  "Tamanrasset | - | Tébessa | Tamanrasset", "T"},
+        CasFrappe{"retour arrière après une lettre accentuée", "0:t 10:é 20:⌫", "Tamanrasset | Tébessa | Tamanrasset",
+                  "t"},
+        CasFrappe{"retour arrière après un accent combinant", "0:t 10:e\u0301 20:⌫ 30:l",
+                  "Tamanrasset | Tébessa | Tamanrasset | Tlemcen", "tl"},
+        CasFrappe{"l'apostrophe de M'Sila", "0:m 10:' 20:S", "Médéa | M'Sila | M'Sila", "m'S"},
+        CasFrappe{"le trait d'union de Tizi-Ouzou", "0:t 10:i 20:z 30:i 40:- 50:o", "Tamanrasset | Tiaret | Tizi-Ouzou | "
+                  "Tizi-Ouzou | Tizi-Ouzou | Tizi-Ouzou", "tizi-o"},
+        CasFrappe{"le trait d'union n'est pas une espace", "0:s 10:i 20:d 30:i 40:␣ 50:b 60:e 70:l 80:␣",
+                  "Sétif | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | "
+                  "Sidi Bel-Abbès | Sidi Bel-Abbès | -", "sidi bel "},
+        CasFrappe{"Aïn Témouchent, tréma et accent", "0:A 10:Ï 20:n 30:␣ 40:T 50:É", "Adrar | Aïn Defla | Aïn Defla | "
+                  "Aïn Defla | Aïn Témouchent | Aïn Témouchent", "AÏn TÉ", true},
+        CasFrappe{"l'apostrophe de M'sila (58)", "0:M 10:' 20:s", "Médéa | M'sila | M'sila", "M's", true},
+        CasFrappe{"sans correspondance, rien", "0:z 10:a", "- | -", "za"},
+        CasFrappe{"le préfixe continue après un échec", "0:t 10:x 20:⌫ 30:i", "Tamanrasset | - | Tamanrasset | Tiaret",
+                  "ti"},
+        CasFrappe{"retour arrière jusqu'au vide", "0:c 10:⌫", "Chlef | Adrar", ""},
+        CasFrappe{"retour arrière après une pause", "0:t 10:l 900:⌫", "Tamanrasset | Tlemcen | Adrar", ""},
+        CasFrappe{"retour arrière sur un préfixe vide", "0:⌫ 10:⌫", "Adrar | Adrar", ""}));
+
+TEST(Saisie, ListeVideNeChoisitRien) {
+    RechercheFrappe recherche;
+    EXPECT_EQ(recherche.caractere("a", 0, {}), -1);
+    EXPECT_EQ(recherche.retourArriere(10, {}), -1);
+}
+
+// The web shell keeps the state between keys and gives it back with each one.
+TEST(Saisie, ReprendUnEtat) {
+    const std::vector<std::string> lignes{"Tamanrasset", "Tlemcen"};
+    RechercheFrappe reprise("t", 1000);
+    EXPECT_EQ(reprise.caractere("l", 1499, lignes), 1);
+    EXPECT_EQ(reprise.prefixe(), "tl");
+    EXPECT_EQ(reprise.derniereMs(), 1499);
+    RechercheFrappe neuve("tl", std::nullopt);
+    EXPECT_EQ(neuve.caractere("t", 0, lignes), 0);
+    EXPECT_EQ(neuve.prefixe(), "t");
+}
+
+}  // namespace
+}  // namespace zarkane
