@@ -37,10 +37,6 @@ EM_JS(void, pageMenuCarte,
           Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
                                    UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
       });
-// The page's scripts that call the module's rules (typeahead.js) take it from this event.
-EM_JS(void, pagePublierModule, (), {
-    if (typeof dispatchEvent === 'function') dispatchEvent(new CustomEvent('zarkane-module', { detail: Module }));
-});
 // clang-format on
 
 struct Programme {
@@ -84,7 +80,6 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
         p.session = std::make_unique<Session>(*p.fenetre, lireBmp(std::span(bmp, static_cast<std::size_t>(taille))));
         p.session->demarrer();
         p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
-        pagePublierModule();
     });
 }
 
@@ -231,13 +226,6 @@ EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne, int contourSeul) {
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.session->modes().Mode; }
-
-// The red region's bounding box in map pixels (x, y, width, height; width 0 when nothing is
-// red), which the hint must not cover.
-EMSCRIPTEN_KEEPALIVE const int* zk_zone_rouge() {
-    programme.zone = zoneRouge(programme.session->carte().image());
-    return &programme.zone.x;
-}
 
 // Every text of the catalogue in the language in use, for the page's own texts: one a line,
 // "id<TAB>text", line breaks in a text written \\n.

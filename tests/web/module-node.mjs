@@ -9,10 +9,12 @@ const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.ZARKANE_SITE ?? join(racine, 'build-web', 'site');
 const { default: creerZarkane } = await import(pathToFileURL(join(site, 'zarkane.mjs')).href);
 const octets = readFileSync(join(site, 'zarkane.wasm'));
-lierModule(await creerZarkane({
-  fenetre: null,
-  instantiateWasm(imports, recevoir) {
-    WebAssembly.instantiate(octets, imports).then((r) => recevoir(r.instance));
-    return {};
-  },
-}));
+lierModule(
+  await creerZarkane({
+    fenetre: null,
+    instantiateWasm(imports, recevoir) {
+      WebAssembly.instantiate(octets, imports).then((r) => recevoir(r.instance));
+      return {};
+    },
+  }),
+);

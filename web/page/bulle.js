@@ -36,28 +36,15 @@ function montrer(cx, cy) {
   element.hidden = false;
   const l = element.offsetWidth;
   const h = element.offsetHeight;
-  const z = etat.M._zk_zone_rouge() >> 2;
-  const [rx, ry, rl, rh] = etat.M.HEAP32.subarray(z, z + 4);
-  const ecart = 4;
-  const places = [
-    [mx + 2, my + 20],
-    [mx + 2, my - ecart - h],
-    [mx - ecart - l, my + 20],
-    [mx - ecart - l, my - ecart - h],
-    [mx, ry + rh + ecart],
-    [mx, ry - ecart - h],
-    [rx + rl + ecart, my],
-    [rx - ecart - l, my],
-  ];
-  const dedans = ([x, y]) => x >= 0 && y >= 0 && x + l <= client.offsetWidth && y + h <= client.offsetHeight;
-  const libre = ([x, y]) => rl === 0 || x >= rx + rl || x + l <= rx || y >= ry + rh || y + h <= ry;
-  const place = places.find((p) => dedans(p) && libre(p));
-  if (!place) {
+  // Where it goes is the core's rule (placeBulle), as on the desktop.
+  const i = etat.M._zk_place_bulle(mx, my, l, h, client.offsetWidth, client.offsetHeight) >> 2;
+  const [trouvee, x, y] = etat.M.HEAP32.subarray(i, i + 3);
+  if (!trouvee) {
     element.hidden = true;
     return;
   }
-  element.style.left = `${place[0]}px`;
-  element.style.top = `${place[1]}px`;
+  element.style.left = `${x}px`;
+  element.style.top = `${y}px`;
   etat.bulleDuree = setTimeout(cacherBulle, DUREE_BULLE_MS);
 }
 

@@ -37,7 +37,9 @@ function resserrer(l) {
   // An exercise's place in the round ends in a number and the question to its right starts with
   // a capital: side by side in italics they would read as one word.
   const place = droite - gauche - (etat.parValidation ? ECART_EXERCICE : 0);
-  if (l.offsetWidth > place) l.style.transform = `scaleX(${place / l.offsetWidth})`;
+  // How far to narrow is the core's rule, as on the desktop.
+  const etirement = l.offsetWidth > place && etat.M ? etat.M._zk_etirement(l.offsetWidth, place) : 100;
+  if (etirement < 100) l.style.transform = `scaleX(${etirement / 100})`;
 }
 
 // A list row: the French name, then on a line of its own the Arabic one, read as both.

@@ -2,15 +2,15 @@
 // module; this class keeps the search's state between keys and reads the clock. The clock is
 // injected (milliseconds, any origin) so the rule can be tested without waiting.
 
+import { etat } from './etat.js';
+
 export const PAUSE_MS = 500; // RechercheFrappe::kPauseMs
 
-let module = null;
-
-// The module whose rule decides. The page's module gives itself when it starts.
+// The module whose rule decides: the page's (etat.M), or one given to the rule alone (tests
+// under node).
 export function lierModule(m) {
-  module = m;
+  etat.M = m;
 }
-globalThis.addEventListener?.('zarkane-module', (e) => lierModule(e.detail));
 
 export class TypeAhead {
   #horloge;
@@ -33,10 +33,15 @@ export class TypeAhead {
 
   // Before the module is there, the list is empty: nothing happens.
   #frapper(fonction, touche, lignes) {
+    const module = etat.M;
     if (!module) return -1;
     const maintenant = this.#horloge();
-    const r = module.ccall(fonction, 'number', ['string', 'number', 'number', ...touche.map(() => 'string'), 'string'],
-      [this.prefixe, this.#derniere, maintenant, ...touche, lignes.join('\n')]);
+    const r = module.ccall(
+      fonction,
+      'number',
+      ['string', 'number', 'number', ...touche.map(() => 'string'), 'string'],
+      [this.prefixe, this.#derniere, maintenant, ...touche, lignes.join('\n')],
+    );
     this.prefixe = module.ccall('zk_frappe_prefixe', 'string', [], []);
     this.#derniere = maintenant;
     return r;
