@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sidi Bel-Abbès | Sidi Bel-Abbès | -", "sidi bel "},
         CasFrappe{"Aïn Témouchent, tréma et accent", "0:A 10:Ï 20:n 30:␣ 40:T 50:É", "Adrar | Aïn Defla | Aïn Defla | "
                   "Aïn Defla | Aïn Témouchent | Aïn Témouchent", "AÏn TÉ", true},
-        CasFrappe{"l'apostrophe de M'sila (58)", "0:M 10:' 20:s", "Médéa | M'sila | M'sila", "M's", true},
+        CasFrappe{"l'apostrophe de M'Sila (58), s en minuscule", "0:M 10:' 20:s", "Médéa | M'Sila | M'Sila", "M's",
+                  true},
         CasFrappe{"sans correspondance, rien", "0:z 10:a", "- | -", "za"},
         CasFrappe{"le préfixe continue après un échec", "0:t 10:x 20:⌫ 30:i", "Tamanrasset | - | Tamanrasset | Tiaret",
                   "ti"},

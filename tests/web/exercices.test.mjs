@@ -97,7 +97,8 @@ describe('le curseur de la carte au clavier', () => {
       for (const touche of ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight', 'ArrowRight', 'ArrowDown']) {
         const nom = await nomCarte(page);
         lus.add(nom);
-        assert.match(nom, /^Carte des wilayas : [^,]+, [^,]+, \d+ voisines?$/);
+        // Where it lies, on the coast or the frontier when it is, and how many neighbours.
+        assert.match(nom, /^Carte des wilayas : [^,]+(, [^,]+){0,2}, \d+ voisines?$/);
         assert.ok(!noms.some((n) => nom.includes(n)), `le curseur dit un nom : ${nom}`);
         await page.keyboard.press(touche);
       }
