@@ -68,6 +68,8 @@ public:
     // The program is ending: the box open returns, no box opens after it, and every handler
     // does nothing from then on.
     void arreter() { arret_ = true; }
+    // The window is shown again after it closed: a run of its own, events handled again.
+    void reprendre() { arret_ = false; }
     bool arrete() const { return arret_; }
 
 private:

@@ -168,6 +168,11 @@ void Session::arreter() {
     modes_->arreter();
 }
 
+void Session::reprendre() {
+    arretee_ = false;
+    modes_->reprendre();
+}
+
 bool Session::changerEdition(Edition e, Bitmap image) {
     if (modes_->boiteOuverte() || arretee_) return false;
     if (e == edition_) return true;

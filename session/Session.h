@@ -54,6 +54,8 @@ public:
     // opens after them. Events are then ignored.
     void arreter();
     bool arretee() const { return arretee_; }
+    // The window shown again after closing (a run of its own): events are handled again.
+    void reprendre();
 
     bool boiteOuverte() const { return modes_->boiteOuverte(); }
     bool enExercice() const { return modes_->enExercice(); }

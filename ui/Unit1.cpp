@@ -5,6 +5,7 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QResource>
@@ -125,6 +126,12 @@ void TForm1::Quitter1Click() {
 void TForm1::closeEvent(QCloseEvent* event) {
     session_->arreter();
     QMainWindow::closeEvent(event);
+}
+
+// Shown again after closing, the window starts a run of its own.
+void TForm1::showEvent(QShowEvent* event) {
+    if (session_->arretee()) session_->reprendre();
+    QMainWindow::showEvent(event);
 }
 
 bool TForm1::changerEdition(Edition e) {

@@ -202,6 +202,17 @@ TEST_P(SessionArret, AucuneBoiteNeSuitLaDemandeDeQuitter) {
     EXPECT_EQ(session->carte().Courant, courant);
 }
 
+// A window shown again after closing is a run of its own: the session takes events again.
+TEST_F(SessionTest, RepriseApresArret) {
+    session->arreter();
+    appuyer(kAlger);
+    EXPECT_FALSE(rouge(kAlger));
+    session->reprendre();
+    appuyer(kAlger);
+    EXPECT_TRUE(rouge(kAlger));
+    EXPECT_EQ(ecran.nom, "Alger");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boites, SessionArret,
     ::testing::Values(
