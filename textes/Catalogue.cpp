@@ -75,6 +75,14 @@ std::string_view texte(T id) { return entree(langueCourante, id).textes[0]; }
 std::string_view texte(T id, const Langue& l) { return entree(indice(l), id).textes[0]; }
 std::string_view texteFrancais(T id) { return entree(0, id).textes[0]; }
 
+bool traduit(T id, const Langue& l) {
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= kNombreTextes) throw std::out_of_range("Texte inconnu");
+    for (const donnees::DonneesLangue& d : donnees::kLangues)
+        if (d.code == l.code) return d.code == donnees::kLangues[0].code || d.entrees[i].formes > 0;
+    return false;
+}
+
 std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
     std::string sortie;
     sortie.reserve(modele.size() + 16);

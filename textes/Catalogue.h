@@ -35,6 +35,9 @@ std::string_view texte(T id);
 std::string_view texte(T id, const Langue& langue);
 // The French text, as it stands whatever the language.
 std::string_view texteFrancais(T id);
+// Whether the language has its own text for the id rather than the French one standing in;
+// always for French, never for a language the catalogue does not have.
+bool traduit(T id, const Langue& langue);
 
 std::string formater(T id, std::initializer_list<std::string_view> valeurs);
 // The form for the number n in the current language's plural rule.

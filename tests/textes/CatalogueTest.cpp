@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+
 #include <set>
+#include <string>
+#include <tuple>
 
 namespace zarkane {
 namespace {
@@ -83,6 +89,103 @@ TEST(Catalogue, PlurielFrancais) {
     EXPECT_EQ(formaterPluriel(T::Bilan, 2, {"3", "2", "10"}), "Série 3 : 2 bonnes réponses sur 10.");
     EXPECT_EQ(formaterPluriel(T::PlaceVoisines, 1, {"1"}), "1 voisine");
     EXPECT_EQ(formaterPluriel(T::PlaceVoisines, 4, {"4"}), "4 voisines");
+}
+
+// Every id in every language of the catalogue, in that language's own words.
+class Traduit : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(Traduit, ChaqueIdDansChaqueLangue) {
+    const Langue& l = langues()[std::get<0>(GetParam())];
+    const T id = static_cast<T>(std::get<1>(GetParam()));
+    EXPECT_TRUE(traduit(id, l));
+    const std::string_view t = texte(id, l);
+    ASSERT_FALSE(t.empty());
+    // The French quirks (a trailing space) are not carried over; the blank stays a blank.
+    if (l.code != "fr" && id != T::Blanc) {
+        EXPECT_NE(t.front(), ' ');
+        EXPECT_NE(t.back(), ' ');
+    }
+    // A menu text keeps its one keyboard shortcut.
+    const auto esperluettes = [](std::string_view s) { return std::count(s.begin(), s.end(), '&'); };
+    EXPECT_EQ(esperluettes(t), esperluettes(texteFrancais(id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Traduit,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, langues().size()),
+                                            ::testing::Range<std::size_t>(0, kNombreTextes)),
+                         [](const auto& info) {
+                             return std::string(langues()[std::get<0>(info.param)].code) + "_" +
+                                    std::string(nomId(static_cast<T>(std::get<1>(info.param))));
+                         });
+
+TEST(Catalogue, UneLangueInconnueNaRienDeTraduit) {
+    const Langue inconnue{"xx", "Inconnue", Sens::GaucheADroite};
+    EXPECT_FALSE(traduit(T::OuEst, inconnue));
+    EXPECT_TRUE(traduit(T::OuEst, langues()[0]));
+}
+
+const Langue& langueDeCode(std::string_view code) {
+    for (const Langue& l : langues())
+        if (l.code == code) return l;
+    throw std::invalid_argument(std::string(code));
+}
+
+TEST(Catalogue, ArabeEtAnglais) {
+    ASSERT_EQ(langues().size(), 3u);
+    const Langue& ar = langueDeCode("ar");
+    EXPECT_EQ(ar.nom, "العربية");
+    EXPECT_EQ(ar.sens, Sens::DroiteAGauche);
+    const Langue& en = langueDeCode("en");
+    EXPECT_EQ(en.nom, "English");
+    EXPECT_EQ(en.sens, Sens::GaucheADroite);
+    EXPECT_EQ(texte(T::Enumeration, ar), "{1}، {2}");
+    EXPECT_EQ(texte(T::OuEst, en), "Where is {1}?");
+}
+
+// Chooses a language for one test and gives French back, whatever the test's outcome.
+class EnLangue {
+public:
+    explicit EnLangue(std::string_view code) { EXPECT_TRUE(choisirLangue(code)); }
+    ~EnLangue() { choisirLangue("fr"); }
+    EnLangue(const EnLangue&) = delete;
+    EnLangue& operator=(const EnLangue&) = delete;
+};
+
+struct CasPluriel {
+    const char* langue;
+    std::int64_t n;
+    const char* attendu;
+};
+
+void PrintTo(const CasPluriel& c, std::ostream* os) { *os << c.langue << ' ' << c.n; }
+
+class PlurielTraduit : public ::testing::TestWithParam<CasPluriel> {};
+
+TEST_P(PlurielTraduit, FormeDuNombre) {
+    const auto& c = GetParam();
+    const EnLangue choix(c.langue);
+    EXPECT_EQ(formaterPluriel(T::PlaceVoisines, c.n, {std::to_string(c.n)}), c.attendu);
+}
+
+// Arabic's six forms in gettext's order: 0, 1, 2, 3–10, 11–99, the rest (of n % 100).
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, PlurielTraduit,
+    ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة (0)"}, CasPluriel{"ar", 1, "ولاية مجاورة واحدة (1)"},
+                      CasPluriel{"ar", 2, "ولايتان مجاورتان (2)"}, CasPluriel{"ar", 3, "3 ولايات مجاورة"},
+                      CasPluriel{"ar", 10, "10 ولايات مجاورة"}, CasPluriel{"ar", 11, "11 ولاية مجاورة"},
+                      CasPluriel{"ar", 100, "100 ولاية مجاورة"}, CasPluriel{"ar", 103, "103 ولايات مجاورة"},
+                      CasPluriel{"en", 0, "0 neighbouring wilayas"}, CasPluriel{"en", 1, "1 neighbouring wilaya"},
+                      CasPluriel{"en", 2, "2 neighbouring wilayas"}),
+    [](const auto& info) { return std::string(info.param.langue) + "_" + std::to_string(info.param.n); });
+
+TEST(Catalogue, LangueRendue) {
+    {
+        const EnLangue choix("ar");
+        EXPECT_EQ(langue().code, "ar");
+        EXPECT_EQ(texte(T::BoutonOui), "نعم");
+    }
+    EXPECT_EQ(langue().code, "fr");
+    EXPECT_EQ(texte(T::BoutonOui), "Oui");
 }
 
 }  // namespace
