@@ -12,8 +12,9 @@ namespace zarkane {
 // What a screen reader gets besides the visible texts.
 enum class Lecteur {
     NomCarte,    // the map's name, with what the keyboard cursor is on
-    AideCarte,   // the map's description: how to use it, or the exercise's question and verdict
-    AideListe,   // the list's description, the same way
+    AideCarte,   // the map's description: how to use it
+    AideListe,   // the list's description: how to use it
+    Exercice,    // the exercise's question and last verdict, read with both; empty: their own again
     NomListe,    // the list's name
     ValeurBon,   // the "Bon" count read with its caption ("Bon : 3")
     ValeurFaux,  // the "Faux" count, the same way

@@ -48,9 +48,7 @@ public:
         s_.nom_ = nom;
         s_.ligneNom_ = r;
         s_.ecrireNom();
-        s_.code_ = code;
-        s_.ecran_.setCaption(Etiquette::Label11, code);
-        s_.decrireLignes();
+        setCaption(Etiquette::Label11, code);
     }
 
     std::int32_t ListBox21Count() const override { return s_.carte_->table().nombre(); }
@@ -85,8 +83,7 @@ public:
 
     void decrireExercice(const std::string& texte) override {
         s_.descriptionExercice_ = texte;
-        s_.ecran_.nommer(Lecteur::AideCarte, texte.empty() ? std::string(zarkane::texte(T::LecteurAideCarte)) : texte);
-        s_.ecran_.nommer(Lecteur::AideListe, texte.empty() ? std::string(zarkane::texte(T::LecteurAideListe)) : texte);
+        s_.ecran_.nommer(Lecteur::Exercice, texte);
     }
 
     void montrerCurseur(std::int32_t ligne, const std::string& texteLecteur) override {
@@ -123,7 +120,7 @@ void Session::demarrer() {
 
 template <typename F>
 void Session::evenement(F&& f) {
-    if (arretee_) return;
+    if (arretee()) return;
     f();
     suivreCurseur();
 }
@@ -163,18 +160,12 @@ void Session::curseurAppuie() {
     evenement([&] { modes_->curseurAppuie(); });
 }
 
-void Session::arreter() {
-    arretee_ = true;
-    modes_->arreter();
-}
+void Session::arreter() { modes_->arreter(); }
 
-void Session::reprendre() {
-    arretee_ = false;
-    modes_->reprendre();
-}
+void Session::reprendre() { modes_->reprendre(); }
 
 bool Session::changerEdition(Edition e, Bitmap image) {
-    if (modes_->boiteOuverte() || arretee_) return false;
+    if (modes_->boiteOuverte() || arretee()) return false;
     if (e == edition_) return true;
     const DonneesEdition& d = donneesEdition(e);
     auto carte = std::make_unique<Carte>(std::move(image), TableWilayas(d.colonnes));

@@ -53,7 +53,7 @@ public:
     // The user asked to quit (the window closed, a signal): boxes still open return, and no box
     // opens after them. Events are then ignored.
     void arreter();
-    bool arretee() const { return arretee_; }
+    bool arretee() const { return modes_->arrete(); }
     // The window shown again after closing (a run of its own): events are handled again.
     void reprendre();
 
@@ -83,7 +83,6 @@ private:
     std::unique_ptr<Modes> modes_;
     Edition edition_ = Edition::Wilayas48;
     bool nomsArabes_ = false;
-    bool arretee_ = false;
 
     // What the window shows, kept to describe it and to answer the modes' questions.
     std::int32_t selection_ = -1;

@@ -22,11 +22,11 @@ const std::vector<Langue>& tableLangues() {
 
 std::size_t langueCourante = 0;
 
-std::size_t indice(const Langue& l) {
-    const auto& t = tableLangues();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i].code == l.code) return i;
-    return 0;
+// The place of a language in the tables, by its code.
+std::optional<std::size_t> trouver(std::string_view code) {
+    for (std::size_t i = 0; i < donnees::kLangues.size(); ++i)
+        if (donnees::kLangues[i].code == code) return i;
+    return std::nullopt;
 }
 
 // Which of a language's forms goes with n (the rule its Plural-Forms header states).
@@ -40,19 +40,20 @@ std::size_t forme(std::string_view code, std::int64_t n) {
     return n == 1 ? 0 : 1;
 }
 
+// The language whose text of `id` stands for `langue`'s: its own, or French where it has none.
+std::size_t source(std::size_t langue, T id) {
+    if (static_cast<std::size_t>(id) >= kNombreTextes) throw std::out_of_range("Texte inconnu");
+    return donnees::kLangues[langue].entrees[static_cast<std::size_t>(id)].formes > 0 ? langue : 0;
+}
+
 const donnees::Entree& entree(std::size_t langue, T id) {
-    const auto i = static_cast<std::size_t>(id);
-    if (i >= kNombreTextes) throw std::out_of_range("Texte inconnu");
-    const donnees::Entree& e = donnees::kLangues[langue].entrees[i];
-    return e.formes > 0 ? e : donnees::kLangues[0].entrees[i];
+    return donnees::kLangues[source(langue, id)].entrees[static_cast<std::size_t>(id)];
 }
 
 std::string_view formePour(T id, std::int64_t n) {
-    std::size_t l = langueCourante;
-    if (donnees::kLangues[l].entrees[static_cast<std::size_t>(id)].formes == 0) l = 0;
-    const donnees::Entree& e = entree(l, id);
-    const std::size_t f = std::min<std::size_t>(forme(donnees::kLangues[l].code, n), e.formes - 1u);
-    return e.textes[f];
+    const std::size_t l = source(langueCourante, id);
+    const donnees::Entree& e = donnees::kLangues[l].entrees[static_cast<std::size_t>(id)];
+    return e.textes[std::min<std::size_t>(forme(donnees::kLangues[l].code, n), e.formes - 1u)];
 }
 
 }  // namespace
@@ -62,25 +63,18 @@ std::span<const Langue> langues() { return tableLangues(); }
 const Langue& langue() { return tableLangues()[langueCourante]; }
 
 bool choisirLangue(std::string_view code) {
-    const auto& t = tableLangues();
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i].code == code) {
-            langueCourante = i;
-            return true;
-        }
-    return false;
+    const auto i = trouver(code);
+    if (i) langueCourante = *i;
+    return i.has_value();
 }
 
 std::string_view texte(T id) { return entree(langueCourante, id).textes[0]; }
-std::string_view texte(T id, const Langue& l) { return entree(indice(l), id).textes[0]; }
+std::string_view texte(T id, const Langue& l) { return entree(trouver(l.code).value_or(0), id).textes[0]; }
 std::string_view texteFrancais(T id) { return entree(0, id).textes[0]; }
 
 bool traduit(T id, const Langue& l) {
-    const auto i = static_cast<std::size_t>(id);
-    if (i >= kNombreTextes) throw std::out_of_range("Texte inconnu");
-    for (const donnees::DonneesLangue& d : donnees::kLangues)
-        if (d.code == l.code) return d.code == donnees::kLangues[0].code || d.entrees[i].formes > 0;
-    return false;
+    const auto i = trouver(l.code);
+    return i && source(*i, id) == *i;
 }
 
 std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {

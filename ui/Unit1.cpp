@@ -214,9 +214,20 @@ void TForm1::nommer(Lecteur quoi, const std::string& texte) {
     const QString t = QString::fromStdString(texte);
     switch (quoi) {
     case Lecteur::NomCarte: ui->Image->setAccessibleName(t); break;
-    case Lecteur::AideCarte: ui->Image->setAccessibleDescription(t); break;
+    case Lecteur::AideCarte:
+        aideCarte_ = t;
+        if (!enExercice_) ui->Image->setAccessibleDescription(t);
+        break;
     case Lecteur::NomListe: ui->ListBox21->setAccessibleName(t); break;
-    case Lecteur::AideListe: ui->ListBox21->setAccessibleDescription(t); break;
+    case Lecteur::AideListe:
+        aideListe_ = t;
+        if (!enExercice_) ui->ListBox21->setAccessibleDescription(t);
+        break;
+    case Lecteur::Exercice:
+        enExercice_ = !t.isEmpty();
+        ui->Image->setAccessibleDescription(enExercice_ ? t : aideCarte_);
+        ui->ListBox21->setAccessibleDescription(enExercice_ ? t : aideListe_);
+        break;
     case Lecteur::ValeurBon: ui->Label3->setAccessibleName(t); break;
     case Lecteur::ValeurFaux: ui->Label4->setAccessibleName(t); break;
     }

@@ -107,7 +107,10 @@ private:
     std::unique_ptr<AffichageCarte> affichage_;
     QString nomFrancais_;  // Label10 as the session last told it
     QString nomArabe_;
-    QString nomCarte_;  // the map's accessible name before any cursor
+    // The map's and the list's own descriptions, and whether an exercise's text stands for them.
+    QString aideCarte_;
+    QString aideListe_;
+    bool enExercice_ = false;
     QMenu* menuCarte_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;

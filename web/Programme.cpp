@@ -65,7 +65,8 @@ int garde(F&& f) {
     return 1;
 }
 
-std::string texteDe(std::string_view t) { return std::string(t); }
+// A catalogue text as a string, for the page's calls.
+std::string chaine(T id) { return std::string(texte(id)); }
 
 }  // namespace
 
@@ -87,15 +88,15 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
 // editions' tables (for their titles) takes longer than the rest of the start in WebAssembly.
 EMSCRIPTEN_KEEPALIVE int zk_menus() {
     return garde([] {
-        pageMenuExercices(texteDe(texte(T::Situer)).c_str(), texteDe(texte(T::Numeros)).c_str());
+        pageMenuExercices(chaine(T::Situer).c_str(), chaine(T::Numeros).c_str());
         std::string editions;
         for (Edition e : kEditions) {
             const DonneesEdition& d = donneesEdition(e);
             if (!editions.empty()) editions += '\n';
-            editions += texteDe(texte(d.titre)) + '\t' + texteDe(d.carte) + '\t' + (d.osm ? "1" : "0");
+            editions += chaine(d.titre) + '\t' + std::string(d.carte) + '\t' + (d.osm ? "1" : "0");
         }
-        pageMenuCarte(texteDe(texte(T::MenuCarte)).c_str(), editions.c_str(), texteDe(texte(T::MenuNomsArabes)).c_str(),
-                      texteDe(texte(T::CreditOsm)).c_str(), texteDe(texte(T::BarreCreditOsm)).c_str());
+        pageMenuCarte(chaine(T::MenuCarte).c_str(), editions.c_str(), chaine(T::MenuNomsArabes).c_str(),
+                      chaine(T::CreditOsm).c_str(), chaine(T::BarreCreditOsm).c_str());
     });
 }
 

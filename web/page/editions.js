@@ -40,9 +40,6 @@ async function changerEdition(i) {
   if (!echec) {
     etat.editionCourante = i;
     etat.fichierCarte = fichier;
-    // The new map's logic starts without a cursor; it comes back if the map has the focus.
-    etat.curseurModule = false;
-    etat.curseurLigne = -1;
     etat.affichageVoulu = voulue;
     etat.echelleVue = prendreAffichage(voulue, image);
     document.documentElement.dataset.echelle = String(etat.echelleVue);

@@ -65,26 +65,18 @@ export const fenetre = {
       case 'NomListe':
         liste.setAttribute('aria-label', texte);
         break;
-      // The map's own help, or an exercise's question and verdict, for the map and the list.
       case 'AideCarte':
-        if (texte === $('aide-carte').textContent) {
-          canvas.setAttribute('aria-describedby', 'aide-carte');
-        } else {
-          $('description-exercice').textContent = texte;
-          canvas.setAttribute('aria-describedby', 'description-exercice');
-        }
+        $('aide-carte').textContent = texte;
         break;
       case 'AideListe':
-        if (
-          canvas.getAttribute('aria-describedby') === 'description-exercice' &&
-          texte === $('description-exercice').textContent
-        ) {
-          liste.setAttribute('aria-describedby', 'description-exercice');
-          liste.removeAttribute('aria-description');
-        } else {
-          liste.removeAttribute('aria-describedby');
-          liste.setAttribute('aria-description', texte);
-        }
+        liste.setAttribute('aria-description', texte);
+        break;
+      // The question and the last verdict, read with the map and the list; empty: their own.
+      case 'Exercice':
+        $('description-exercice').textContent = texte;
+        canvas.setAttribute('aria-describedby', texte ? 'description-exercice' : 'aide-carte');
+        if (texte) liste.setAttribute('aria-describedby', 'description-exercice');
+        else liste.removeAttribute('aria-describedby');
         break;
       case 'ValeurBon':
         $('Label3').setAttribute('aria-label', texte);
