@@ -163,8 +163,11 @@ test('premier accès sans les autres éditions ; choisie en ligne, une édition 
     );
     await choisir(page, 'Wilayas58');
     await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 58);
+    // Every picture of the edition is kept: the other density's too, for a screen turned offline.
+    await page.waitForFunction(async () => !!(await caches.match('carte/algerie-58-3x.png')));
     assert.deepEqual([...new Set(demandes.filter((d) => /algerie-(58|69)/.test(d)))].sort(), [
       '/carte/algerie-58-2x.png',
+      '/carte/algerie-58-3x.png',
       '/carte/algerie-58.bmp.gz',
     ]);
     await contexte.setOffline(true);

@@ -22,6 +22,7 @@ export function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider 
     const fin = (resultat) => {
       dialogue.removeEventListener('click', clic);
       dialogue.removeEventListener('cancel', annuler);
+      dialogue.removeEventListener('keydown', lettre);
       dialogue.close();
       resoudre(resultat);
     };
@@ -35,8 +36,20 @@ export function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider 
       e.preventDefault();
       if (echap) fin(annulation);
     };
+    // A button's first letter (underlined) presses it, as in the desktop program's boxes; not
+    // while a field takes the letters.
+    const lettre = (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey || e.target.matches('input') || [...e.key].length !== 1) return;
+      const b = [...dialogue.querySelectorAll('.boutons button')].find(
+        (x) => !x.hidden && x.textContent.trim()[0]?.toLocaleLowerCase() === e.key.toLocaleLowerCase(),
+      );
+      if (!b) return;
+      e.preventDefault();
+      b.click();
+    };
     dialogue.addEventListener('click', clic);
     dialogue.addEventListener('cancel', annuler);
+    dialogue.addEventListener('keydown', lettre);
     cacherBulle();
     dialogue.showModal();
     defaut?.focus();

@@ -2,7 +2,7 @@
 // and its presses go to the module.
 import { cacherBulle } from './bulle.js';
 import { dessinerCurseur } from './curseur.js';
-import { ajusterFenetre, echellePour, ratioCarte } from './echelle.js';
+import { ajusterFenetre, echellePour, ratioCanvas, ratioCarte } from './echelle.js';
 import { canvas } from './elements.js';
 import { etat } from './etat.js';
 import { appeler, avecCopie } from './noyau.js';
@@ -14,7 +14,7 @@ const contexte = canvas.getContext('2d', { alpha: false });
 
 export function configurerCanvas() {
   const { M } = etat;
-  const r = ratioCarte();
+  const r = ratioCanvas();
   const w = Math.max(1, Math.round(LARGEUR_CARTE * r));
   const h = Math.max(1, Math.round(HAUTEUR_CARTE * r));
   if (canvas.width !== w || canvas.height !== h) {
@@ -53,7 +53,7 @@ export function peindre() {
     return;
   }
   etat.sourceCtx.putImageData(image, 0, 0, x, y, w, h);
-  contexte.imageSmoothingEnabled = etat.echelleVue > ratioCarte();
+  contexte.imageSmoothingEnabled = etat.echelleVue > ratioCanvas();
   contexte.imageSmoothingQuality = 'high';
   contexte.drawImage(etat.source, 0, 0, canvas.width, canvas.height);
 }
@@ -116,7 +116,7 @@ export function ecouterDensite() {
 }
 
 // The display pixel under a pointer event (pixels of the picture the module shows).
-function pixelAffiche(e) {
+export function pixelAffiche(e) {
   const cadre = canvas.getBoundingClientRect();
   const x = ((e.clientX - cadre.left) * LARGEUR_CARTE) / cadre.width;
   const y = ((e.clientY - cadre.top) * HAUTEUR_CARTE) / cadre.height;
@@ -125,7 +125,7 @@ function pixelAffiche(e) {
 
 canvas.addEventListener('pointerdown', (e) => {
   cacherBulle();
-  if (etat.occupe || etat.termine) return;
+  if (etat.occupe || etat.termine || etat.chargement) return;
   etat.appuiCarte = true;
   canvas.setPointerCapture(e.pointerId);
   // In an exercise the last answer of a series opens its end box. The module runs at once;

@@ -1,6 +1,7 @@
 // The menu bar's commands, the about box and the end of the program.
 import { modal } from './boites.js';
 import { cacherBulle } from './bulle.js';
+import { enAttente } from './chargement.js';
 import { $, liste } from './elements.js';
 import { etat } from './etat.js';
 import { BarreMenus } from './menus.js';
@@ -24,9 +25,10 @@ async function montrerBoite(id) {
   return true;
 }
 
-const aPropos = () => montrerBoite('AboutBox');
+const aPropos = () => enAttente(aPropos) || montrerBoite('AboutBox');
 
 async function quitter() {
+  if (enAttente(quitter)) return;
   if (await montrerBoite('Form2')) terminer();
 }
 

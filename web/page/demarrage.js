@@ -3,6 +3,7 @@
 // the window operations the core asks for (fenetre.js): labels, the list, the modal boxes.
 // The page's state is in etat.js; each of the window's parts in a module of its own.
 import { erreur } from './boites.js';
+import { carteMontree, chargement, raison } from './chargement.js';
 import {
   chargerAffichage,
   configurerCanvas,
@@ -18,6 +19,7 @@ import { installerBoites } from './elements.js';
 import { etat } from './etat.js';
 import { fenetre } from './fenetre.js';
 import { avecCopie } from './noyau.js';
+import './tactile.js';
 import { recevoirTextes, texteDe } from './textes.js';
 import creerZarkane from './zarkane.mjs';
 
@@ -46,18 +48,23 @@ async function demarrer() {
   try {
     [etat.M, bmp] = await Promise.all([creerModule(), carte]);
   } catch (e) {
-    erreur(texteDe('ErreurDemarrage', e.message ?? e));
+    arreterChargement();
+    erreur(texteDe('ErreurDemarrage', raison(e)));
     return;
   }
   performance.mark('zarkane-module');
   const echec = avecCopie(bmp, (ptr) => etat.M._zk_demarrer(ptr, bmp.length));
-  if (echec) return;
+  if (echec) {
+    arreterChargement();
+    return;
+  }
   performance.mark('zarkane-demarre');
   // The view starts at 1×: only another scale has a picture to take.
   etat.echelleVue = etat.affichageVoulu > 1 ? prendreAffichage(etat.affichageVoulu, await affichage) : 1;
   document.documentElement.dataset.echelle = String(etat.echelleVue);
   configurerCanvas();
   peindre();
+  carteMontree();
   ecouterDensite();
   window.addEventListener('resize', () => {
     if (!etat.termine) suivreDensite();
@@ -76,6 +83,14 @@ async function demarrer() {
   recevoirTextes(etat.M);
   etat.M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
+  chargement(false);
+}
+
+// A start that failed says so in its box: the map no longer says it is loading, and nothing
+// waits for it.
+function arreterChargement() {
+  delete document.documentElement.dataset.chargement;
+  etat.attente.length = 0;
 }
 
 const demarrage = demarrer();

@@ -5,6 +5,11 @@ import { etat } from './etat.js';
 const LARGEUR_FENETRE = 697; // CSS pixels, borders included
 
 export function ajusterFenetre() {
+  // The touch layout fills the screen: the map's scale there is its zoom's (zoom.js).
+  if (etat.tactile) {
+    Object.assign($('ecran').style, { transform: '', height: '' });
+    return;
+  }
   const largeur = document.documentElement.clientWidth;
   etat.echelleFenetre = Math.min(1, largeur / LARGEUR_FENETRE);
   const ecran = $('ecran');
@@ -16,3 +21,6 @@ export function ajusterFenetre() {
 export const ratioCarte = () => (window.devicePixelRatio || 1) * etat.echelleFenetre;
 // The display picture that suits a ratio: the smallest held scale at or above it.
 export const echellePour = (ratio) => (ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3);
+// Device pixels per pixel of the map's canvas: in the touch layout at most the largest display
+// picture's, a CSS transform scaling it further.
+export const ratioCanvas = () => (etat.tactile ? Math.min(ratioCarte(), 3) : ratioCarte());

@@ -1,5 +1,6 @@
 // The "Carte" menu: the editions of the map, and the Arabic names.
 import { erreur } from './boites.js';
+import { chargement, enAttente, raison } from './chargement.js';
 import { chargerAffichage, configurerCanvas, lireCarte, peindre, prendreAffichage } from './carte.js';
 import { actionsMenus } from './commandes.js';
 import { synchroniserCurseur } from './curseur.js';
@@ -15,6 +16,7 @@ import { texteDe } from './textes.js';
 // of a first visit), then the core changes the map. A picture that cannot be had leaves the
 // edition in use, with an error box.
 async function changerEdition(i) {
+  if (enAttente(() => changerEdition(i))) return;
   if (!etat.M || etat.occupe || etat.termine || i === etat.editionCourante) {
     cocherEdition();
     return;
@@ -22,6 +24,7 @@ async function changerEdition(i) {
   const { fichier, osm } = etat.editions[i];
   const voulue = echellePour(ratioCarte());
   etat.occupe = true;
+  chargement(true);
   let bmp;
   let image;
   try {
@@ -32,7 +35,8 @@ async function changerEdition(i) {
   } catch (e) {
     etat.occupe = false;
     cocherEdition();
-    erreur(texteDe('ErreurCarteHorsLigne', e.message ?? e));
+    chargement(false);
+    erreur(texteDe('ErreurCarteHorsLigne', raison(e)));
     return;
   }
   etat.occupe = false;
@@ -50,6 +54,7 @@ async function changerEdition(i) {
   cocherEdition();
   peindre();
   synchroniserCurseur();
+  chargement(false);
 }
 
 function cocherEdition() {

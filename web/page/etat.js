@@ -5,6 +5,9 @@ export const etat = Object.seal({
   M: null, // the module, once created
   occupe: false, // an event is running in the module (a box may be open)
   termine: false, // the program has ended: nothing reaches the module any more
+  chargement: true, // the program starts, or an edition's pictures are on their way
+  attente: [], // commands chosen meanwhile, run once it is ready
+  tactile: null, // the touch layout's zoom and gestures (tactile.js), null for a mouse
 
   // The window and the map's canvas.
   echelleFenetre: 1, // CSS scale of the whole window (below 1 on a narrow screen)

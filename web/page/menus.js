@@ -47,6 +47,8 @@ export class BarreMenus {
       if (this.#ouvert && !this.#barre.contains(e.target)) this.fermer();
     });
     document.addEventListener('keydown', (e) => {
+      // A box open keeps the keyboard: the menus wait behind it.
+      if (document.querySelector('dialog[open]')) return;
       if (e.altKey && !e.ctrlKey && !e.metaKey) {
         const tete = this.#tetes().find((t) => t.dataset.touche && t.dataset.touche === e.key.toLowerCase());
         if (tete) {

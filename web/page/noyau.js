@@ -1,4 +1,5 @@
 // The page's calls into the module (the same core as the desktop program).
+import { attendreModule } from './chargement.js';
 import { synchroniserCurseur } from './curseur.js';
 import { etat } from './etat.js';
 import { peindre } from './carte.js';
@@ -17,7 +18,12 @@ export function avecCopie(octets, f) {
 
 // Runs one event that may open a box: nothing else reaches the module until it has ended.
 export async function appeler(nom, ...args) {
-  if (etat.occupe || etat.termine) return;
+  if (etat.termine) return;
+  if (etat.chargement) {
+    attendreModule(nom, () => appeler(nom, ...args));
+    return;
+  }
+  if (etat.occupe) return;
   etat.occupe = true;
   try {
     await etat.M.ccall(

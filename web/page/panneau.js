@@ -1,4 +1,5 @@
 // The panel's labels and the Arabic names beside the French ones (list rows and Label10).
+import { enAttente } from './chargement.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { options } from './liste.js';
@@ -73,6 +74,7 @@ export function ecrireNomPanneau(francais, arabe) {
 
 // The core fills the list and the panel again, with or without the Arabic names.
 export function afficherNomsArabes(oui) {
+  if (enAttente(() => afficherNomsArabes(oui))) return;
   if (!etat.M || etat.occupe || etat.termine) return;
   etat.nomsArabes = oui;
   $('NomsArabes1')?.setAttribute('aria-checked', String(oui));

@@ -33,8 +33,28 @@ self.addEventListener('fetch', (e) => {
       const garde = await cache.match(cle, { ignoreSearch: true });
       if (garde) return garde;
       const reponse = await fetch(e.request);
-      if (reponse.ok && reponse.type === 'basic') await cache.put(e.request, reponse.clone());
+      if (reponse.ok && reponse.type === 'basic') {
+        await cache.put(e.request, reponse.clone());
+        e.waitUntil(garderEdition(cache, url));
+      }
       return reponse;
     })(),
   );
 });
+
+// A file of an edition's map kept: its other files are kept too (its 1× picture and both display
+// pictures), so that the edition works offline on a screen turned or of another density.
+async function garderEdition(cache, url) {
+  const m = /^(.*\/carte\/algerie(?:-\d\d)?)(?:-[23]x\.png|\.bmp\.gz)$/.exec(url.pathname);
+  if (!m) return;
+  for (const suffixe of ['.bmp.gz', '-2x.png', '-3x.png']) {
+    const autre = new URL(m[1] + suffixe, url);
+    if (await cache.match(autre)) continue;
+    try {
+      const r = await fetch(autre);
+      if (r.ok) await cache.put(autre, r);
+    } catch {
+      // offline again: kept when next fetched
+    }
+  }
+}
