@@ -52,6 +52,14 @@ construire_site() {
   cp ui/images/zarkane-16.png ui/images/zarkane-32.png ui/images/zarkane-48.png ui/images/zarkane-256.png "$images/"
   convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
   convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
+  # Maskable icons for Android's launcher, which cuts them to its own shape: the icon within the
+  # middle 60 %, inside any shape's safe circle, on the page's blue.
+  local taille
+  for taille in 192 512; do
+    convert -size "${taille}x${taille}" xc:'#3a6ea5' \( ui/images/zarkane-256.png -filter Lanczos \
+      -resize "$((taille * 6 / 10))x$((taille * 6 / 10))" \) -gravity center -composite -strip \
+      "png:$images/zarkane-masquable-$taille.png"
+  done
   node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
 }
 

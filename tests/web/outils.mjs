@@ -46,28 +46,36 @@ export function servir(site = SITE, { journal = false } = {}) {
 
 // Debian's chromium; Playwright gives it a fresh temporary profile (--user-data-dir).
 export async function lancer() {
-  return chromium.launch({
-    executablePath: process.env.ZARKANE_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  return chromium.launch(OPTIONS_CHROMIUM);
 }
 
+// The same, for a profile kept in a folder (what incognito contexts cannot do: install the app).
+export const lancerProfil = (dossier, options) =>
+  chromium.launchPersistentContext(dossier, { ...OPTIONS_CHROMIUM, ...options });
+
+const OPTIONS_CHROMIUM = {
+  executablePath: process.env.ZARKANE_CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: [
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
+};
+
 // A context of its own (no cache, no service worker yet) at a device pixel ratio and viewport,
-// and its page on the started site, once the program is ready.
-export async function ouvrir(navigateur, url, { ratio = 1, largeur = 760, hauteur = 700 } = {}) {
+// and its page on the started site, once the program is ready. `tactile`: a touch screen's, as
+// a phone's or a tablet's browser (a finger is the pointer).
+export async function ouvrir(navigateur, url, { ratio = 1, largeur = 760, hauteur = 700, tactile = false } = {}) {
   const contexte = await navigateur.newContext({
     viewport: { width: largeur, height: hauteur },
     deviceScaleFactor: ratio,
+    ...(tactile ? { hasTouch: true, isMobile: true } : {}),
   });
   const page = await contexte.newPage();
   const erreurs = [];

@@ -100,7 +100,7 @@ for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f))
 const precharges = [
   './',
   ...fichiers.filter(
-    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$/.test(f) && f !== 'index.html',
+    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$/.test(f) && f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')

@@ -33,7 +33,7 @@ function choisirDisposition() {
       geste: '', // 'appui' (may still be a tap), 'glisser', 'pincement', or '' with no finger down
       depart: null, // where the first finger went down
       pincement: null, // { d: distance between the two fingers, m: their middle }
-      dernierTap: null, // { t, p } of the last tap, for a double tap
+      dernierTap: null, // { t, m } of the last tap (m in map pixels), for a double tap
     };
   } else if (!grossier.matches && etat.tactile) {
     etat.tactile = null;
@@ -127,17 +127,20 @@ function lever(e) {
 cadre.addEventListener('pointerup', lever, true);
 cadre.addEventListener('pointercancel', lever, true);
 
-// A tap presses; a second one soon after, near the first, zooms in there instead.
+// A tap presses; a second one soon after, on the same place of the map, zooms in there instead.
+// Places are compared in map pixels: the map may have moved between the taps.
 function taper(e) {
   const t = etat.tactile;
   const p = dansCadre(e);
+  const k = echelleCarte();
+  const m = [(p[0] - t.x) / k, (p[1] - t.y) / k];
   const d = t.dernierTap;
-  if (d && e.timeStamp - d.t < DOUBLE_TAP_MS && distance(p, d.p) < DOUBLE_TAP_PX) {
+  if (d && e.timeStamp - d.t < DOUBLE_TAP_MS && distance(m, d.m) * k < DOUBLE_TAP_PX) {
     t.dernierTap = null;
     zoomer(PAS_ZOOM, p[0], p[1]);
     return;
   }
-  t.dernierTap = { t: e.timeStamp, p };
+  t.dernierTap = { t: e.timeStamp, m };
   presser(e);
 }
 

@@ -6,9 +6,11 @@ import { suivreDensite, LARGEUR_CARTE, HAUTEUR_CARTE } from './carte.js';
 import { $, canvas } from './elements.js';
 import { etat } from './etat.js';
 
-// CSS pixels per map pixel at the largest zoom: the smallest wilayas are 3 map pixels across,
-// this makes them at least 34 (a fingertip, 9 mm) on any screen.
-export const ECHELLE_MAX = 12;
+// CSS pixels per map pixel at the largest zoom. The smallest wilayas are 3 map pixels across:
+// 60 CSS pixels, well over a fingertip (34, 9 mm). And a finger's usual error, 8 CSS pixels,
+// stays within the map pixel of a wilaya's reference point, some of which are one pixel from
+// a border.
+export const ECHELLE_MAX = 20;
 const calque = $('curseur');
 
 // CSS pixels per map pixel as shown now.
