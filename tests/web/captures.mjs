@@ -1,6 +1,7 @@
 // Screenshots of the page in chromium: densities 1, 1.5 and 2 after a press on Alger, a
 // question with its prompt, an exercise and the 69 wilayas in Arabic at each density and on a
-// phone, a phone-sized screen, the reload with no network, the end page.
+// phone, a phone-sized screen, the reload with no network, the end page; touch screens in each
+// mode and edition (tactile-*).
 // Usage: node tests/web/captures.mjs [folder]   (default build-web/captures)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -96,6 +97,57 @@ for (const [ratio, largeur, hauteur] of ecrans) {
   await page.screenshot({ path: join(dossier, 'fin.png') });
   await contexte.close();
 }
+
+// Touch screens: phones in both orientations and tablets, at density 1, 1.5, 2 and their own;
+// each mode in the 48 edition, then each edition zoomed in on the north, a quiz's verdict.
+const tactiles = [
+  ['telephone', 393, 851, [1, 2, 2.75]],
+  ['telephone-paysage', 851, 393, [2.75]],
+  ['tablette', 1280, 800, [1.5]],
+  ['tablette-portrait', 800, 1280, [1, 1.5, 2]],
+];
+const taper = async (page, x, y) => {
+  const c = await page.locator('#Image').boundingBox();
+  await page.touchscreen.tap(c.x + ((x + 0.5) * c.width) / 511, c.y + ((y + 0.5) * c.height) / 506);
+};
+for (const [nom, largeur, hauteur, ratios] of tactiles)
+  for (const ratio of ratios) {
+    const { contexte, page } = await ouvrir(navigateur, site.url, { ratio, largeur, hauteur, tactile: true });
+    const prefixe = join(dossier, `tactile-${nom}-${ratio}`);
+    await taper(page, 280, 26); // Alger
+    await page.screenshot({ path: `${prefixe}-apprentissage.png` });
+    await page.tap('#Mode1');
+    await page.tap('#interrogation1');
+    await page.tap('#boite [data-defaut]');
+    await page.tap('#ligne-37');
+    await page.waitForSelector('#boite[open]');
+    await page.screenshot({ path: `${prefixe}-interrogation.png` });
+    await page.tap('#boite [data-bouton="7"]');
+    for (const mode of ['Situer1', 'Numeros1']) {
+      await page.tap('#Mode1');
+      await page.tap(`#${mode}`);
+      await taper(page, 196, 55); // Oran
+      await page.waitForTimeout(350);
+      await page.screenshot({ path: `${prefixe}-${mode.replace(/1$/, '').toLowerCase()}.png` });
+    }
+    for (const edition of ['48', '58', '69']) {
+      await page.tap('#Carte1');
+      await page.tap(`#Wilayas${edition}`);
+      await page.waitForFunction(
+        (n) => document.querySelectorAll('#ListBox21 [role="option"]').length === n,
+        Number(edition),
+      );
+      await page.waitForFunction(() => !('chargement' in document.documentElement.dataset));
+      await page.tap('#zoom-plus');
+      await page.tap('#zoom-plus');
+      await page.evaluate(async () => (await import('./zoom.js')).centrerSur(300, 40));
+      await taper(page, 280, 26);
+      await page.waitForTimeout(100);
+      await page.screenshot({ path: `${prefixe}-nord-${edition}.png` });
+      while (!(await page.isDisabled('#zoom-moins'))) await page.tap('#zoom-moins');
+    }
+    await contexte.close();
+  }
 
 await navigateur.close();
 site.arreter();

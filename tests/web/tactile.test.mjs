@@ -305,7 +305,10 @@ test('le zoom : boutons, double appui, pincement, et au clavier + et − ; la ca
 describe('accessibilité de la disposition tactile (axe-core)', () => {
   const etats = {
     'au départ': async () => {},
-    'menu Carte ouvert': async (page) => page.tap('#Carte1'),
+    'menu Carte ouvert, un article au clavier': async (page) => {
+      await page.tap('#Carte1');
+      await page.focus('#Wilayas58');
+    },
     'question posée, puis réponse': async (page) => {
       await menu(page, 'Mode1', 'interrogation1');
       await page.tap('#boite [data-defaut]');
@@ -346,7 +349,9 @@ describe('un réseau lent : rien ne se perd ni ne lève avant que le programme s
       assert.equal(await page.textContent('#chargement'), 'Chargement de la carte…');
       const c = await page.locator('#Panel4').boundingBox();
       await page.touchscreen.tap(c.x + c.width / 2, c.y + c.height / 3);
-      assert.equal(await page.evaluate(() => document.getElementById('chargement').classList.contains('refus')), true);
+      await page.waitForFunction(() => document.getElementById('chargement').classList.contains('refus'), null, {
+        timeout: 1000,
+      });
       await menu(page, 'Mode1', 'interrogation1');
       await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
       await page.waitForSelector('#boite[open]');
@@ -370,7 +375,9 @@ describe('un réseau lent : rien ne se perd ni ne lève avant que le programme s
       assert.equal(await page.isVisible('#chargement'), true);
       const w = tables[48].find((x) => x.nom === 'Oran');
       await page.touchscreen.tap(...(await versEcran(page, [w.x, w.y])));
-      assert.equal(await page.evaluate(() => document.getElementById('chargement').classList.contains('refus')), true);
+      await page.waitForFunction(() => document.getElementById('chargement').classList.contains('refus'), null, {
+        timeout: 1000,
+      });
       await page.tap('#ligne-5');
       await menu(page, 'Mode1', 'Situer1');
       await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 69);
