@@ -5,9 +5,11 @@
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
 #include "ui/Traductions.h"
+#include "ui/Reglages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <exception>
 
@@ -21,8 +23,12 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
+        // Arabic in the interface's Latin face comes from the Arabic face the package depends on.
+        QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"));
         Fenetres fenetres = creerFenetres();
         Form1 = fenetres.form1.get();
+        // The language chosen at an earlier run, if one was.
+        if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);
         fenetres.form1->show();
         FinSurSignal finSurSignal;
         QApplication::exec();
