@@ -200,16 +200,15 @@ for (const vue of Object.keys(VUES)) {
       texteListe: parseFloat(getComputedStyle(o).fontSize),
     };
   });
-  // The list's text as seen: a window scaled down shrinks it too.
+  // The list's text as seen: a window scaled down shrinks it too (the boxes above are measured
+  // as laid out, the scale included).
   const echelleFenetre = await page.evaluate(() => {
     const m = /scale\(([\d.]+)\)/.exec(document.getElementById('ecran').style.transform);
     return m ? Number(m[1]) : 1;
   });
-  mesure.ligneListe *= echelleFenetre;
   mesure.texteListe *= echelleFenetre;
-  mesure.fenetreSurEcran = [mesure.fenetre[0] * echelleFenetre, mesure.fenetre[1] * echelleFenetre].map(Math.round);
-  mesure.partHauteurEcran = (mesure.fenetre[1] * echelleFenetre) / VUES[vue].height;
-  mesure.partLargeurEcran = (mesure.fenetre[0] * echelleFenetre) / VUES[vue].width;
+  mesure.partHauteurEcran = mesure.fenetre[1] / VUES[vue].height;
+  mesure.partLargeurEcran = mesure.fenetre[0] / VUES[vue].width;
   const k = mesure.pixelsCssParPixelCarte;
   mesure.etroites = Object.fromEntries(
     Object.entries(disques).map(([n, d]) => [n, d.filter((w) => w.diametre * k < DOIGT).length]),
