@@ -44,7 +44,8 @@ Masque Lettrage::rendre(const std::string& texte, const std::string& fichier, in
     const QFontMetrics metriques(police);
     for (const char32_t c : t.toStdU32String())
         if (c != U'\n' && c != U' ' && !metriques.inFontUcs4(c))
-            throw std::runtime_error("La police " + chemin + " n'a pas de glyphe pour un caractère de « " + texte + " »");
+            throw std::runtime_error("La police " + chemin + " n'a pas de glyphe pour un caractère de « " + texte +
+                                     " »");
 
     const int lignes = static_cast<int>(t.count(QLatin1Char('\n'))) + 1;
     const int w = taillePixels * (static_cast<int>(t.size()) + 4);

@@ -45,10 +45,10 @@ constexpr int kHauteur = 506;
 // so the borders match); Western Sahara and every other country from the 1:50m world file.
 struct Voisin {
     std::string iso;
-    std::string admin1;  // file name without extension, or empty for the world file
-    std::string nom;     // French lettering
-    std::string nomArabe;
-    LonLat ancre;        // preferred centre of the French lettering; the Arabic one takes its place
+    std::string admin1;    // file name without extension, or empty for the world file
+    std::string nom;       // French lettering
+    std::string nomArabe;  // set where the French one stands
+    LonLat ancre;          // preferred centre of the French lettering
     // For a country too small at this scale for its name: the country whose land holds the
     // lettering, and the point of the small country the leader line reaches.
     std::string hote = {};
@@ -89,7 +89,7 @@ Point pixelDe(const Affine& t, LonLat p) {
 struct Langue {
     std::string code;  // "fr", "ar"; the files of any other language than French end in -<code>
     const Lettrage* lettrage = nullptr;
-    std::string mer;                   // the sea's name
+    std::string mer;                     // the sea's name
     std::string Voisin::*nom = nullptr;  // the lands' names
     std::string policeMer, policePays;   // font files in the lettering's folder
 };
@@ -199,8 +199,8 @@ int comparerHorsAlgerie(const Bitmap& a, const Bitmap& b, const Grille<int>& eti
 // Letters, markers, checks and display pictures of one edition in every language, from its
 // settled plan. The files are queued in `fichiers`, written only once every edition has passed.
 // Returns the French plan.
-Plan dessiner(const Monde& m, const Plan& plan, const Dessin& d, const fs::path& sortie,
-              std::vector<Fichier>& fichiers, std::vector<std::uint8_t>* apercu2x) {
+Plan dessiner(const Monde& m, const Plan& plan, const Dessin& d, const fs::path& sortie, std::vector<Fichier>& fichiers,
+              std::vector<std::uint8_t>* apercu2x) {
     std::printf("\n=== Carte des %s wilayas : %s ===\n", d.nom.c_str(), sortie.filename().string().c_str());
     std::printf("Interstices entre données comblés : %d pixels ; petits morceaux de pays rattachés : %d pixels\n",
                 plan.intersticesCombles, plan.eclatsRattaches);
@@ -231,7 +231,8 @@ Plan dessiner(const Monde& m, const Plan& plan, const Dessin& d, const fs::path&
                 throw std::runtime_error("Objectif de fidélité non atteint");
             std::printf("%zu octets, %d marqueurs de chef-lieu\n", octets.size(), marqueurs);
         } else {
-            const int n = comparerHorsAlgerie(image, images.front(), plans.front().etiquette, chemin.filename().string());
+            const int n =
+                comparerHorsAlgerie(image, images.front(), plans.front().etiquette, chemin.filename().string());
             std::printf("%s : %d pixels de lettrage diffèrent de l'image française, hors de l'Algérie\n",
                         chemin.filename().string().c_str(), n);
         }
