@@ -5,7 +5,8 @@
 #
 #   scripts/make-map.sh                      writes into atlas/map: algerie.bmp, algerie-58.bmp,
 #                                            algerie-69.bmp, the display pictures of each
-#                                            (<name>-2x.png, -3x.png), the tables Edition48.cpp,
+#                                            (<name>-2x.png, -3x.png) and its
+#                                            outlines as vectors (<name>.svg), the tables Edition48.cpp,
 #                                            Edition58.cpp, Edition69.cpp; and docs/carte-2x.png
 #   scripts/make-map.sh OUT.bmp [PREVIEW.png]  writes the same beside OUT.bmp (OUT-58.bmp, ...)
 #
