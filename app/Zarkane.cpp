@@ -1,6 +1,8 @@
 // Entry point: the application object, the three windows in their order, the event loop.
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
+#include "impression/DialogueFiches.h"
+#include "impression/LigneDeCommande.h"
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
@@ -8,12 +10,21 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <exception>
 
 using namespace zarkane;
 
 int main(int argc, char* argv[]) {
+    if (demandeLigneDeCommande(argc, argv)) {
+        // A worksheet needs no screen, whatever the session's platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication ligne(argc, argv);
+        QGuiApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
+        installerTraductions();
+        return lancerLigneDeCommande(QGuiApplication::arguments());
+    }
     QApplication application(argc, argv);
     try {
         QApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
@@ -22,6 +33,7 @@ int main(int argc, char* argv[]) {
         installerTraductions();
 
         Fenetres fenetres = creerFenetres();
+        ajouterMenuFiches(*fenetres.form1, [form1 = fenetres.form1.get()] { return form1->edition(); });
         Form1 = fenetres.form1.get();
         fenetres.form1->show();
         FinSurSignal finSurSignal;
