@@ -7,9 +7,11 @@
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
 #include "ui/Traductions.h"
+#include "ui/Reglages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 
 #include <exception>
@@ -32,9 +34,13 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
+        // Arabic in the interface's Latin face comes from the Arabic face the package depends on.
+        QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"));
         Fenetres fenetres = creerFenetres();
-        ajouterMenuFiches(*fenetres.form1, [form1 = fenetres.form1.get()] { return form1->edition(); });
+        ajouterMenuFiches(*fenetres.form1);
         Form1 = fenetres.form1.get();
+        // The language chosen at an earlier run, if one was.
+        if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);
         fenetres.form1->show();
         FinSurSignal finSurSignal;
         QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include "ui/Erreurs.h"
 #include "ui/TexteQt.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,6 +66,7 @@ DialogueFiches::DialogueFiches(Edition edition, QWidget* parent) : QDialog(paren
     // The sheets are in the two languages of the school.
     for (const Langue& l : langues())
         if (l.code == "fr" || l.code == "ar") langue_->addItem(q(l.nom), q(l.code));
+    if (const int i = langue_->findData(q(langue().code)); i >= 0) langue_->setCurrentIndex(i);
 
     auto* choix = new QFormLayout;
     auto ligne = [&](T id, QWidget* w) {
@@ -183,7 +185,7 @@ void DialogueFiches::imprimer() {
     etat_->setText(qTexte(T::FichesImprimee));
 }
 
-void ajouterMenuFiches(QMainWindow& fenetre, std::function<Edition()> edition) {
+void ajouterMenuFiches(TForm1& fenetre) {
     auto* menu = fenetre.findChild<QMenu*>(QStringLiteral("ChoixduContinent1"));
     if (!menu || menu->findChild<QAction*>(QStringLiteral("Fiches1"))) return;
     auto* action = new QAction(qTexte(T::MenuFichesAImprimer), menu);
@@ -191,12 +193,16 @@ void ajouterMenuFiches(QMainWindow& fenetre, std::function<Edition()> edition) {
     QAction* premiere = menu->actions().value(0);
     menu->insertAction(premiere, action);
     menu->insertSeparator(premiere);
-    QObject::connect(action, &QAction::triggered, &fenetre, [&fenetre, edition] {
+    QObject::connect(action, &QAction::triggered, &fenetre, [&fenetre] {
         executerGarde([&] {
-            DialogueFiches dialogue(edition(), &fenetre);
+            DialogueFiches dialogue(fenetre.edition(), &fenetre);
             dialogue.exec();
         });
     });
+    fenetre.onLangue = [avant = fenetre.onLangue, action] {
+        if (avant) avant();
+        action->setText(qTexte(T::MenuFichesAImprimer));
+    };
 }
 
 }  // namespace zarkane

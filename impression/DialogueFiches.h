@@ -9,7 +9,6 @@
 
 class QComboBox;
 class QLabel;
-class QMainWindow;
 class QPushButton;
 class QSpinBox;
 
@@ -44,7 +43,10 @@ private:
     QImage apercu_;
 };
 
-// Puts "Fiches à imprimer…" at the top of the window's first menu, behind a separator.
-void ajouterMenuFiches(QMainWindow& fenetre, std::function<Edition()> edition);
+class TForm1;
+
+// Puts "Fiches à imprimer…" at the top of the window's first menu, behind a separator; the
+// dialog opens on the window's edition, and the item follows the interface's language.
+void ajouterMenuFiches(TForm1& fenetre);
 
 }  // namespace zarkane

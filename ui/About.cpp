@@ -53,6 +53,15 @@ void TAboutBox::montrerCreditOsm(bool montrer) {
 
 TAboutBox::~TAboutBox() = default;
 
+void TAboutBox::appliquerTextes() {
+    setWindowTitle(qTexte(T::AProposTitre));
+    ui->Label1->setText(qTexte(T::AProposProgramme));
+    ui->Label2->setText(qTexte(T::AProposVersion));
+    ui->BitBtn1->setText(qTexte(T::BoutonOk));
+    creditOsm->setText(qTexte(T::CreditOsm));
+    montrerCreditOsm(creditOsm->isVisibleTo(this));
+}
+
 void TAboutBox::afficherAdresses(const QString& courriel, const QString& web) {
     ui->Label4->setText(courriel);
     ui->Label5->setText(web);
@@ -73,8 +82,11 @@ void TAboutBox::placerComposants() {
     }
     const int decalage = (largeur - tailleDessin.width()) / 2;
 
-    for (auto it = placeDessin.cbegin(); it != placeDessin.cend(); ++it)
-        it.key()->setGeometry(it.value().translated(decalage, 0));
+    for (auto it = placeDessin.cbegin(); it != placeDessin.cend(); ++it) {
+        QRect place = it.value();
+        if (isRightToLeft()) place.moveLeft(tailleDessin.width() - place.right() - 1);
+        it.key()->setGeometry(place.translated(decalage, 0));
+    }
     for (QLabel* label : labels) {
         QRect place = label->geometry();
         const int besoin = label->sizeHint().width();

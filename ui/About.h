@@ -30,6 +30,9 @@ public:
     // The credit of the maps drawn from OpenStreetMap, shown under the addresses while such a
     // map is the one in use (the box grows to hold it); hidden at start.
     void montrerCreditOsm(bool montrer);
+    // The box's texts in the language in use, its components placed again (mirrored in a
+    // right-to-left one).
+    void appliquerTextes();
 
 private:
     void placerComposants();

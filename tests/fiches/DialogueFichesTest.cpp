@@ -30,8 +30,8 @@ private slots:
 void DialogueFichesTest::leMenuOuvreLaBoite() {
     Fenetres f = creerFenetres();
     f.form1->changerEdition(Edition::Wilayas69);
-    ajouterMenuFiches(*f.form1, [form1 = f.form1.get()] { return form1->edition(); });
-    ajouterMenuFiches(*f.form1, [form1 = f.form1.get()] { return form1->edition(); });  // once only
+    ajouterMenuFiches(*f.form1);
+    ajouterMenuFiches(*f.form1);  // once only
     auto* menu = f.form1->findChild<QMenu*>(QStringLiteral("ChoixduContinent1"));
     QVERIFY(menu);
     const auto actions = menu->actions();
@@ -50,6 +50,13 @@ void DialogueFichesTest::leMenuOuvreLaBoite() {
     actions[0]->trigger();
     QCOMPARE(carte, QStringLiteral("69 wilayas (2027)"));
     QCOMPARE(f.form1->edition(), Edition::Wilayas69);
+    // In Arabic, the item says so, and the sheet is Arabic by default.
+    QVERIFY(f.form1->utiliserLangue("ar"));
+    QCOMPARE(actions[0]->text(), QStringLiteral("&بطاقات للطباعة…"));
+    DialogueFiches arabe(Edition::Wilayas48);
+    QCOMPARE(QString::fromUtf8(arabe.demande().langue.data(), arabe.demande().langue.size()), QStringLiteral("ar"));
+    QVERIFY(f.form1->utiliserLangue("fr"));
+    QCOMPARE(actions[0]->text(), QStringLiteral("&Fiches à imprimer…"));
 }
 
 void DialogueFichesTest::choixEtApercu_data() {
