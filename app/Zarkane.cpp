@@ -1,6 +1,8 @@
 // Entry point: the application object, the three windows in their order, the event loop.
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
+#include "impression/DialogueFiches.h"
+#include "impression/LigneDeCommande.h"
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
@@ -10,12 +12,21 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 
 #include <exception>
 
 using namespace zarkane;
 
 int main(int argc, char* argv[]) {
+    if (demandeLigneDeCommande(argc, argv)) {
+        // A worksheet needs no screen, whatever the session's platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication ligne(argc, argv);
+        QGuiApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
+        installerTraductions();
+        return lancerLigneDeCommande(QGuiApplication::arguments());
+    }
     QApplication application(argc, argv);
     try {
         QApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
@@ -26,6 +37,7 @@ int main(int argc, char* argv[]) {
         // Arabic in the interface's Latin face comes from the Arabic face the package depends on.
         QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"));
         Fenetres fenetres = creerFenetres();
+        ajouterMenuFiches(*fenetres.form1);
         Form1 = fenetres.form1.get();
         // The language chosen at an earlier run, if one was.
         if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);

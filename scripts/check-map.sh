@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the map pictures of the three editions, their display pictures at 2× and 3×, all of
-# them lettered in French and in Arabic, and the generated tables into a temporary folder, and compares each byte for byte with the shipped
+# them lettered in French and in Arabic, their vector outlines (SVG) and the generated tables into
+# a temporary folder, and compares each byte for byte with the shipped
 # ones in atlas/map. Where npm is missing it says so and passes ("skipped"), unless
 # ZARKANE_REQUIRE_MAP_CHECK=1 (CI), where that is a failure.
 #
@@ -30,6 +31,7 @@ echec=0
 fichiers=()
 for e in "" -58 -69; do
   for l in "" -ar; do fichiers+=("algerie$e$l.bmp" "algerie$e$l-2x.png" "algerie$e$l-3x.png"); done
+  fichiers+=("algerie$e.svg")
 done
 fichiers+=(Edition48.cpp Edition58.cpp Edition69.cpp)
 for f in "${fichiers[@]}"; do

@@ -7,6 +7,7 @@
 #                                            algerie-69.bmp, the display pictures of each
 #                                            (<name>-2x.png, -3x.png), each of them lettered in
 #                                            Arabic too (algerie-ar.bmp, algerie-58-ar-2x.png, ...),
+#                                            its outlines as vectors (<name>.svg),
 #                                            the tables Edition48.cpp, Edition58.cpp,
 #                                            Edition69.cpp; and docs/carte-2x.png
 #   scripts/make-map.sh OUT.bmp [PREVIEW.png]  writes the same beside OUT.bmp (OUT-58.bmp, ...)

@@ -10,7 +10,7 @@ installer_paquets \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-liberation fonts-dejavu-core fonts-noto-core \
   nlohmann-json3-dev python3 \
-  xvfb xauth xdotool imagemagick \
+  xvfb xauth xdotool imagemagick poppler-utils \
   "$@"
 
 # npm may come with a Node.js that is not Debian's own; Debian's npm only where there is none.

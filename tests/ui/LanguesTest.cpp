@@ -71,6 +71,14 @@ private:
         return e;
     }
 
+    static std::vector<int> rouges(const Bitmap& b) {
+        std::vector<int> r;
+        for (int y = 0; y < b.hauteur(); ++y)
+            for (int x = 0; x < b.largeur(); ++x)
+                if (b.pixel(x, y) == clRed) r.push_back(y * b.largeur() + x);
+        return r;
+    }
+
     std::unique_ptr<Fenetres> fenetres_;
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -172,7 +180,8 @@ void LanguesTest::allerRetour() {
 
     const char* autre = etat == "en" ? "Langue_en" : "Langue_ar";
     action(autre)->trigger();
-    QCOMPARE(fenetre().carte().image(), image);  // the same red, the same picture
+    // The same red pixels (the Arabic picture differs only in its lettering, outside Algeria).
+    QCOMPARE(rouges(fenetre().carte().image()), rouges(image));
     QCOMPARE(fenetre().carte().Courant, courant);
     QCOMPARE(fenetre().session().enExercice(), exercice);
     QVERIFY(instantane() != avant);

@@ -4,7 +4,7 @@
 // <sortie>-3x.png). With --osm (tools/mapgen/donnees), the 58 and 69 maps drawn from today's
 // division in the same frame, and the tables of the three editions. Every picture is drawn once
 // more lettered in Arabic (<sortie>-ar.bmp, <sortie>-ar-2x.png, ..., <sortie>-69-ar-3x.png), with
-// the same regions.
+// the same regions; beside each French picture, its outlines and numbers as vectors (<name>.svg).
 #include "Affichage.h"
 #include "Composition.h"
 #include "Controle.h"
@@ -14,6 +14,7 @@
 #include "Geo.h"
 #include "Lettrage.h"
 #include "Projection.h"
+#include "Vecteurs.h"
 #include "Wilayas.h"
 
 #include "atlas/Bitmap.h"
@@ -438,6 +439,8 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
         for (const auto* w : wilayas) d.vraies.push_back(*w);
         d.limites = limites48;
         dessiner(m, std::move(plan), d, sortie, fichiers, &apercu2x);
+        const std::string svg = vectoriser(wilayas, identite, table.nombre(), t, kLargeur, kHauteur);
+        fichiers.push_back({fs::path(sortie).replace_extension(".svg"), {svg.begin(), svg.end()}});
     }
 
     if (!osm.empty()) {
@@ -461,6 +464,12 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
         const Plan p58 =
             dessinerActuelle(m, rivage, 58, fiches, parCode.data(), nomEdition(58), fichiers, &decoupee69, nullptr);
 
+        for (int n : {58, 69}) {
+            std::vector<const Surface*> surfaces;
+            for (const auto& sf : parCode) surfaces.push_back(&sf);
+            const std::string svg = vectoriser(surfaces, lignesEdition(fiches, n), n, t, kLargeur, kHauteur);
+            fichiers.push_back({nomEdition(n).replace_extension(".svg"), {svg.begin(), svg.end()}});
+        }
         // Each mother's region of the 58 map against the union of it and its daughters in the 69.
         const std::vector<int> lignes58 = lignesEdition(fiches, 58);
         std::printf("\nAccord 58 / 69 (IoU de la mère en 58 contre mère + filles en 69, objectif >= 0,90) :\n");

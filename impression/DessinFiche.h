@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fiches/CarteVectorielle.h"
+#include "fiches/Fiche.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace zarkane {
+
+// A4 portrait, millimetres.
+inline constexpr double kLargeurA4 = 210, kHauteurA4 = 297;
+// Every side: room for a school printer's unprintable edge, and for a hole punch.
+inline constexpr double kMargeFiche = 15;
+
+// The edition's outlines, read once from the program's resources. Throws std::runtime_error
+// (French) when they cannot be read.
+const CarteVectorielle& carteVectorielle(Edition edition);
+
+// Draws the whole page on a device whose origin is the paper's top-left corner, at
+// `pxParMm` device pixels per millimetre; point sizes assume the device's dpi is 25.4·pxParMm.
+void dessinerFiche(QPainter& p, const ContenuFiche& fiche, const CarteVectorielle& carte, double pxParMm);
+
+// One A4 page, vectors and embedded fonts. Throws std::runtime_error (French) when the file
+// cannot be written, std::invalid_argument for a request composerFiche() refuses.
+void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin);
+
+// The page as a picture `largeur` pixels wide, white paper.
+QImage apercuFiche(const DemandeFiche& demande, int largeur);
+
+// A file name for the sheet, e.g. "fiche-58-placer-20-serie-3-ar.pdf".
+QString nomDeFichier(const DemandeFiche& demande);
+
+}  // namespace zarkane

@@ -1,0 +1,139 @@
+#include "LigneDeCommande.h"
+
+#include "DessinFiche.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+namespace zarkane {
+
+namespace {
+
+constexpr std::array kOptions{"fiche", "carte", "noms", "serie", "langue", "sortie", "help", "version"};
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void ecrire(std::FILE* flux, const QString& texte) {
+    const QByteArray o = texte.toUtf8();
+    std::fwrite(o.constData(), 1, static_cast<std::size_t>(o.size()), flux);
+    std::fputc('\n', flux);
+    std::fflush(flux);
+}
+
+struct Refus {
+    QString message;
+};
+
+}  // namespace
+
+bool demandeLigneDeCommande(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "-v") == 0) return true;
+        if (std::strncmp(a, "--", 2) != 0) continue;
+        for (const char* o : kOptions) {
+            const std::size_t l = std::strlen(o);
+            if (std::strncmp(a + 2, o, l) == 0 && (a[2 + l] == '\0' || a[2 + l] == '=')) return true;
+        }
+    }
+    return false;
+}
+
+int lancerLigneDeCommande(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(q(texte(T::CliDescription)));
+    // Qt's own help and version options would describe themselves in English.
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, q(texte(T::CliOptionAide)));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, q(texte(T::CliOptionVersion)));
+    parser.addOption(aide);
+    parser.addOption(version);
+    const QCommandLineOption fiche(QStringLiteral("fiche"), q(texte(T::CliOptionFiche)), q(texte(T::CliValeurFiche)));
+    const QCommandLineOption carte(QStringLiteral("carte"), q(texte(T::CliOptionCarte)), q(texte(T::CliValeurCarte)),
+                                   QStringLiteral("48"));
+    const QCommandLineOption noms(QStringLiteral("noms"), q(texte(T::CliOptionNoms)), q(texte(T::CliValeurNoms)),
+                                  QStringLiteral("10"));
+    const QCommandLineOption serie(QStringLiteral("serie"), q(texte(T::CliOptionSerie)), q(texte(T::CliValeurSerie)),
+                                   QStringLiteral("1"));
+    const QCommandLineOption langue(QStringLiteral("langue"), q(texte(T::CliOptionLangue)),
+                                    q(texte(T::CliValeurLangue)), QStringLiteral("fr"));
+    const QCommandLineOption sortie(QStringLiteral("sortie"), q(texte(T::CliOptionSortie)),
+                                    q(texte(T::CliValeurSortie)));
+    for (const auto* o : {&fiche, &carte, &noms, &serie, &langue, &sortie}) parser.addOption(*o);
+
+    const QString voirAide = q(texte(T::CliVoirAide));
+    if (!parser.parse(arguments)) {
+        ecrire(stderr, q(remplir(texte(T::CliErreurLigne), {parser.errorText().toStdString()})) + QLatin1Char('\n') +
+                           voirAide);
+        return 2;
+    }
+    if (parser.isSet(aide)) {
+        ecrire(stdout, parser.helpText() + QLatin1Char('\n') + q(texte(T::CliExemple)));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        ecrire(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
+        return 0;
+    }
+    try {
+        if (!parser.positionalArguments().isEmpty())
+            throw Refus{q(remplir(texte(T::CliErreurLigne), {parser.positionalArguments().join(' ').toStdString()}))};
+        if (!parser.isSet(fiche)) {
+            for (const auto* o : {&carte, &noms, &serie, &langue, &sortie})
+                if (parser.isSet(*o))
+                    throw Refus{q(remplir(texte(T::CliErreurSansFiche), {o->names().first().toStdString()}))};
+        }
+        auto refuser = [&](const QCommandLineOption& o, T aideOption) {
+            return Refus{q(remplir(texte(T::CliErreurValeur), {o.names().first().toStdString(),
+                                                                 parser.value(o).toStdString(), texte(aideOption)}))};
+        };
+        DemandeFiche d;
+        const QString genre = parser.value(fiche);
+        if (genre == QLatin1String("muette"))
+            d.genre = GenreFiche::CarteMuette;
+        else if (genre == QLatin1String("placer"))
+            d.genre = GenreFiche::PlacerWilayas;
+        else if (genre == QLatin1String("corrige"))
+            d.genre = GenreFiche::Corrige;
+        else
+            throw refuser(fiche, T::CliOptionFiche);
+        std::optional<Edition> edition;
+        for (Edition e : kEditions)
+            if (parser.value(carte) == QString::number(donneesEdition(e).nombre)) edition = e;
+        if (!edition) throw refuser(carte, T::CliOptionCarte);
+        d.edition = *edition;
+        const QString n = parser.value(noms);
+        if (n == QLatin1String("tous"))
+            d.noms = kTousLesNoms;
+        else if (n == QLatin1String("10") || n == QLatin1String("20"))
+            d.noms = n.toInt();
+        else
+            throw refuser(noms, T::CliOptionNoms);
+        bool ok = false;
+        d.serie = parser.value(serie).toInt(&ok);
+        if (!ok || d.serie < kPremiereSerie || d.serie > kDerniereSerie) throw refuser(serie, T::CliOptionSerie);
+        const std::string code = parser.value(langue).toStdString();
+        if (code != "fr" && code != "ar") throw refuser(langue, T::CliOptionLangue);
+        d.langue = code;
+        if (!parser.isSet(sortie) || parser.value(sortie).isEmpty()) throw Refus{q(texte(T::CliErreurSortie))};
+        try {
+            ecrireFichePdf(d, parser.value(sortie));
+        } catch (const std::exception& e) {
+            ecrire(stderr, QString::fromUtf8(e.what()));
+            return 1;
+        }
+        ecrire(stdout, q(remplir(texte(T::CliFicheEcrite), {QFileInfo(parser.value(sortie)).absoluteFilePath().toStdString()})));
+        return 0;
+    } catch (const Refus& r) {
+        ecrire(stderr, r.message + QLatin1Char('\n') + voirAide);
+        return 2;
+    }
+}
+
+}  // namespace zarkane
