@@ -1,5 +1,6 @@
 #include "Exercices.h"
 
+#include "Observateur.h"
 #include "Series.h"
 #include "Textes.h"
 
@@ -17,7 +18,15 @@ void Exercices::commencerSerie(Exercice exercice, std::int32_t numero) {
     exercice_ = exercice;
     serie_ = numero;
     revue_ = false;
+    revision_ = false;
     commencerTour(ordreSerie(numero, carte_.table().nombre()));
+}
+
+void Exercices::commencerRevision(Exercice exercice, std::vector<std::int32_t> questions) {
+    exercice_ = exercice;
+    revue_ = false;
+    revision_ = true;
+    commencerTour(std::move(questions));
 }
 
 void Exercices::revoirErreurs() {
@@ -40,6 +49,7 @@ void Exercices::commencerTour(std::vector<std::int32_t> questions) {
     ecrire(Etiquette::Label10, texte(T::Blanc));
     ecrire(Etiquette::Label11, texte(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(true);
+    if (observateur_) observateur_->tourCommence(exercice_, tour());
     poserQuestion({});
 }
 
@@ -47,7 +57,8 @@ void Exercices::commencerTour(std::vector<std::int32_t> questions) {
 void Exercices::poserQuestion(const std::string& verdict) {
     if (rang_ >= static_cast<std::int32_t>(questions_.size())) return;
     const std::int32_t total = static_cast<std::int32_t>(questions_.size());
-    const std::string place = texteQuestion(serie_, revue_, rang_ + 1, total);
+    const std::string place = revision_ ? formater(T::QuestionRevision, {std::to_string(rang_ + 1), std::to_string(total)})
+                                        : texteQuestion(serie_, revue_, rang_ + 1, total);
     const std::string question =
         exercice_ == Exercice::Situer ? texteOuEst(nom(demandee())) : texteWilayaNumero(demandee() + 1);
     ecrire(Etiquette::Label1, place);
@@ -73,6 +84,7 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
         ecrire(Etiquette::Label4, std::to_string(NbFaux));
         erreurs_.push_back({demandee, ligne});
     }
+    if (observateur_) observateur_->reponse(exercice_, demandee, ligne, juste);
     std::string verdict = juste ? std::string(texte(T::BonneReponseExercice)) : texteDesigne(nom(ligne));
     if (exercice_ == Exercice::Situer) {
         ecrire(Etiquette::Label10, verdict);
@@ -101,7 +113,9 @@ void Exercices::quitter() {
 }
 
 std::string Exercices::bilan() const {
-    std::string resume = texteBilan(serie_, NbBon, static_cast<std::int32_t>(questions_.size()));
+    const auto total = static_cast<std::int32_t>(questions_.size());
+    std::string resume = revision_ ? formaterPluriel(T::BilanRevision, NbBon, {std::to_string(NbBon), std::to_string(total)})
+                                   : texteBilan(serie_, NbBon, total);
     for (const Erreur& e : erreurs_)
         resume += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
     return resume;
