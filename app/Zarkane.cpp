@@ -1,13 +1,16 @@
 // Entry point: the application object, the three windows in their order, the event loop.
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
+#include "ui/About.h"
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
+#include "ui/StockageFichier.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <exception>
 
@@ -21,8 +24,12 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
+        // The exercises' answers kept in the user's data folder.
+        StockageFichier stockage;
         Fenetres fenetres = creerFenetres();
         Form1 = fenetres.form1.get();
+        fenetres.aboutBox->direOuEstLeProgres(QDir::toNativeSeparators(stockage.chemin()));
+        fenetres.form1->activerProgres(stockage);
         fenetres.form1->show();
         FinSurSignal finSurSignal;
         QApplication::exec();

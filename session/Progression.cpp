@@ -93,15 +93,15 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
             continue;
         }
         const SuiviWilaya& s = it->second;
-        std::string fiche = formater(T::ProgresWilaya, {nom, numero, nomBande(b), std::to_string(s.justes),
-                                                        std::to_string(s.demandes)});
+        std::string fiche = formaterPluriel(T::ProgresWilaya, s.justes,
+                                            {nom, numero, nomBande(b), std::to_string(s.justes), std::to_string(s.demandes)});
         std::string donnees;
         for (const auto& [d, fois] : s.donnees) {
             if (d < 0 || d >= n) continue;
             if (!donnees.empty()) donnees += ", ";
             donnees += formater(T::ProgresFois, {table.nom(d), std::to_string(fois)});
         }
-        if (!donnees.empty()) fiche += formater(T::ProgresPrisePour, {donnees});
+        if (!donnees.empty()) fiche += " " + formater(T::ProgresPrisePour, {donnees});
         v.fiches.push_back(std::move(fiche));
     }
     for (const Confusion& k : confusions(c, 5))

@@ -31,6 +31,10 @@ public:
     // map is the one in use (the box grows to hold it); hidden at start.
     void montrerCreditOsm(bool montrer);
 
+    // What the program keeps and where (`ou`: the file, or the browser's storage), above OK;
+    // said once the program keeps progress.
+    void direOuEstLeProgres(const QString& ou);
+
 private:
     void placerComposants();
 
@@ -38,6 +42,7 @@ private:
     QSize tailleDessin;                  // client size as designed
     QHash<QWidget*, QRect> placeDessin;  // each component's rectangle as designed
     QLabel* creditOsm = nullptr;
+    QLabel* ouProgres = nullptr;
 };
 
 }  // namespace zarkane

@@ -53,6 +53,7 @@ public:
     void nommer(Lecteur quoi, const std::string& texte) override;
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
+    void montrerChrono(const std::string& texte) override;
 
     // The windows opened by "A propos de.." and "Quitter"; not owned.
     void setAboutBox(QDialog* boite) { aboutBox_ = boite; }
@@ -82,6 +83,11 @@ public:
     // type-ahead still matches the French name.
     void afficherNomsArabes(bool oui);
     bool nomsArabes() const { return session_->nomsArabes(); }
+    // The progress kept through `stockage` (not owned): "Mes progrès" and "Chronomètre" put after
+    // the exercises in "Mode" (behind a separator) by the program's start-up.
+    void activerProgres(Stockage& stockage);
+    // Opens "Mes progrès"; returns once it is closed (a revision series started if asked).
+    void MesProgres1Click();
     // Told whether the map in use is drawn from OpenStreetMap (the about box shows its credit).
     std::function<void(bool osm)> onCarteOsm;
 
@@ -112,6 +118,9 @@ private:
     QString aideListe_;
     bool enExercice_ = false;
     QMenu* menuCarte_ = nullptr;
+    class QAction* chronometre_ = nullptr;
+    QLabel* chrono_ = nullptr;    // the stopwatch in the status bar
+    class QTimer* tic_ = nullptr;
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
     // The message boxes' button icons, made once; keyed by the style's picture number.

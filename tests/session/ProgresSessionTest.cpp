@@ -150,7 +150,7 @@ TEST_F(ProgresSession, LesReponsesSontGardeesEtReviserEstOffert) {
     const std::string& nomB = session->carte().table().nom(std::max(a, b));
     EXPECT_NE(std::find(v.confusions.begin(), v.confusions.end(), nomA + " ↔ " + nomB + " ×1"), v.confusions.end());
     EXPECT_EQ(v.fiches[static_cast<std::size_t>(a)],
-              session->carte().table().nom(a) + " (" + std::to_string(a + 1) + ") — À revoir : 0 bonnes réponses sur 1. Désignée à sa place : " +
+              session->carte().table().nom(a) + " (" + std::to_string(a + 1) + ") — À revoir : 0 bonne réponse sur 1. Désignée à sa place : " +
                   session->carte().table().nom(b) + " ×1.");
     // Situer has nothing yet.
     EXPECT_EQ(session->vueProgres(Exercice::Situer).reponses, "Réponses justes : 0 sur 0");
