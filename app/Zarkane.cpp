@@ -7,10 +7,12 @@
 #include "ui/FinSurSignal.h"
 #include "ui/StockageFichier.h"
 #include "ui/Traductions.h"
+#include "ui/Reglages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 
 #include <exception>
 
@@ -24,10 +26,14 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(iconeZarkane());
         installerTraductions();
 
+        // Arabic in the interface's Latin face comes from the Arabic face the package depends on.
+        QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"));
         // The exercises' answers kept in the user's data folder.
         StockageFichier stockage;
         Fenetres fenetres = creerFenetres();
         Form1 = fenetres.form1.get();
+        // The language chosen at an earlier run, if one was.
+        if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);
         fenetres.aboutBox->direOuEstLeProgres(QDir::toNativeSeparators(stockage.chemin()));
         fenetres.form1->activerProgres(stockage);
         fenetres.form1->show();

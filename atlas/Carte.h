@@ -21,6 +21,10 @@ public:
     // then sets Courant to the last row whose reference point is red.
     void ColorierWilaya(Point p);
 
+    // The same map lettered otherwise (another language): the region red at AncienPoint, if any,
+    // is red in the new picture too. Throws std::invalid_argument for a picture of another size.
+    void changerImage(Bitmap image);
+
     Point AncienPoint = kPointDepart;
     std::int32_t Courant = 0;
 

@@ -30,4 +30,6 @@ const DonneesEdition* editionDe(const TableWilayas& table) {
     return nullptr;
 }
 
+std::string fichierCarte(Edition e, std::string_view /*langue*/) { return std::string(donneesEdition(e).carte); }
+
 }  // namespace zarkane

@@ -45,6 +45,9 @@ struct DonneesEdition {
 };
 
 const DonneesEdition& donneesEdition(Edition e);
+// The 1× picture of edition e lettered for the language `langue` (a catalogue code); the French
+// one for a language the map has no lettering of its own for.
+std::string fichierCarte(Edition e, std::string_view langue);
 // The edition whose shipped columns `table` holds, cell for cell; null for any other table.
 const DonneesEdition* editionDe(const TableWilayas& table);
 

@@ -12,7 +12,19 @@ namespace zarkane {
 
 std::string_view nomExercice(Exercice exercice) { return exercice == Exercice::Situer ? texte(T::Situer) : texte(T::Numeros); }
 
-Exercices::Exercices(Carte& carte, Fenetre& fenetre) : carte_(carte), fenetre_(fenetre) {}
+namespace {
+
+Exercices::Texte texteDe(T id) {
+    return [id] { return std::string(texte(id)); };
+}
+Exercices::Texte valeur(std::string v) {
+    return [v = std::move(v)] { return v; };
+}
+
+}  // namespace
+
+Exercices::Exercices(Carte& carte, Fenetre& fenetre, Redaction& redaction)
+    : carte_(carte), fenetre_(fenetre), redaction_(redaction) {}
 
 void Exercices::commencerSerie(Exercice exercice, std::int32_t numero) {
     exercice_ = exercice;
@@ -43,28 +55,33 @@ void Exercices::commencerTour(std::vector<std::int32_t> questions) {
     NbBon = 0;
     NbFaux = 0;
     effacerRouge();
-    ecrire(Etiquette::Label2, nomExercice(exercice_));
-    ecrire(Etiquette::Label3, std::to_string(NbBon));
-    ecrire(Etiquette::Label4, std::to_string(NbFaux));
-    ecrire(Etiquette::Label10, texte(T::Blanc));
-    ecrire(Etiquette::Label11, texte(T::Blanc));
+    ecrire(Etiquette::Label2, [e = exercice_] { return std::string(nomExercice(e)); });
+    ecrire(Etiquette::Label3, valeur(std::to_string(NbBon)));
+    ecrire(Etiquette::Label4, valeur(std::to_string(NbFaux)));
+    ecrire(Etiquette::Label10, texteDe(T::Blanc));
+    ecrire(Etiquette::Label11, texteDe(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(true);
     if (observateur_) observateur_->tourCommence(exercice_, tour());
     poserQuestion({});
 }
 
 // Label1 the place in the round, Label8 the question; the last verdict stays in Label10/11.
-void Exercices::poserQuestion(const std::string& verdict) {
+void Exercices::poserQuestion(const Texte& verdict) {
     if (rang_ >= static_cast<std::int32_t>(questions_.size())) return;
-    const std::int32_t total = static_cast<std::int32_t>(questions_.size());
-    const std::string place = revision_ ? formater(T::QuestionRevision, {std::to_string(rang_ + 1), std::to_string(total)})
-                                        : texteQuestion(serie_, revue_, rang_ + 1, total);
-    const std::string question =
-        exercice_ == Exercice::Situer ? texteOuEst(nom(demandee())) : texteWilayaNumero(demandee() + 1);
+    const Texte place = [serie = serie_, revue = revue_, revision = revision_, q = rang_ + 1,
+                         total = static_cast<std::int32_t>(questions_.size())] {
+        return revision ? formater(T::QuestionRevision, {std::to_string(q), std::to_string(total)})
+                        : texteQuestion(serie, revue, q, total);
+    };
+    const std::int32_t d = demandee();
+    const Texte question = exercice_ == Exercice::Situer ? Texte([this, d] { return texteOuEst(nom(d)); })
+                                                         : Texte([d] { return texteWilayaNumero(d + 1); });
     ecrire(Etiquette::Label1, place);
     ecrire(Etiquette::Label8, question);
-    const std::string suite = formater(T::Phrases, {place, question});
-    fenetre_.decrireExercice(verdict.empty() ? suite : formater(T::Phrases, {verdict, suite}));
+    decrire([place, question, verdict] {
+        const std::string suite = formater(T::Phrases, {place(), question()});
+        return verdict ? formater(T::Phrases, {verdict(), suite}) : suite;
+    });
 }
 
 bool Exercices::designer(std::int32_t ligne, Point p) {
@@ -78,38 +95,38 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
 
     if (juste) {
         ++NbBon;
-        ecrire(Etiquette::Label3, std::to_string(NbBon));
+        ecrire(Etiquette::Label3, valeur(std::to_string(NbBon)));
     } else {
         ++NbFaux;
-        ecrire(Etiquette::Label4, std::to_string(NbFaux));
+        ecrire(Etiquette::Label4, valeur(std::to_string(NbFaux)));
         erreurs_.push_back({demandee, ligne});
     }
     if (observateur_) observateur_->reponse(exercice_, demandee, ligne, juste);
-    std::string verdict = juste ? std::string(texte(T::BonneReponseExercice)) : texteDesigne(nom(ligne));
+    Texte verdict = juste ? texteDe(T::BonneReponseExercice) : Texte([this, ligne] { return texteDesigne(nom(ligne)); });
     if (exercice_ == Exercice::Situer) {
         ecrire(Etiquette::Label10, verdict);
     } else {
-        const std::string reponse = texteNumeroNom(demandee + 1, nom(demandee));
+        const Texte reponse = [this, demandee] { return texteNumeroNom(demandee + 1, nom(demandee)); };
         ecrire(Etiquette::Label10, reponse);
-        ecrire(Etiquette::Label11, juste ? texte(T::BonneReponseExercice) : texte(T::ReponseFausse));
-        verdict = formater(T::VerdictEtReponse, {verdict, reponse});
+        ecrire(Etiquette::Label11, texteDe(juste ? T::BonneReponseExercice : T::ReponseFausse));
+        verdict = [verdict, reponse] { return formater(T::VerdictEtReponse, {verdict(), reponse()}); };
     }
     ++rang_;
     if (rang_ < static_cast<std::int32_t>(questions_.size())) {
         poserQuestion(verdict);
         return false;
     }
-    fenetre_.decrireExercice(formater(T::Phrase, {verdict}));
+    decrire([verdict] { return formater(T::Phrase, {verdict()}); });
     return true;
 }
 
 void Exercices::quitter() {
-    ecrire(Etiquette::Label1, texte(T::EnTeteWilayas));
-    ecrire(Etiquette::Label2, texte(T::EnTeteCodePostal));
-    ecrire(Etiquette::Label10, texte(T::Blanc));
-    ecrire(Etiquette::Label11, texte(T::Blanc));
+    ecrire(Etiquette::Label1, texteDe(T::EnTeteWilayas));
+    ecrire(Etiquette::Label2, texteDe(T::EnTeteCodePostal));
+    ecrire(Etiquette::Label10, texteDe(T::Blanc));
+    ecrire(Etiquette::Label11, texteDe(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(false);
-    fenetre_.decrireExercice({});
+    decrire([] { return std::string(); });
 }
 
 std::string Exercices::bilan() const {
@@ -129,8 +146,14 @@ void Exercices::effacerRouge() {
     canvas.floodFillBorder(carte_.AncienPoint, clBlack);
 }
 
-void Exercices::ecrire(Etiquette label, std::string_view texte) { fenetre_.setCaption(label, std::string(texte)); }
+void Exercices::ecrire(Etiquette label, Texte texte) {
+    redaction_.faire(place(label), [this, label, texte = std::move(texte)] { fenetre_.setCaption(label, texte()); });
+}
 
-std::string Exercices::nom(std::int32_t ligne) const { return carte_.table().nom(ligne); }
+void Exercices::decrire(Texte texte) {
+    redaction_.faire(Redaction::kDescription, [this, texte = std::move(texte)] { fenetre_.decrireExercice(texte()); });
+}
+
+std::string Exercices::nom(std::int32_t ligne) const { return fenetre_.nomAffiche(ligne, carte_.table().nom(ligne)); }
 
 }  // namespace zarkane

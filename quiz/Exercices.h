@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Fenetre.h"
+#include "Redaction.h"
 
 #include "atlas/Carte.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,17 @@ class Observateur;
 // It asks, judges and writes the panel; what comes after a round (the end box) is the modes'.
 class Exercices {
 public:
+    // A text made anew in the language in use each time it is written.
+    using Texte = std::function<std::string()>;
+
     struct Erreur {
         std::int32_t demandee = 0;
         std::int32_t designee = 0;
         friend bool operator==(const Erreur&, const Erreur&) = default;
     };
 
-    Exercices(Carte& carte, Fenetre& fenetre);
+    // What it writes is kept in `redaction`, to be written again in another language.
+    Exercices(Carte& carte, Fenetre& fenetre, Redaction& redaction);
 
     // Series `numero` of `exercice`: no red region, counts at zero, the first question asked.
     void commencerSerie(Exercice exercice, std::int32_t numero);
@@ -62,13 +68,15 @@ public:
 
 private:
     void commencerTour(std::vector<std::int32_t> questions);
-    void poserQuestion(const std::string& verdict);
+    void poserQuestion(const Texte& verdict);
     void effacerRouge();
-    void ecrire(Etiquette label, std::string_view texte);
+    void ecrire(Etiquette label, Texte texte);
+    void decrire(Texte texte);
     std::string nom(std::int32_t ligne) const;
 
     Carte& carte_;
     Fenetre& fenetre_;
+    Redaction& redaction_;
     Exercice exercice_ = Exercice::Situer;
     std::int32_t serie_ = 0;
     bool revue_ = false;

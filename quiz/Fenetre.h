@@ -33,6 +33,9 @@ public:
         setCaption(Etiquette::Label11, code);
     }
 
+    // Row r's name as the window shows it; `nom` is the table's (French) one, the default.
+    virtual std::string nomAffiche(std::int32_t /*r*/, const std::string& nom) const { return nom; }
+
     virtual std::int32_t ListBox21Count() const = 0;
     virtual std::string ListBox21Item(std::int32_t r) const = 0;
     virtual bool ListBox21Selected(std::int32_t r) const = 0;

@@ -33,10 +33,10 @@ Modes::Modes(Carte& carte, Fenetre& fenetre, Generateur& generateur)
     : carte_(carte),
       fenetre_(fenetre),
       generateur_(generateur),
-      exercices_(carte, fenetre),
+      exercices_(carte, fenetre, redaction_),
       prochaineSerie_(kPremiereSerie) {}
 
-void Modes::demarrer() { ecrire(Etiquette::Label8, texte(T::ModeApprentissage)); }
+void Modes::demarrer() { ecrire(Etiquette::Label8, T::ModeApprentissage); }
 
 void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
     if (boiteOuverte_ || arret_) return;
@@ -84,11 +84,11 @@ void Modes::ListBox21Click() {
     if (carte_.canvas().pixel(reference) == clRed) {
         ++NbBon;
         ecrire(Etiquette::Label3, std::to_string(NbBon));
-        ecrire(Etiquette::Label8, texte(T::BonneReponse));
+        ecrire(Etiquette::Label8, T::BonneReponse);
     } else {
         ++NbFaux;
         ecrire(Etiquette::Label4, std::to_string(NbFaux));
-        ecrire(Etiquette::Label8, texte(T::ReponseFausse));
+        ecrire(Etiquette::Label8, T::ReponseFausse);
     }
     afficherWilaya(carte_.Courant);
 
@@ -105,13 +105,13 @@ void Modes::ListBox21Click() {
 void Modes::Apprentissage1Click() {
     if (boiteOuverte_ || arret_) return;
     quitterExercice();
-    changerDeMode(ModeApprentissage, texte(T::ModeApprentissage));
+    changerDeMode(ModeApprentissage, T::ModeApprentissage);
 }
 
 void Modes::interrogation1Click() {
     if (boiteOuverte_ || arret_) return;
     quitterExercice();
-    changerDeMode(ModeInterrogation, texte(T::ModeInterrogation));
+    changerDeMode(ModeInterrogation, T::ModeInterrogation);
     // One OK button: however the box is closed, the quiz begins.
     boite(texte(T::Introduction), kBoiteIntroduction);
     if (arret_) return;
@@ -128,14 +128,25 @@ void Modes::PoserQuestion() {
     const std::int32_t i = generateur_.tirer(carte_.table().nombre());
     carte_.ColorierWilaya(carte_.table().pointReference(i));
     carte_.Courant = i;
-    ecrire(Etiquette::Label10, texte(T::Blanc));
-    ecrire(Etiquette::Label11, texte(T::Blanc));
+    ecrire(Etiquette::Label10, T::Blanc);
+    ecrire(Etiquette::Label11, T::Blanc);
 }
 
-void Modes::ecrire(Etiquette label, std::string_view texte) { fenetre_.setCaption(label, std::string(texte)); }
+void Modes::ecrire(Etiquette label, T id) {
+    redaction_.faire(place(label), [this, label, id] { fenetre_.setCaption(label, std::string(texte(id))); });
+}
+
+void Modes::ecrire(Etiquette label, std::string valeur) {
+    redaction_.faire(place(label), [this, label, valeur = std::move(valeur)] { fenetre_.setCaption(label, valeur); });
+}
+
+void Modes::reecrire() {
+    redaction_.refaire();
+    rafraichirCurseur();
+}
 
 // Both modes start with the counts at zero, shown as such.
-void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
+void Modes::changerDeMode(std::int32_t mode, T ligne) {
     Mode = mode;
     NbBon = 0;
     NbFaux = 0;
@@ -146,7 +157,9 @@ void Modes::changerDeMode(std::int32_t mode, std::string_view ligne) {
 }
 
 void Modes::afficherWilaya(std::int32_t r) {
-    fenetre_.afficherLigne(r, carte_.table().nom(r), carte_.table().codePostal(r));
+    redaction_.faire(place(Etiquette::Label10), [this, r] {
+        fenetre_.afficherLigne(r, fenetre_.nomAffiche(r, carte_.table().nom(r)), carte_.table().codePostal(r));
+    });
 }
 
 // ---- The exercises
@@ -318,9 +331,10 @@ void Modes::curseurAppuie() {
 std::string Modes::texteCurseur() {
     if (Curseur < 0) return {};
     const TableWilayas& table = carte_.table();
-    if (enExercice_ && exercices_.exercice() == Exercice::Numeros) return table.nom(Curseur);
+    const std::string nom = fenetre_.nomAffiche(Curseur, table.nom(Curseur));
+    if (enExercice_ && exercices_.exercice() == Exercice::Numeros) return nom;
     if (enExercice_ || Mode == ModeInterrogation) return decrirePlace(geographie().voisinage(), Curseur);
-    return formater(T::LecteurNomEtCode, {table.nom(Curseur), table.codePostal(Curseur)});
+    return formater(T::LecteurNomEtCode, {nom, table.codePostal(Curseur)});
 }
 
 void Modes::rafraichirCurseur() {

@@ -5,6 +5,7 @@
 #include "Fenetre.h"
 #include "Geographie.h"
 #include "Observateur.h"
+#include "Redaction.h"
 #include "Tirage.h"
 
 #include "atlas/Carte.h"
@@ -80,6 +81,8 @@ public:
     // The window is shown again after it closed: a run of its own, events handled again.
     void reprendre() { arret_ = false; }
     bool arrete() const { return arret_; }
+    // Every label and description the modes wrote, written again in the language now in use.
+    void reecrire();
 
 private:
     void PoserQuestion();
@@ -93,8 +96,9 @@ private:
     std::string texteCurseur();
     void rafraichirCurseur();
 
-    void ecrire(Etiquette label, std::string_view texte);
-    void changerDeMode(std::int32_t mode, std::string_view ligne);
+    void ecrire(Etiquette label, T id);
+    void ecrire(Etiquette label, std::string valeur);
+    void changerDeMode(std::int32_t mode, T ligne);
     // Name and postal code of row r in Label10 and Label11.
     void afficherWilaya(std::int32_t r);
 
@@ -103,6 +107,7 @@ private:
     Generateur& generateur_;
     bool boiteOuverte_ = false;
     bool arret_ = false;
+    Redaction redaction_;
     Exercices exercices_;
     bool enExercice_ = false;
     std::int32_t prochaineSerie_;

@@ -57,8 +57,15 @@ char32_t lire(std::string_view texte, std::size_t& i) {
 }
 
 // Full case folding (Unicode's C and F mappings) of Basic Latin, Latin-1 and Latin Extended-A,
-// the blocks of the names' letters. Arabic has no case: its letter forms are to be folded here.
+// the blocks of the names' letters. Arabic has no case; a pupil's keyboard may give any form of
+// alef (with hamza above or below, madda, wasla) and may add short vowels, tanwin, a hamza mark
+// or a tatweel: the alefs are one letter, the marks and the tatweel nothing.
 void plier(char32_t c, std::u32string& cle) {
+    switch (c) {
+    case 0x622: case 0x623: case 0x625: case 0x671: cle.push_back(0x627); return;
+    case 0x640: return;
+    }
+    if ((c >= 0x64B && c <= 0x655) || c == 0x670) return;
     switch (c) {
     case 0xB5: cle.push_back(0x3BC); return;  // micro sign: Greek mu
     case 0xDF: cle.append(U"ss"); return;

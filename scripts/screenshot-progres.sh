@@ -45,15 +45,17 @@ for f in "${facteurs[@]}"; do
     attendre_fenetre
     sleep 1
     if [ "$e" != 48 ]; then
-      # "Carte" from "Aide" (Alt+A) one to the left, then the edition's item.
+      # "Carte" from "Aide" (Alt+A) two to the left (past "Langue"), then the edition's item.
       touche --window "$fenetre" alt+a
+      touche Left
       touche Left
       for _ in $(seq 2 "${rang[$e]}"); do touche Down; done
       touche Return
     fi
-    # "Mode" two to the left of "Aide"; Up from its first item reaches the last two,
+    # "Mode" three to the left of "Aide"; Up from its first item reaches the last two,
     # "Chronomètre" then "Mes progrès".
     touche --window "$fenetre" alt+a
+    touche Left
     touche Left
     touche Left
     touche Up

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/Fenetre.h"
+#include "textes/Catalogue.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,11 +21,12 @@ enum class Lecteur {
     ValeurFaux,  // the "Faux" count, the same way
 };
 
-// One row of the list: the French name (what the type-ahead matches), the Arabic name when
-// the Arabic names are shown (else empty), and what a screen reader reads of the row.
+// One row of the list: the name in the script of the language in use (Arabic in Arabic, else
+// French; what the type-ahead matches), the name in the other script when the names switch is
+// on (else empty), and what a screen reader reads of the row.
 struct LigneListe {
-    std::string francais;
-    std::string arabe;
+    std::string nom;
+    std::string autre;
     std::string lecteur;
 };
 
@@ -37,9 +39,9 @@ public:
 
     // Label3, Label4, Label8, Label1, Label2 and Label11.
     virtual void setCaption(Etiquette label, const std::string& texte) = 0;
-    // Label10: a wilaya's French name with its Arabic one (empty when none is shown), or a text
-    // of the modes (a verdict, a blank) with an empty `arabe`.
-    virtual void montrerNom(const std::string& francais, const std::string& arabe) = 0;
+    // Label10: a wilaya's name with its name in the other script (empty when none is shown), or
+    // a text of the modes (a verdict, a blank) with an empty `autre`.
+    virtual void montrerNom(const std::string& nom, const std::string& autre) = 0;
 
     // The whole list, in table order; nothing selected.
     virtual void remplirListe(const std::vector<LigneListe>& lignes) = 0;
@@ -66,6 +68,11 @@ public:
     virtual void montrerCurseur(std::int32_t ligne, bool contourSeul) = 0;
     // The stopwatch's text ("Temps : 0 min 42 s"); empty hides it. Only once it is switched on.
     virtual void montrerChrono(const std::string& /*texte*/) {}
+
+    // The language in use changed (textes/Catalogue.h: langue()): the shell writes its own fixed
+    // texts (title, menus, captions) again and takes the language's direction. The session then
+    // sends everything it shows again.
+    virtual void changerLangue(const Langue& langue) = 0;
 };
 
 }  // namespace zarkane

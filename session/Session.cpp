@@ -4,6 +4,7 @@
 #include "quiz/Geographie.h"
 #include "textes/Catalogue.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -52,6 +53,11 @@ public:
         setCaption(Etiquette::Label11, code);
     }
 
+    std::string nomAffiche(std::int32_t r, const std::string& nom) const override {
+        const std::string n = s_.nomAffiche(r);
+        return n.empty() ? nom : n;
+    }
+
     std::int32_t ListBox21Count() const override { return s_.carte_->table().nombre(); }
     std::string ListBox21Item(std::int32_t r) const override { return s_.carte_->table().nom(r); }
     bool ListBox21Selected(std::int32_t r) const override { return r >= 0 && r == s_.selection_; }
@@ -64,9 +70,9 @@ public:
         std::string description;
         // The continue prompt follows a verdict: the reader hears it with the asked wilaya.
         if ((flags & 0x0F) == MB_YESNO) {
-            const std::string arabe = s_.ligneNom_ >= 0 && s_.nomsArabes_ ? s_.nomArabe(s_.ligneNom_) : std::string();
-            const std::string nom = arabe.empty() ? sansEspaces(s_.nom_)
-                                                  : formater(T::LecteurDeuxNoms, {sansEspaces(s_.nom_), arabe});
+            const std::string autre = s_.ligneNom_ >= 0 ? s_.autreNom(s_.ligneNom_) : std::string();
+            const std::string nom = autre.empty() ? sansEspaces(s_.nom_)
+                                                  : formater(T::LecteurDeuxNoms, {sansEspaces(s_.nom_), autre});
             description = formater(T::LecteurContinuer, {sansEspaces(s_.verdict_), nom, sansEspaces(s_.code_)});
         }
         return s_.ecran_.MessageBox(texte, titre, flags, description);
@@ -110,13 +116,17 @@ Session::~Session() = default;
 
 void Session::demarrer() {
     remplirListe();
+    nommerCarteEtListe();
+    nommerScore(Etiquette::Label3);
+    nommerScore(Etiquette::Label4);
+    modes_->demarrer();
+}
+
+void Session::nommerCarteEtListe() {
     ecran_.nommer(Lecteur::NomCarte, std::string(texte(T::LecteurCarte)));
     ecran_.nommer(Lecteur::AideCarte, std::string(texte(T::LecteurAideCarte)));
     ecran_.nommer(Lecteur::NomListe, std::string(texte(T::LecteurListe)));
     ecran_.nommer(Lecteur::AideListe, std::string(texte(T::LecteurAideListe)));
-    nommerScore(Etiquette::Label3);
-    nommerScore(Etiquette::Label4);
-    modes_->demarrer();
 }
 
 template <typename F>
@@ -215,6 +225,27 @@ bool Session::changerEdition(Edition e, Bitmap image) {
     return true;
 }
 
+bool Session::changerLangue(std::string_view code, Bitmap image) {
+    if (modes_->boiteOuverte() || arretee()) return false;
+    const auto l = std::find_if(langues().begin(), langues().end(), [&](const Langue& x) { return x.code == code; });
+    if (l == langues().end()) return false;
+    carte_->changerImage(std::move(image));
+    choisirLangue(code);
+    ecran_.changerLangue(*l);
+    remplirListe();
+    if (selection_ >= 0) ecran_.ListBox21Select(selection_);
+    nommerCarteEtListe();
+    nommerScore(Etiquette::Label3);
+    nommerScore(Etiquette::Label4);
+    // The modes write their labels again; a cursor shown says its place again with them.
+    modes_->reecrire();
+    if (curseur_ < 0) ecran_.nommer(Lecteur::NomCarte, std::string(texte(T::LecteurCarte)));
+    ecrireNom();
+    decrireLignes();
+    if (chrono_) montrerChrono();
+    return true;
+}
+
 void Session::afficherNomsArabes(bool oui) {
     if (oui == nomsArabes_) return;
     nomsArabes_ = oui;
@@ -233,21 +264,33 @@ std::string Session::nomArabe(std::int32_t r) const {
     return arabes[static_cast<std::size_t>(r)];
 }
 
+// In Arabic the names are the Arabic ones where the edition has them.
+std::string Session::nomAffiche(std::int32_t r) const {
+    if (langue().code == "ar")
+        if (std::string arabe = nomArabe(r); !arabe.empty()) return arabe;
+    return r >= 0 && r < carte_->table().nombre() ? carte_->table().nom(r) : std::string();
+}
+
+std::string Session::autreNom(std::int32_t r) const {
+    if (!nomsArabes_ || r < 0 || r >= carte_->table().nombre()) return {};
+    std::string arabe = nomArabe(r);
+    if (langue().code != "ar" || arabe.empty()) return arabe;
+    return carte_->table().nom(r);
+}
+
 void Session::remplirListe() {
     std::vector<LigneListe> lignes;
     const std::int32_t n = carte_->table().nombre();
     lignes.reserve(static_cast<std::size_t>(n));
     for (std::int32_t r = 0; r < n; ++r) {
-        LigneListe l{carte_->table().nom(r), nomsArabes_ ? nomArabe(r) : std::string(), {}};
-        l.lecteur = l.arabe.empty() ? l.francais : formater(T::LecteurDeuxNoms, {l.francais, l.arabe});
+        LigneListe l{nomAffiche(r), autreNom(r), {}};
+        l.lecteur = l.autre.empty() ? l.nom : formater(T::LecteurDeuxNoms, {l.nom, l.autre});
         lignes.push_back(std::move(l));
     }
     ecran_.remplirListe(lignes);
 }
 
-void Session::ecrireNom() {
-    ecran_.montrerNom(nom_, ligneNom_ >= 0 && nomsArabes_ ? nomArabe(ligneNom_) : std::string());
-}
+void Session::ecrireNom() { ecran_.montrerNom(nom_, ligneNom_ >= 0 ? autreNom(ligneNom_) : std::string()); }
 
 // In learning the chosen row carries the postal code the panel shows, so a reader hears the
 // name and the code together; while a question waits the code is blank and no row says anything.
@@ -278,5 +321,7 @@ void Session::suivreCurseur() {
         ecran_.montrerCurseur(curseur_, curseurContour_);
     }
 }
+
+T libelleNomsAutres() { return langue().code == "ar" ? T::MenuNomsFrancais : T::MenuNomsArabes; }
 
 }  // namespace zarkane

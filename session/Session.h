@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarkane {
@@ -48,7 +49,14 @@ public:
     // a box of the modes is open. Everything new is made before anything is replaced.
     bool changerEdition(Edition e, Bitmap carte);
     Edition edition() const { return edition_; }
-    // Each row shows its Arabic name under the French one, the panel both.
+    // The interface in language `code` (textes/Catalogue.h), `carte` being this edition's 1×
+    // picture lettered for it (atlas: fichierCarte): the mode, the score, the edition, the red
+    // region and the series go on, every text is written again in the new language, and in
+    // Arabic the names are the Arabic ones. Refused (false) while a box of the modes is open,
+    // and for a language the catalogue lacks.
+    bool changerLangue(std::string_view code, Bitmap carte);
+    // Each row shows its name in the other script under its own (the Arabic one, or in Arabic
+    // the French one), the panel both.
     void afficherNomsArabes(bool oui);
     bool nomsArabes() const { return nomsArabes_; }
 
@@ -66,6 +74,10 @@ public:
     std::int32_t selection() const { return selection_; }
     // The Arabic name of row r of the edition shown; empty for a table not the edition's own.
     std::string nomArabe(std::int32_t r) const;
+    // Row r's name as the list shows it, and its name in the other script (empty when the names
+    // switch is off or there is none).
+    std::string nomAffiche(std::int32_t r) const;
+    std::string autreNom(std::int32_t r) const;
 
     // ---- Progress kept on the device: nothing is kept until the shell gives a Stockage.
 
@@ -111,6 +123,7 @@ private:
     void ecrireNom();
     void decrireLignes();
     void nommerScore(Etiquette e);
+    void nommerCarteEtListe();
     void suivreCurseur();
     bool rouge(std::int32_t ligne) const;
     void demanderEleve();
@@ -143,5 +156,9 @@ private:
     std::int32_t curseur_ = -1;  // row the cursor was last shown on
     bool curseurContour_ = false;
 };
+
+// The "Carte" menu's names switch: it adds the names in the other script, the French ones in an
+// interface whose names are Arabic.
+T libelleNomsAutres();
 
 }  // namespace zarkane

@@ -77,7 +77,14 @@ bool traduit(T id, const Langue& l) {
     return i && source(*i, id) == *i;
 }
 
-std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+namespace {
+
+// In a right-to-left text each value is set apart as a bidirectional isolate (U+2068 … U+2069):
+// a postal code or a Latin name then keeps its own order and does not pull the punctuation
+// around it ("16000 :" stays where the sentence puts it).
+constexpr std::string_view kDebutIsolat = "\u2068", kFinIsolat = "\u2069";
+
+std::string remplirSelon(std::string_view modele, std::initializer_list<std::string_view> valeurs, bool isoler) {
     std::string sortie;
     sortie.reserve(modele.size() + 16);
     for (std::size_t i = 0; i < modele.size();) {
@@ -90,7 +97,9 @@ std::string remplir(std::string_view modele, std::initializer_list<std::string_v
                 else k = k * 10 + static_cast<std::size_t>(modele[j] - '0');
             }
             if (chiffres && k >= 1 && k <= valeurs.size()) {
+                if (isoler) sortie += kDebutIsolat;
                 sortie += *(valeurs.begin() + (k - 1));
+                if (isoler) sortie += kFinIsolat;
                 i = fin + 1;
                 continue;
             }
@@ -100,10 +109,20 @@ std::string remplir(std::string_view modele, std::initializer_list<std::string_v
     return sortie;
 }
 
-std::string formater(T id, std::initializer_list<std::string_view> valeurs) { return remplir(texte(id), valeurs); }
+bool deDroiteAGauche(T id) { return donnees::kLangues[source(langueCourante, id)].droiteAGauche; }
+
+}  // namespace
+
+std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+    return remplirSelon(modele, valeurs, false);
+}
+
+std::string formater(T id, std::initializer_list<std::string_view> valeurs) {
+    return remplirSelon(texte(id), valeurs, deDroiteAGauche(id));
+}
 
 std::string formaterPluriel(T id, std::int64_t n, std::initializer_list<std::string_view> valeurs) {
-    return remplir(formePour(id, n), valeurs);
+    return remplirSelon(formePour(id, n), valeurs, deDroiteAGauche(id));
 }
 
 std::string_view nomId(T id) { return donnees::kIds[static_cast<std::size_t>(id)]; }

@@ -39,6 +39,8 @@ std::string_view texteFrancais(T id);
 // always for French, never for a language the catalogue does not have.
 bool traduit(T id, const Langue& langue);
 
+// In a right-to-left language each value comes wrapped in U+2068 … U+2069 (first strong
+// isolate … pop directional isolate), so numbers and Latin names keep their own order.
 std::string formater(T id, std::initializer_list<std::string_view> valeurs);
 // The form for the number n in the current language's plural rule.
 std::string formaterPluriel(T id, std::int64_t n, std::initializer_list<std::string_view> valeurs);

@@ -55,6 +55,7 @@ TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::direOuEstLeProgres(const QString& ou) {
     if (ouProgres) return;
+    ouProgresChemin = ou;
     constexpr int marge = 8;  // pixels kept free at each side and above the OK button
     ouProgres = new QLabel(QString::fromStdString(formater(T::AProposProgres, {ou.toStdString()})), this);
     ouProgres->setObjectName(QStringLiteral("OuProgres"));
@@ -68,6 +69,17 @@ void TAboutBox::direOuEstLeProgres(const QString& ou) {
     placeDessin.insert(ui->BitBtn1, bouton.translated(0, hauteur + marge));
     tailleDessin.rheight() += hauteur + marge;
     placerComposants();
+}
+
+void TAboutBox::appliquerTextes() {
+    setWindowTitle(qTexte(T::AProposTitre));
+    ui->Label1->setText(qTexte(T::AProposProgramme));
+    ui->Label2->setText(qTexte(T::AProposVersion));
+    ui->BitBtn1->setText(qTexte(T::BoutonOk));
+    creditOsm->setText(qTexte(T::CreditOsm));
+    montrerCreditOsm(creditOsm->isVisibleTo(this));
+    if (ouProgres)
+        ouProgres->setText(QString::fromStdString(formater(T::AProposProgres, {ouProgresChemin.toStdString()})));
 }
 
 void TAboutBox::afficherAdresses(const QString& courriel, const QString& web) {
@@ -90,8 +102,11 @@ void TAboutBox::placerComposants() {
     }
     const int decalage = (largeur - tailleDessin.width()) / 2;
 
-    for (auto it = placeDessin.cbegin(); it != placeDessin.cend(); ++it)
-        it.key()->setGeometry(it.value().translated(decalage, 0));
+    for (auto it = placeDessin.cbegin(); it != placeDessin.cend(); ++it) {
+        QRect place = it.value();
+        if (isRightToLeft()) place.moveLeft(tailleDessin.width() - place.right() - 1);
+        it.key()->setGeometry(place.translated(decalage, 0));
+    }
     for (QLabel* label : labels) {
         QRect place = label->geometry();
         const int besoin = label->sizeHint().width();

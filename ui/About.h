@@ -30,6 +30,9 @@ public:
     // The credit of the maps drawn from OpenStreetMap, shown under the addresses while such a
     // map is the one in use (the box grows to hold it); hidden at start.
     void montrerCreditOsm(bool montrer);
+    // The box's texts in the language in use, its components placed again (mirrored in a
+    // right-to-left one).
+    void appliquerTextes();
 
     // What the program keeps and where (`ou`: the file, or the browser's storage), above OK;
     // said once the program keeps progress.
@@ -43,6 +46,7 @@ private:
     QHash<QWidget*, QRect> placeDessin;  // each component's rectangle as designed
     QLabel* creditOsm = nullptr;
     QLabel* ouProgres = nullptr;
+    QString ouProgresChemin;
 };
 
 }  // namespace zarkane

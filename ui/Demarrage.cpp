@@ -19,6 +19,11 @@ Fenetres creerFenetres() {
     f.form1->setExitNotice(f.form2.get());
     f.form1->ajouterMenuExercices();
     f.form1->ajouterMenuCarte();
+    f.form1->ajouterMenuLangue();
+    f.form1->onLangue = [about = f.aboutBox.get(), sortie = f.form2.get()] {
+        about->appliquerTextes();
+        sortie->appliquerTextes();
+    };
     f.form1->onCarteOsm = [about = f.aboutBox.get()](bool osm) { about->montrerCreditOsm(osm); };
     return f;
 }

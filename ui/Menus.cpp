@@ -1,9 +1,13 @@
 // The window's fixed texts and its menus, from the catalogue.
 #include "Erreurs.h"
+#include "Miroir.h"
+#include "Traductions.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,9 +30,33 @@ void TForm1::appliquerTextes() {
     ui->Label6->setText(qTexte(T::PanneauFaux));
     ui->Label1->setText(qTexte(T::EnTeteWilayas));
     ui->Label2->setText(qTexte(T::EnTeteCodePostal));
-    ui->Label3->setText(QStringLiteral("0"));
-    ui->Label4->setText(QStringLiteral("0"));
     ui->Image->setBulle(qTexte(T::BulleCarte));
+    if (menuCarte_) {
+        menuCarte_->setTitle(qTexte(T::MenuCarte));
+        for (QAction* a : menuCarte_->actions()) {
+            for (Edition e : kEditions)
+                if (a->objectName() == QStringLiteral("Wilayas%1").arg(donneesEdition(e).nombre))
+                    a->setText(qTexte(donneesEdition(e).titre));
+            if (a->objectName() == QLatin1String("NomsArabes1")) a->setText(qTexte(libelleNomsAutres()));
+        }
+    }
+    if (menuLangue_) menuLangue_->setTitle(qTexte(T::MenuLangue));
+}
+
+// The language in use changed: Qt's own texts, the direction, then every fixed text; the
+// session sends the rest after.
+void TForm1::changerLangue(const Langue& l) {
+    // Set before Qt's own texts are loaded: once set, the direction no longer follows theirs.
+    QApplication::setLayoutDirection(l.sens == Sens::DroiteAGauche ? Qt::RightToLeft : Qt::LeftToRight);
+    installerTraductions(l.code);
+    if (isRightToLeft() != miroir_) {
+        refleter(ui->Client);
+        miroir_ = isRightToLeft();
+    }
+    appliquerTextes();
+    for (QLabel* f : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterLegende(f);
+    cocherLangue();
+    if (onLangue) onLangue();
 }
 
 void TForm1::ajouterMenuExercices() {
@@ -55,11 +83,38 @@ void TForm1::ajouterMenuCarte() {
         connect(a, &QAction::triggered, this, [this, e] { executerGarde([&] { changerEdition(e); }); });
     }
     menuCarte_->addSeparator();
-    QAction* arabe = menuCarte_->addAction(qTexte(T::MenuNomsArabes));
+    QAction* arabe = menuCarte_->addAction(qTexte(libelleNomsAutres()));
     arabe->setObjectName(QStringLiteral("NomsArabes1"));
     arabe->setCheckable(true);
     arabe->setChecked(nomsArabes());
     connect(arabe, &QAction::toggled, this, [this](bool oui) { executerGarde([&] { afficherNomsArabes(oui); }); });
+}
+
+void TForm1::ajouterMenuLangue() {
+    if (menuLangue_) return;
+    menuLangue_ = new QMenu(qTexte(T::MenuLangue), ui->MainMenu1);
+    menuLangue_->setObjectName(QStringLiteral("Langue1"));
+    ui->MainMenu1->insertMenu(ui->Aide1->menuAction(), menuLangue_);
+    auto* groupe = new QActionGroup(menuLangue_);
+    groupe->setExclusive(true);
+    // Each language named in its own words, whatever the language in use.
+    for (const Langue& l : langues()) {
+        const QString code = QString::fromUtf8(l.code.data(), static_cast<qsizetype>(l.code.size()));
+        QAction* a = menuLangue_->addAction(QString::fromUtf8(l.nom.data(), static_cast<qsizetype>(l.nom.size())));
+        a->setObjectName(QStringLiteral("Langue_") + code);
+        a->setCheckable(true);
+        a->setChecked(l.code == langue().code);
+        groupe->addAction(a);
+        connect(a, &QAction::triggered, this,
+                [this, c = std::string(l.code)] { executerGarde([&] { choisirLangueMenu(c); }); });
+    }
+}
+
+void TForm1::cocherLangue() {
+    if (!menuLangue_) return;
+    const QString nom = QStringLiteral("Langue_") + QString::fromUtf8(langue().code.data(), static_cast<qsizetype>(langue().code.size()));
+    for (QAction* a : menuLangue_->actions())
+        if (a->objectName() == nom) a->setChecked(true);
 }
 
 void TForm1::cocherEdition() {

@@ -1,4 +1,5 @@
 // The score panel's labels, as the session tells them.
+#include "Miroir.h"
 #include "Unit1.h"
 #include "quiz/Resserrement.h"
 #include "ui_Unit1.h"
@@ -22,24 +23,28 @@ constexpr int kEcartExercice = 8;
 // run under the label to its right. Its face is then narrowed (font stretch, in percent, as
 // etirementMesure decides) to the room the form leaves, less `ecart` pixels; the style sheet
 // sets no stretch, so it keeps this one.
+// Positions are read and kept as the form lays them out left to right (xLogique), so the same
+// rule holds in a mirrored window.
 void resserrer(QLabel* l, int ecart = 0) {
+    const auto x = [](const QWidget* w) { return xLogique(w); };
     const QWidget* panneau = l->parentWidget();
     int droite = panneau->width();
     for (const QLabel* voisin : panneau->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const bool memesLignes = voisin->y() < l->y() + l->height() && l->y() < voisin->y() + voisin->height();
-        if (voisin != l && memesLignes && voisin->x() > l->x()) droite = std::min(droite, voisin->x());
+        if (voisin != l && memesLignes && x(voisin) > x(l)) droite = std::min(droite, x(voisin));
     }
-    if (l->width() <= droite - ecart - l->x()) return;
+    if (l->width() <= droite - ecart - x(l)) return;
     const QFont origine = l->font();
     const auto etirer = [&](int etirement) {
         QFont police = origine;
         if (etirement != 100) police.setStretch(etirement);
         l->setFont(police);
-        l->adjustSize();
+        ajusterTaille(l);
         return l->width();
     };
-    etirer(etirementMesure(droite - ecart - l->x(), etirer));
+    etirer(etirementMesure(droite - ecart - x(l), etirer));
 }
+
 
 }  // namespace
 
@@ -68,24 +73,25 @@ void TForm1::setCaption(Etiquette e, const std::string& texte) {
     ajusterEtiquette(e, l);
 }
 
-void TForm1::montrerNom(const std::string& francais, const std::string& arabe) {
-    nomFrancais_ = QString::fromStdString(francais);
-    nomArabe_ = QString::fromStdString(arabe);
+void TForm1::montrerNom(const std::string& nom, const std::string& autre) {
+    nomPrincipal_ = QString::fromStdString(nom);
+    nomAutre_ = QString::fromStdString(autre);
     ecrireNomPanneau();
     ajusterEtiquette(Etiquette::Label10, ui->Label10);
 }
 
-// Label10: the French name; with an Arabic one, that after it in a face that has Arabic,
-// smaller if the two would run under the postal code.
+// Label10: the name; with one in the other script, that after it, the Arabic one in a face
+// that has Arabic, smaller if the two would run under the postal code.
 void TForm1::ecrireNomPanneau() {
     QLabel* l = ui->Label10;
-    if (nomArabe_.isEmpty()) {
+    if (nomAutre_.isEmpty()) {
         l->setTextFormat(Qt::AutoText);
-        l->setText(nomFrancais_);
+        l->setText(nomPrincipal_);
         return;
     }
     l->setTextFormat(Qt::RichText);
-    const int place = ui->Label11->x() - l->x() - 8;
+    const int place = xLogique(ui->Label11) - xLogique(l) - 8;
+    const QString police = langue().code == "ar" ? l->font().family() : kPoliceArabe;
     // Arabic faces stand taller than Latin ones at one size: the Arabic run is set no taller
     // than the room Panel3 leaves under Label10's top, so the panel holds both.
     const int hauteur = std::max(QFontMetrics(l->font()).height(), l->parentWidget()->height() - l->y() - 1);
@@ -96,26 +102,34 @@ void TForm1::ecrireNomPanneau() {
         if (QFontMetrics(arabe).height() <= hauteur) break;
     }
     for (; taille >= 9; --taille) {
-        l->setText(nomFrancais_.toHtmlEscaped() +
+        l->setText(nomPrincipal_.toHtmlEscaped() +
                    QStringLiteral("&nbsp;&nbsp;<span style=\"font-family: '%1'; font-size: %2px;\">%3</span>")
-                       .arg(kPoliceArabe)
+                       .arg(police)
                        .arg(taille)
-                       .arg(nomArabe_.toHtmlEscaped()));
+                       .arg(nomAutre_.toHtmlEscaped()));
         if (l->sizeHint().width() <= place) break;
     }
+}
+
+// The fixed captions in a new language: their form face, sized to the text, narrowed only to
+// the room the form leaves.
+void TForm1::ajusterLegende(QLabel* l) {
+    if (const auto origine = policesOrigine_.constFind(l); origine != policesOrigine_.constEnd()) l->setFont(*origine);
+    ajusterTaille(l);
+    if (l->width() > 0) resserrer(l);
 }
 
 // A label sizes itself to its text from the font the form gives it; a text wider than the
 // room the form leaves it is set in a narrower face (only the exercises write such texts).
 void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
     if (e == Etiquette::Label3 || e == Etiquette::Label4) {
-        l->adjustSize();
+        ajusterTaille(l);
         return;
     }
     if (const auto origine = policesOrigine_.constFind(l);
         origine != policesOrigine_.constEnd() && l->font() != *origine)
         l->setFont(*origine);
-    l->adjustSize();
+    ajusterTaille(l);
     // An exercise's place in the round ends in a number, and the question to its right starts
     // with a capital: side by side in italics they would read as one word.
     const int ecart = session_ && session_->enExercice() ? kEcartExercice : 0;

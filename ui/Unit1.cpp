@@ -2,6 +2,8 @@
 
 #include "Accessibilite.h"
 #include "Erreurs.h"
+#include "Miroir.h"
+#include "Reglages.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -11,6 +13,7 @@
 #include <QResource>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -49,6 +52,8 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     appliquerTextes();
+    ui->Label3->setText(QStringLiteral("0"));
+    ui->Label4->setText(QStringLiteral("0"));
     // The labels with fixed texts size to them like the others, at the form's positions: the
     // form's sizes fit the designed fonts only, and a fallback face is often wider.
     for (QLabel* l : ui->Panel2->findChildren<QLabel*>()) {
@@ -57,6 +62,11 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         policesOrigine_.insert(l, l->font());
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterEtiquette(Etiquette::Label1, l);
+    // Built in a right-to-left application: the form's places mirrored once.
+    if (isRightToLeft()) {
+        refleter(ui->Client);
+        miroir_ = true;
+    }
     installerAccessibilite();
     ui->Label5->setBuddy(ui->Label3);
     ui->Label6->setBuddy(ui->Label4);
@@ -134,6 +144,23 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+// Everything new is made before anything is replaced: a failure leaves the map in use. The
+// session takes the picture in `remplacer`; the view then shows the session's.
+void TForm1::remplacerCarte(const std::string& fichier, const TableWilayas& table,
+                            const std::function<void(Bitmap)>& remplacer) {
+    Bitmap image = chargerCarte(fichier);
+    auto affichage = chargerAffichages(image, table, fichier);
+
+    carte().canvas().onChange = nullptr;
+    ui->Image->setAffichage(nullptr);
+    ui->Image->setImage(nullptr);
+    remplacer(std::move(image));
+    affichage_ = std::move(affichage);
+    ui->Image->setImage(&carte().image());
+    ui->Image->setAffichage(affichage_.get());
+    carte().canvas().onChange = [this] { ui->Image->update(); };
+}
+
 bool TForm1::changerEdition(Edition e) {
     // A box of the modes runs inside one of their handlers: the map and the modes stay.
     if (session_->boiteOuverte() || session_->arretee()) {
@@ -142,18 +169,8 @@ bool TForm1::changerEdition(Edition e) {
     }
     if (e == edition()) return true;
     const DonneesEdition& d = donneesEdition(e);
-    // Everything new is made before anything is replaced: a failure leaves the edition in use.
-    Bitmap image = chargerCarte(d.carte);
-    auto affichage = chargerAffichages(image, TableWilayas(d.colonnes), d.carte);
-
-    carte().canvas().onChange = nullptr;
-    ui->Image->setAffichage(nullptr);
-    ui->Image->setImage(nullptr);
-    session_->changerEdition(e, std::move(image));
-    affichage_ = std::move(affichage);
-    ui->Image->setImage(&carte().image());
-    ui->Image->setAffichage(affichage_.get());
-    carte().canvas().onChange = [this] { ui->Image->update(); };
+    remplacerCarte(fichierCarte(e, langue().code), TableWilayas(d.colonnes),
+                   [&](Bitmap image) { session_->changerEdition(e, std::move(image)); });
     cocherEdition();
 
     // The credit in the status bar as a label of its own, so a screen reader reads it too.
@@ -175,6 +192,30 @@ void TForm1::afficherNomsArabes(bool oui) {
     session_->afficherNomsArabes(oui);
 }
 
+bool TForm1::utiliserLangue(std::string_view code) {
+    const auto l = std::find_if(langues().begin(), langues().end(), [&](const Langue& x) { return x.code == code; });
+    if (session_->boiteOuverte() || session_->arretee() || l == langues().end()) {
+        cocherLangue();
+        return false;
+    }
+    if (code == langue().code) return true;
+    bool fait = false;
+    remplacerCarte(fichierCarte(edition(), code), carte().table(),
+                   [&](Bitmap image) { fait = session_->changerLangue(code, std::move(image)); });
+    cocherLangue();
+    return fait;
+}
+
+// Chosen in the menu, the language is also kept for the next start.
+void TForm1::choisirLangueMenu(const std::string& code) {
+    if (!utiliserLangue(code)) return;
+    try {
+        enregistrerLangue(code);
+    } catch (const std::runtime_error& e) {
+        afficherErreur(QString::fromStdString(formater(T::ErreurLangueEnregistree, {e.what()})));
+    }
+}
+
 // ---- the list
 
 // With the Arabic names, each row on two lines, French then Arabic, read by a screen reader
@@ -182,7 +223,7 @@ void TForm1::afficherNomsArabes(bool oui) {
 void TForm1::remplirListe(const std::vector<LigneListe>& lignes) {
     ListeWilayas* liste = ui->ListBox21;
     bool deuxLignes = false;
-    for (const LigneListe& l : lignes) deuxLignes = deuxLignes || !l.arabe.empty();
+    for (const LigneListe& l : lignes) deuxLignes = deuxLignes || !l.autre.empty();
     const bool autreTable = liste->count() != static_cast<int>(lignes.size());
     liste->setDeuxLignes(deuxLignes);
     if (autreTable) {
@@ -191,9 +232,9 @@ void TForm1::remplirListe(const std::vector<LigneListe>& lignes) {
     }
     for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
         const LigneListe& l = lignes[static_cast<std::size_t>(r)];
-        const QString francais = QString::fromStdString(l.francais);
-        if (r >= liste->count()) liste->addItem(francais);
-        liste->nommerLigne(r, francais, QString::fromStdString(l.arabe));
+        const QString nom = QString::fromStdString(l.nom);
+        if (r >= liste->count()) liste->addItem(nom);
+        liste->nommerLigne(r, nom, QString::fromStdString(l.autre));
     }
     while (liste->count() > static_cast<int>(lignes.size())) delete liste->takeItem(liste->count() - 1);
     if (autreTable) liste->scrollToTop();

@@ -38,7 +38,7 @@ public:
 
     // Ecran
     void setCaption(Etiquette label, const std::string& texte) override;
-    void montrerNom(const std::string& francais, const std::string& arabe) override;
+    void montrerNom(const std::string& nom, const std::string& autre) override;
     void remplirListe(const std::vector<LigneListe>& lignes) override;
     void ListBox21Select(std::int32_t r) override;
     // Row r's French name, as the list shows it before any Arabic one.
@@ -54,6 +54,7 @@ public:
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
     void montrerChrono(const std::string& texte) override;
+    void changerLangue(const Langue& langue) override;
 
     // The windows opened by "A propos de.." and "Quitter"; not owned.
     void setAboutBox(QDialog* boite) { aboutBox_ = boite; }
@@ -88,6 +89,18 @@ public:
     void activerProgres(Stockage& stockage);
     // Opens "Mes progrès"; returns once it is closed (a revision series started if asked).
     void MesProgres1Click();
+    // The "Langue" menu, put between "Carte" and "Aide" by the program's start-up: one item per
+    // language of the catalogue, named in its own words, French checked at first.
+    void ajouterMenuLangue();
+    // The interface in language `code` (see Session::changerLangue): the window mirrored for a
+    // right-to-left one, the map not. Refused (false) while a box of the modes is open or for a
+    // language the catalogue lacks; the menu keeps showing the language in use. Nothing is kept.
+    bool utiliserLangue(std::string_view code);
+    // As chosen in the menu: utiliserLangue, then the choice kept for the next start (a box says
+    // when it cannot be).
+    void choisirLangueMenu(const std::string& code);
+    // Told when the language changed, for the other windows' texts.
+    std::function<void()> onLangue;
     // Told whether the map in use is drawn from OpenStreetMap (the about box shows its credit).
     std::function<void(bool osm)> onCarteOsm;
 
@@ -106,13 +119,17 @@ private:
     void donnerIconesBoutons(QMessageBox& boite);
     void ecrireNomPanneau();
     void ajusterEtiquette(Etiquette e, QLabel* l);
+    void ajusterLegende(QLabel* l);
     void cocherEdition();
+    void cocherLangue();
+    void remplacerCarte(const std::string& fichier, const TableWilayas& table,
+                        const std::function<void(Bitmap)>& remplacer);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Session> session_;
     std::unique_ptr<AffichageCarte> affichage_;
-    QString nomFrancais_;  // Label10 as the session last told it
-    QString nomArabe_;
+    QString nomPrincipal_;  // Label10 as the session last told it
+    QString nomAutre_;
     // The map's and the list's own descriptions, and whether an exercise's text stands for them.
     QString aideCarte_;
     QString aideListe_;
@@ -121,6 +138,8 @@ private:
     class QAction* chronometre_ = nullptr;
     QLabel* chrono_ = nullptr;    // the stopwatch in the status bar
     class QTimer* tic_ = nullptr;
+    QMenu* menuLangue_ = nullptr;
+    bool miroir_ = false;  // the form's places mirrored (right to left)
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
     // The message boxes' button icons, made once; keyed by the style's picture number.

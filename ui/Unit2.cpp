@@ -27,4 +27,10 @@ TForm2::TForm2(QWidget* parent) : DialogueOk(parent, {}), ui(std::make_unique<Ui
 
 TForm2::~TForm2() = default;
 
+void TForm2::appliquerTextes() {
+    setWindowTitle(qTexte(T::NomProgramme));
+    ui->BitBtn1->setText(qTexte(T::BoutonOk));
+    ui->Image1->setAccessibleName(qTexte(T::SortieImage));
+}
+
 }  // namespace zarkane

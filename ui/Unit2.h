@@ -17,6 +17,8 @@ class TForm2 : public DialogueOk {
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
+    // The notice's texts in the language in use.
+    void appliquerTextes();
 
 private:
     std::unique_ptr<Ui::TForm2> ui;

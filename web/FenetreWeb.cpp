@@ -42,6 +42,8 @@ EM_JS(void, pageNommer, (const char* quoi, const char* texte),
 EM_JS(void, pageDecrireLigne, (int ligne, const char* texte),
       { Module.fenetre.decrireLigne(ligne, UTF8ToString(texte)); });
 EM_JS(void, pageCurseur, (int ligne, int contourSeul), { Module.fenetre.curseur(ligne, contourSeul !== 0); });
+EM_JS(void, pageLangue, (const char* code, int droiteAGauche),
+      { Module.fenetre.langue(UTF8ToString(code), droiteAGauche !== 0); });
 // clang-format on
 
 const char* nomDe(Etiquette e) {
@@ -76,7 +78,7 @@ void FenetreWeb::remplirListe(const std::vector<LigneListe>& lignes) {
     std::string texte;
     for (const LigneListe& l : lignes) {
         if (!texte.empty()) texte += '\n';
-        texte += l.francais + '\t' + l.arabe + '\t' + l.lecteur;
+        texte += l.nom + '\t' + l.autre + '\t' + l.lecteur;
     }
     pageRemplirListe(texte.c_str());
 }
@@ -86,9 +88,7 @@ void FenetreWeb::setCaption(Etiquette label, const std::string& texte) {
     else pageEcrire(nomDe(label), texte.c_str());
 }
 
-void FenetreWeb::montrerNom(const std::string& francais, const std::string& arabe) {
-    pageNom(francais.c_str(), arabe.c_str());
-}
+void FenetreWeb::montrerNom(const std::string& nom, const std::string& autre) { pageNom(nom.c_str(), autre.c_str()); }
 
 void FenetreWeb::ListBox21Select(std::int32_t r) { pageSelectionner(r); }
 
@@ -120,5 +120,9 @@ void FenetreWeb::nommer(Lecteur quoi, const std::string& texte) { pageNommer(nom
 void FenetreWeb::decrireLigne(std::int32_t ligne, const std::string& texte) { pageDecrireLigne(ligne, texte.c_str()); }
 
 void FenetreWeb::montrerCurseur(std::int32_t ligne, bool contourSeul) { pageCurseur(ligne, contourSeul ? 1 : 0); }
+
+void FenetreWeb::changerLangue(const Langue& l) {
+    pageLangue(std::string(l.code).c_str(), l.sens == Sens::DroiteAGauche ? 1 : 0);
+}
 
 }  // namespace zarkane

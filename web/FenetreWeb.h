@@ -13,7 +13,7 @@ namespace zarkane {
 class FenetreWeb : public Ecran {
 public:
     void setCaption(Etiquette label, const std::string& texte) override;
-    void montrerNom(const std::string& francais, const std::string& arabe) override;
+    void montrerNom(const std::string& nom, const std::string& autre) override;
     void remplirListe(const std::vector<LigneListe>& lignes) override;
     void ListBox21Select(std::int32_t r) override;
     void ListBox21ChoixParValidation(bool actif) override;
@@ -27,6 +27,7 @@ public:
     void nommer(Lecteur quoi, const std::string& texte) override;
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
+    void changerLangue(const Langue& langue) override;
 };
 
 }  // namespace zarkane

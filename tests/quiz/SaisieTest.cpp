@@ -39,8 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasCle{"Ł", "ł", true}, CasCle{"Ž", "ž", true}, CasCle{"İ", "i\u0307", true},
                       CasCle{"ı", "i", false}, CasCle{"×", "÷", false}, CasCle{"M'Sila", "m'sila", true},
                       CasCle{"Bel-Abbès", "BEL-ABBÈS", true}, CasCle{"Bel-Abbès", "Bel Abbès", false},
-                      // Arabic letters are compared as they are, for now.
-                      CasCle{"أدرار", "أدرار", true}, CasCle{"أدرار", "ادرار", false},
+                      // Arabic: every alef is one letter; short vowels, a hamza mark and the
+                      // tatweel are nothing; other letters stay apart.
+                      CasCle{"أدرار", "أدرار", true}, CasCle{"أدرار", "ادرار", true}, CasCle{"إليزي", "اليزي", true},
+                      CasCle{"آ", "ا", true}, CasCle{"ٱلجزائر", "الجزائر", true}, CasCle{"ا\u0654", "أ", true},
+                      CasCle{"بَشّار", "بشار", true}, CasCle{"بـشار", "بشار", true}, CasCle{"ة", "ه", false},
+                      CasCle{"ي", "ى", false}, CasCle{"ب", "ت", false}, CasCle{"ا", "a", false},
                       // A malformed byte matches nothing but another malformed byte.
                       CasCle{"\xC3", "\xC3", true}, CasCle{"\xC3", "Ã", false}));
 
@@ -77,6 +81,7 @@ struct CasFrappe {
     std::string attendus;
     std::string prefixeFinal;
     bool edition58 = false;
+    bool arabe = false;  // the 48 edition's Arabic names
 };
 
 void PrintTo(const CasFrappe& c, std::ostream* os) { *os << c.nom; }
@@ -85,8 +90,9 @@ class Frappes : public ::testing::TestWithParam<CasFrappe> {};
 
 TEST_P(Frappes, ChoisissentLaPremiereLigneQuiCommenceParLePrefixe) {
     const CasFrappe& c = GetParam();
-    const std::vector<std::string>& lignes =
-        c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9 : TableWilayas().ListBox21;
+    const std::vector<std::string>& lignes = c.arabe        ? donneesEdition(Edition::Wilayas48).nomsArabes
+                                             : c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9
+                                                           : TableWilayas().ListBox21;
     RechercheFrappe recherche;
     std::istringstream touches(c.touches);
     std::string obtenus;
@@ -135,7 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "ti"},
         CasFrappe{"retour arrière jusqu'au vide", "0:c 10:⌫", "Chlef | Adrar", ""},
         CasFrappe{"retour arrière après une pause", "0:t 10:l 900:⌫", "Tamanrasset | Tlemcen | Adrar", ""},
-        CasFrappe{"retour arrière sur un préfixe vide", "0:⌫ 10:⌫", "Adrar | Adrar", ""}));
+        CasFrappe{"retour arrière sur un préfixe vide", "0:⌫ 10:⌫", "Adrar | Adrar", ""},
+        // On the Arabic names: an alef without hamza finds أدرار and إليزي.
+        CasFrappe{"arabe : ت puis ل", "0:ت 10:ل", "تمنراست | تلمسان", "تل", false, true},
+        CasFrappe{"arabe : alef nu pour أ", "0:ا 10:د", "أدرار | أدرار", "اد", false, true},
+        CasFrappe{"arabe : alef nu pour إ", "0:ا 10:ل 20:ي", "أدرار | الشلف | إليزي", "الي", false, true},
+        CasFrappe{"arabe : la même règle des 500 ms", "0:ت 500:ب", "تمنراست | باتنة", "ب", false, true},
+        CasFrappe{"arabe : retour arrière", "0:ت 10:ل 20:⌫", "تمنراست | تلمسان | تمنراست", "ت", false, true}));
 
 TEST(Saisie, ListeVideNeChoisitRien) {
     RechercheFrappe recherche;

@@ -60,6 +60,7 @@ public:
     void decrireLigne(std::int32_t, const std::string&) override {}
     void montrerCurseur(std::int32_t, bool) override {}
     void montrerChrono(const std::string& t) override { chrono = t; }
+    void changerLangue(const Langue&) override {}
 
     std::map<Etiquette, std::string> labels;
     std::vector<std::string> messages, textesChoix;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 
 namespace zarkane {
 namespace {
@@ -24,9 +25,9 @@ constexpr std::int32_t kTissemsilt = 37;
 class EcranEnregistre : public Ecran {
 public:
     void setCaption(Etiquette label, const std::string& texte) override { labels[label] = texte; }
-    void montrerNom(const std::string& francais, const std::string& arabe) override {
-        nom = francais;
-        nomArabe = arabe;
+    void montrerNom(const std::string& n, const std::string& autre) override {
+        nom = n;
+        nomArabe = autre;
     }
     void remplirListe(const std::vector<LigneListe>& l) override {
         lignes = l;
@@ -59,6 +60,7 @@ public:
         curseur = ligne;
         contourSeul = contour;
     }
+    void changerLangue(const Langue& l) override { langues.emplace_back(l.code); }
 
     std::map<Etiquette, std::string> labels;
     std::string nom, nomArabe;
@@ -75,6 +77,7 @@ public:
     std::function<std::int32_t(const std::string&)> surBoite;
     std::function<std::int32_t(const std::vector<std::string>&)> surChoix;
     std::function<std::optional<std::int32_t>()> surNombre;
+    std::vector<std::string> langues;  // each change the shell was told of
 };
 
 class SessionTest : public ::testing::Test {
@@ -82,13 +85,18 @@ protected:
     void SetUp() override {
         const std::filesystem::path chemin = ZARKANE_MAP_BMP;
         if (!std::filesystem::exists(chemin)) GTEST_SKIP() << "map picture missing";
-        std::ifstream flux(chemin, std::ios::binary);
-        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-        session = std::make_unique<Session>(ecran, lireBmp(octets), tableLivree(), generateur);
+        session = std::make_unique<Session>(ecran, carte(), tableLivree(), generateur);
         session->demarrer();
     }
+    void TearDown() override { choisirLangue("fr"); }
 
 public:
+    // A fresh copy of the 48 map: nothing red.
+    static Bitmap carte() {
+        std::ifstream flux(std::filesystem::path(ZARKANE_MAP_BMP), std::ios::binary);
+        const std::vector<std::uint8_t> octets{std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+        return lireBmp(octets);
+    }
     Point reference(std::int32_t r) { return session->carte().table().pointReference(r); }
     void appuyer(std::int32_t r) {
         const Point p = reference(r);
@@ -140,14 +148,14 @@ TEST_F(SessionTest, LeLecteurEntendLeCodeLeScoreEtLaQuestion) {
 TEST_F(SessionTest, NomsArabesDansLaListeLePanneauEtLeLecteur) {
     session->choisir(kAlger);
     session->afficherNomsArabes(true);
-    EXPECT_EQ(ecran.lignes[kAlger].arabe, "الجزائر");
+    EXPECT_EQ(ecran.lignes[kAlger].autre, "الجزائر");
     EXPECT_EQ(ecran.lignes[kAlger].lecteur, "Alger, الجزائر");
     EXPECT_EQ(ecran.nom, "Alger");
     EXPECT_EQ(ecran.nomArabe, "الجزائر");
     EXPECT_EQ(ecran.selection, kAlger);  // the choice stays
     session->afficherNomsArabes(false);
     EXPECT_EQ(ecran.nomArabe, "");
-    EXPECT_EQ(ecran.lignes[kAlger].arabe, "");
+    EXPECT_EQ(ecran.lignes[kAlger].autre, "");
 }
 
 // After "Terminer", the panel names the last red wilaya; the list had kept the row chosen
@@ -263,6 +271,151 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return n;
     });
+
+// ---- The language of the interface
+
+// What the screen shows and says, to compare one moment with another.
+struct Instantane {
+    std::map<Etiquette, std::string> labels;
+    std::string nom, autre;
+    std::vector<std::string> lignes;
+    std::map<Lecteur, std::string> lecteur;
+    std::int32_t ligneDecrite, curseur;
+    std::string descriptionLigne;
+    friend bool operator==(const Instantane&, const Instantane&) = default;
+};
+
+void PrintTo(const Instantane& i, std::ostream* os) {
+    for (const auto& [e, t] : i.labels) *os << "label" << static_cast<int>(e) << "=" << t << "; ";
+    *os << "nom=" << i.nom << "|" << i.autre << "; ";
+    for (const auto& [l, t] : i.lecteur) *os << "lecteur" << static_cast<int>(l) << "=" << t << "; ";
+    *os << "ligne " << i.ligneDecrite << " " << i.descriptionLigne << "; curseur " << i.curseur << "; ";
+    *os << i.lignes.size() << " lignes: " << (i.lignes.empty() ? "" : i.lignes[15]);
+}
+
+Instantane instantane(const EcranEnregistre& e) {
+    Instantane i{e.labels, e.nom, e.nomArabe, {}, e.lecteur, e.ligneDecrite, e.curseur, e.descriptionLigne};
+    for (const LigneListe& l : e.lignes) i.lignes.push_back(l.nom + "|" + l.autre + "|" + l.lecteur);
+    return i;
+}
+
+struct CasLangue {
+    const char* nom;
+    std::function<void(SessionTest&, EcranEnregistre&, Session&)> jouer;
+    // Label8 in Arabic once the state is played.
+    const char* label8Arabe;
+};
+
+class SessionLangue : public SessionTest, public ::testing::WithParamInterface<CasLangue> {};
+
+// To Arabic and back: the state goes on (red region, score, mode, row), everything shown is in
+// Arabic in between, and back in French the screen is exactly as it was.
+TEST_P(SessionLangue, AllerRetourEnArabe) {
+    GetParam().jouer(*this, ecran, *session);
+    const Instantane avant = instantane(ecran);
+    const std::int32_t courant = session->carte().Courant;
+    const bool rougeAvant = rouge(courant);
+    const bool exercice = session->enExercice();
+    const auto avantLabel = [&](Etiquette e) {
+        const auto it = avant.labels.find(e);
+        return it == avant.labels.end() ? std::string() : it->second;
+    };
+
+    ASSERT_TRUE(session->changerLangue("ar", carte()));
+    EXPECT_EQ(ecran.langues, std::vector<std::string>{"ar"});
+    EXPECT_EQ(rouge(courant), rougeAvant);  // the new picture got the red region
+    EXPECT_EQ(session->enExercice(), exercice);
+    if (GetParam().label8Arabe) EXPECT_EQ(ecran.labels[Etiquette::Label8], GetParam().label8Arabe);
+    else EXPECT_NE(ecran.labels[Etiquette::Label8], avantLabel(Etiquette::Label8));
+    EXPECT_EQ(ecran.labels.count(Etiquette::Label3) ? ecran.labels.at(Etiquette::Label3) : "",
+              avantLabel(Etiquette::Label3));
+    EXPECT_EQ(ecran.lignes[kAlger].nom, "الجزائر");
+    EXPECT_EQ(ecran.lecteur[Lecteur::AideListe], texte(T::LecteurAideListe));
+    EXPECT_NE(ecran.lecteur[Lecteur::AideListe], avant.lecteur.at(Lecteur::AideListe));
+    EXPECT_EQ(ecran.selection, session->selection());  // the list shows the row chosen before
+
+    ASSERT_TRUE(session->changerLangue("fr", carte()));
+    EXPECT_EQ(instantane(ecran), avant);
+    EXPECT_EQ(rouge(courant), rougeAvant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Etats, SessionLangue,
+    ::testing::Values(
+        CasLangue{"au demarrage", [](SessionTest&, EcranEnregistre&, Session&) {}, "وضع التعلم"},
+        CasLangue{"apprentissage sur Alger", [](SessionTest& t, EcranEnregistre&, Session&) { t.appuyer(kAlger); },
+                  "وضع التعلم"},
+        CasLangue{"curseur montre", [](SessionTest& t, EcranEnregistre&, Session& s) {
+                      t.appuyer(kAlger);
+                      s.curseurMontre(true);
+                  }, "وضع التعلم"},
+        CasLangue{"interrogation apres une reponse",
+                  [](SessionTest&, EcranEnregistre& e, Session& s) {
+                      e.surBoite = [](const std::string&) { return IDOK; };
+                      s.interrogation();
+                      e.surBoite = [](const std::string&) { return IDYES; };
+                      s.choisir(kAdrar);  // wrong: the question was Tissemsilt; the next one waits
+                  },
+                  "إجابة خاطئة"},
+        CasLangue{"situer en cours", [](SessionTest& t, EcranEnregistre&, Session& s) {
+                      s.situer();
+                      t.appuyer(kAdrar);
+                      t.appuyer(kAlger);
+                  }, nullptr},
+        CasLangue{"numeros en cours", [](SessionTest& t, EcranEnregistre&, Session& s) {
+                      s.numeros();
+                      t.appuyer(kAdrar);
+                  }, nullptr},
+        CasLangue{"noms dans les deux ecritures", [](SessionTest& t, EcranEnregistre&, Session& s) {
+                      s.afficherNomsArabes(true);
+                      t.appuyer(kAlger);
+                  }, "وضع التعلم"}),
+    [](const ::testing::TestParamInfo<CasLangue>& i) {
+        std::string n = i.param.nom;
+        for (char& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
+// In an exercise the question is asked again in Arabic, by the wilaya's Arabic name.
+TEST_F(SessionTest, LaQuestionEnArabe) {
+    session->situer();
+    const std::int32_t demandee = session->modes().exercices().demandee();
+    ASSERT_TRUE(session->changerLangue("ar", carte()));
+    EXPECT_EQ(ecran.labels[Etiquette::Label8], formater(T::OuEst, {session->nomArabe(demandee)}));
+    EXPECT_NE(ecran.labels[Etiquette::Label1].find("\u2068"), std::string::npos);  // the numbers isolated
+    EXPECT_EQ(ecran.lecteur[Lecteur::Exercice].find("Série"), std::string::npos);
+}
+
+TEST_F(SessionTest, EnArabeLesNomsFrancaisVontAvecLesNomsArabes) {
+    ASSERT_TRUE(session->changerLangue("ar", carte()));
+    session->afficherNomsArabes(true);
+    appuyer(kAlger);
+    EXPECT_EQ(ecran.nom, "الجزائر");
+    EXPECT_EQ(ecran.nomArabe, "Alger");
+    EXPECT_EQ(ecran.lignes[kAlger].nom, "الجزائر");
+    EXPECT_EQ(ecran.lignes[kAlger].autre, "Alger");
+    EXPECT_EQ(ecran.descriptionLigne, formater(T::LecteurCodePostal, {"16000"}));
+}
+
+TEST_F(SessionTest, ChangementDeLangueRefuse) {
+    appuyer(kAlger);
+    const Instantane avant = instantane(ecran);
+    EXPECT_FALSE(session->changerLangue("xx", carte()));
+    EXPECT_EQ(langue().code, "fr");
+    EXPECT_TRUE(ecran.langues.empty());
+    EXPECT_EQ(instantane(ecran), avant);
+    // While a box of the modes is open, as for the edition.
+    bool refuse = false;
+    ecran.surBoite = [&](const std::string&) {
+        refuse = !session->changerLangue("ar", carte());
+        return IDOK;
+    };
+    session->interrogation();
+    EXPECT_TRUE(refuse);
+    EXPECT_EQ(langue().code, "fr");
+    EXPECT_THROW(session->changerLangue("ar", Bitmap(10, 10)), std::invalid_argument);
+}
 
 }  // namespace
 }  // namespace zarkane

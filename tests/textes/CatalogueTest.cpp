@@ -167,16 +167,52 @@ TEST_P(PlurielTraduit, FormeDuNombre) {
     EXPECT_EQ(formaterPluriel(T::PlaceVoisines, c.n, {std::to_string(c.n)}), c.attendu);
 }
 
-// Arabic's six forms in gettext's order: 0, 1, 2, 3–10, 11–99, the rest (of n % 100).
+// Arabic's six forms in gettext's order: 0, 1, 2, 3–10, 11–99, the rest (of n % 100); in Arabic
+// the number comes isolated (U+2068 … U+2069).
+#define ISOLE(n) "\u2068" n "\u2069"
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, PlurielTraduit,
-    ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة (0)"}, CasPluriel{"ar", 1, "ولاية مجاورة واحدة (1)"},
-                      CasPluriel{"ar", 2, "ولايتان مجاورتان (2)"}, CasPluriel{"ar", 3, "3 ولايات مجاورة"},
-                      CasPluriel{"ar", 10, "10 ولايات مجاورة"}, CasPluriel{"ar", 11, "11 ولاية مجاورة"},
-                      CasPluriel{"ar", 100, "100 ولاية مجاورة"}, CasPluriel{"ar", 103, "103 ولايات مجاورة"},
+    ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة (" ISOLE("0") ")"},
+                      CasPluriel{"ar", 1, "ولاية مجاورة واحدة (" ISOLE("1") ")"},
+                      CasPluriel{"ar", 2, "ولايتان مجاورتان (" ISOLE("2") ")"},
+                      CasPluriel{"ar", 3, ISOLE("3") " ولايات مجاورة"}, CasPluriel{"ar", 10, ISOLE("10") " ولايات مجاورة"},
+                      CasPluriel{"ar", 11, ISOLE("11") " ولاية مجاورة"},
+                      CasPluriel{"ar", 100, ISOLE("100") " ولاية مجاورة"},
+                      CasPluriel{"ar", 103, ISOLE("103") " ولايات مجاورة"},
                       CasPluriel{"en", 0, "0 neighbouring wilayas"}, CasPluriel{"en", 1, "1 neighbouring wilaya"},
                       CasPluriel{"en", 2, "2 neighbouring wilayas"}),
     [](const auto& info) { return std::string(info.param.langue) + "_" + std::to_string(info.param.n); });
+
+// Values keep their own direction inside a right-to-left sentence, and only there: the French
+// and English texts stay as they stand.
+struct CasIsolat {
+    const char* langue;
+    T id;
+    std::vector<std::string> valeurs;
+    const char* attendu;
+};
+
+void PrintTo(const CasIsolat& c, std::ostream* os) { *os << c.langue << ' ' << nomId(c.id); }
+
+class Isolats : public ::testing::TestWithParam<CasIsolat> {};
+
+TEST_P(Isolats, ValeursIsoleesEnArabeSeulement) {
+    const auto& c = GetParam();
+    const EnLangue choix(c.langue);
+    const std::string r = c.valeurs.size() == 1 ? formater(c.id, {c.valeurs[0]})
+                                                : formater(c.id, {c.valeurs[0], c.valeurs[1]});
+    EXPECT_EQ(r, c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, Isolats,
+    ::testing::Values(CasIsolat{"ar", T::LecteurCodePostal, {"16000"}, "الرمز البريدي " ISOLE("16000")},
+                      CasIsolat{"ar", T::NumeroNom, {"13", "تلمسان"}, ISOLE("13") ": " ISOLE("تلمسان")},
+                      CasIsolat{"ar", T::OuEst, {"Tlemcen"}, "أين تقع " ISOLE("Tlemcen") "؟"},
+                      CasIsolat{"fr", T::NumeroNom, {"13", "Tlemcen"}, "13 : Tlemcen"},
+                      CasIsolat{"en", T::LecteurCodePostal, {"16000"}, "Postal code 16000"}),
+    [](const auto& info) { return std::string(info.param.langue) + "_" + std::string(nomId(info.param.id)); });
+#undef ISOLE
 
 TEST(Catalogue, LangueRendue) {
     {

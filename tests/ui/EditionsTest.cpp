@@ -92,10 +92,10 @@ int EditionsTest::rouges() {
 
 void EditionsTest::menuCarte() {
     const QList<QAction*> menus = fenetre().menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);  // "Langue" between "Carte" and "Aide"
     QCOMPARE(menus[1]->text(), QString("Mode"));
     QCOMPARE(menus[2]->text(), QString("Carte"));
-    QCOMPARE(menus[3]->text(), QString("&Aide"));
+    QCOMPARE(menus[4]->text(), QString("&Aide"));
     const QList<QAction*> items = menus[2]->menu()->actions();
     QCOMPARE(items.size(), 5);
     QCOMPARE(items[0], action("Wilayas48"));
