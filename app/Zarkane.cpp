@@ -3,14 +3,17 @@
 
 #include "impression/DialogueFiches.h"
 #include "impression/LigneDeCommande.h"
+#include "ui/About.h"
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
+#include "ui/StockageFichier.h"
 #include "ui/Traductions.h"
 #include "ui/Reglages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -36,9 +39,13 @@ int main(int argc, char* argv[]) {
 
         // Arabic in the interface's Latin face comes from the Arabic face the package depends on.
         QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"));
+        // The exercises' answers kept in the user's data folder.
+        StockageFichier stockage;
         Fenetres fenetres = creerFenetres();
         ajouterMenuFiches(*fenetres.form1);
         Form1 = fenetres.form1.get();
+        fenetres.aboutBox->direOuEstLeProgres(QDir::toNativeSeparators(stockage.chemin()));
+        fenetres.form1->activerProgres(stockage);
         // The language chosen at an earlier run, if one was.
         if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);
         fenetres.form1->show();

@@ -1,5 +1,6 @@
 #include "Exercices.h"
 
+#include "Observateur.h"
 #include "Series.h"
 #include "Textes.h"
 
@@ -29,7 +30,15 @@ void Exercices::commencerSerie(Exercice exercice, std::int32_t numero) {
     exercice_ = exercice;
     serie_ = numero;
     revue_ = false;
+    revision_ = false;
     commencerTour(ordreSerie(numero, carte_.table().nombre()));
+}
+
+void Exercices::commencerRevision(Exercice exercice, std::vector<std::int32_t> questions) {
+    exercice_ = exercice;
+    revue_ = false;
+    revision_ = true;
+    commencerTour(std::move(questions));
 }
 
 void Exercices::revoirErreurs() {
@@ -52,14 +61,17 @@ void Exercices::commencerTour(std::vector<std::int32_t> questions) {
     ecrire(Etiquette::Label10, texteDe(T::Blanc));
     ecrire(Etiquette::Label11, texteDe(T::Blanc));
     fenetre_.ListBox21ChoixParValidation(true);
+    if (observateur_) observateur_->tourCommence(exercice_, tour());
     poserQuestion({});
 }
 
 // Label1 the place in the round, Label8 the question; the last verdict stays in Label10/11.
 void Exercices::poserQuestion(const Texte& verdict) {
     if (rang_ >= static_cast<std::int32_t>(questions_.size())) return;
-    const Texte place = [serie = serie_, revue = revue_, q = rang_ + 1, total = static_cast<std::int32_t>(questions_.size())] {
-        return texteQuestion(serie, revue, q, total);
+    const Texte place = [serie = serie_, revue = revue_, revision = revision_, q = rang_ + 1,
+                         total = static_cast<std::int32_t>(questions_.size())] {
+        return revision ? formater(T::QuestionRevision, {std::to_string(q), std::to_string(total)})
+                        : texteQuestion(serie, revue, q, total);
     };
     const std::int32_t d = demandee();
     const Texte question = exercice_ == Exercice::Situer ? Texte([this, d] { return texteOuEst(nom(d)); })
@@ -89,6 +101,7 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
         ecrire(Etiquette::Label4, valeur(std::to_string(NbFaux)));
         erreurs_.push_back({demandee, ligne});
     }
+    if (observateur_) observateur_->reponse(exercice_, demandee, ligne, juste);
     Texte verdict = juste ? texteDe(T::BonneReponseExercice) : Texte([this, ligne] { return texteDesigne(nom(ligne)); });
     if (exercice_ == Exercice::Situer) {
         ecrire(Etiquette::Label10, verdict);
@@ -117,7 +130,9 @@ void Exercices::quitter() {
 }
 
 std::string Exercices::bilan() const {
-    std::string resume = texteBilan(serie_, NbBon, static_cast<std::int32_t>(questions_.size()));
+    const auto total = static_cast<std::int32_t>(questions_.size());
+    std::string resume = revision_ ? formaterPluriel(T::BilanRevision, NbBon, {std::to_string(NbBon), std::to_string(total)})
+                                   : texteBilan(serie_, NbBon, total);
     for (const Erreur& e : erreurs_)
         resume += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
     return resume;

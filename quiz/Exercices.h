@@ -13,6 +13,11 @@
 namespace zarkane {
 
 enum class Exercice { Situer, Numeros };
+// A numbered series, the replay of a round's mistakes, or a revision series drawn from the
+// pupil's kept progress.
+enum class Tour { Serie, Erreurs, Revision };
+
+class Observateur;
 
 // One round of an exercise: a series of different wilayas, or the replay of a round's mistakes.
 // It asks, judges and writes the panel; what comes after a round (the end box) is the modes'.
@@ -34,6 +39,10 @@ public:
     void commencerSerie(Exercice exercice, std::int32_t numero);
     // The last round's mistakes asked again, in their order, as a round of their own.
     void revoirErreurs();
+    // A revision series of `exercice`: the rows given, in their order.
+    void commencerRevision(Exercice exercice, std::vector<std::int32_t> questions);
+    // Told of every round and answer; none by default. Not owned.
+    void observer(Observateur* o) { observateur_ = o; }
     // The learner designates row `ligne`, through `p`, a point of its region (the reference
     // point when chosen in the list). The designated region turns red; when it is not the asked
     // one, the asked one does instead. Returns true when that answer ends the round.
@@ -47,6 +56,8 @@ public:
     Exercice exercice() const { return exercice_; }
     std::int32_t serie() const { return serie_; }
     bool revue() const { return revue_; }
+    bool revision() const { return revision_; }
+    Tour tour() const { return revue_ ? Tour::Erreurs : revision_ ? Tour::Revision : Tour::Serie; }
     const std::vector<std::int32_t>& questions() const { return questions_; }
     // Index in questions() of the question waiting for its answer (its size once all are answered).
     std::int32_t rang() const { return rang_; }
@@ -69,6 +80,8 @@ private:
     Exercice exercice_ = Exercice::Situer;
     std::int32_t serie_ = 0;
     bool revue_ = false;
+    bool revision_ = false;  // a revision series, or the replay of its mistakes
+    Observateur* observateur_ = nullptr;
     std::vector<std::int32_t> questions_;
     std::int32_t rang_ = 0;
     std::vector<Erreur> erreurs_;

@@ -187,6 +187,17 @@ void Modes::commencerExercice(Exercice exercice, std::int32_t numero) {
     rafraichirCurseur();
 }
 
+void Modes::reviser(Exercice exercice, std::vector<std::int32_t> questions) {
+    if (boiteOuverte_ || arret_ || questions.empty()) return;
+    enExercice_ = true;
+    Mode = ModeApprentissage;
+    NbBon = 0;
+    NbFaux = 0;
+    Appui = false;
+    exercices_.commencerRevision(exercice, std::move(questions));
+    rafraichirCurseur();
+}
+
 void Modes::designer(std::int32_t ligne, Point p) {
     if (exercices_.designer(ligne, p)) finDeTour();
 }
@@ -194,8 +205,17 @@ void Modes::designer(std::int32_t ligne, Point p) {
 // The end box, until the learner has chosen what comes next. "Autre série…" cancelled, or
 // answered with a number out of range, comes back to it.
 void Modes::finDeTour() {
-    enum class Suite { Revoir, Suivante, Autre, Terminer };
+    enum class Suite { Revoir, Suivante, Autre, Reviser, Terminer };
+    // What the keeper of the progress adds (a time, a record), said once for the round.
+    std::string bilan = exercices_.bilan();
+    if (observateur_) {
+        const std::string ajout = observateur_->tourFini(exercices_.exercice(), exercices_.tour(), exercices_.NbBon,
+                                                         static_cast<std::int32_t>(exercices_.questions().size()));
+        if (!ajout.empty()) bilan += "\n\n" + ajout;
+    }
     for (;;) {
+        std::vector<std::int32_t> revision;
+        if (observateur_) revision = observateur_->revision(exercices_.exercice());
         std::vector<std::string> boutons;
         std::vector<Suite> suites;
         if (!exercices_.erreurs().empty()) {
@@ -204,7 +224,9 @@ void Modes::finDeTour() {
         }
         for (const auto& [libelle, suite] :
              {std::pair{texte(T::SerieSuivante), Suite::Suivante}, std::pair{texte(T::AutreSerie), Suite::Autre},
-              std::pair{texte(T::Terminer), Suite::Terminer}}) {
+              std::pair{texte(T::ProgresReviser), Suite::Reviser}, std::pair{texte(T::Terminer), Suite::Terminer}}) {
+            // "Réviser" only when a pupil's kept progress has wilayas to revise.
+            if (suite == Suite::Reviser && revision.empty()) continue;
             boutons.emplace_back(libelle);
             suites.push_back(suite);
         }
@@ -212,7 +234,7 @@ void Modes::finDeTour() {
         std::int32_t reponse;
         {
             Ouverte ouverte(boiteOuverte_);
-            reponse = fenetre_.BoiteChoix(exercices_.bilan(), titre, boutons);
+            reponse = fenetre_.BoiteChoix(bilan, titre, boutons);
         }
         if (arret_) return;
         // Closed without a button: as "Terminer", like any answer but Yes at the quiz's prompt.
@@ -221,6 +243,7 @@ void Modes::finDeTour() {
                                 : Suite::Terminer;
         switch (suite) {
         case Suite::Revoir: exercices_.revoirErreurs(); return;
+        case Suite::Reviser: reviser(exercices_.exercice(), std::move(revision)); return;
         case Suite::Suivante: commencerExercice(exercices_.exercice(), prochaineSerie_); return;
         case Suite::Autre:
             for (;;) {

@@ -4,6 +4,7 @@
 #include "Exercices.h"
 #include "Fenetre.h"
 #include "Geographie.h"
+#include "Observateur.h"
 #include "Redaction.h"
 #include "Tirage.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarkane {
 
@@ -40,6 +42,13 @@ public:
     // A new series of the exercise, numbered on from the last one started in this run.
     void Situer1Click();
     void Numeros1Click();
+    // A revision series of `exercice` asking `questions` (see Observateur); nothing when empty.
+    void reviser(Exercice exercice, std::vector<std::int32_t> questions);
+    // Told of the exercises' rounds and answers; none by default. Not owned.
+    void observer(Observateur* o) {
+        observateur_ = o;
+        exercices_.observer(o);
+    }
 
     // The map's keyboard cursor, shown while the map has the keyboard focus: it comes on the
     // highlighted wilaya, else where it was left (first on Courant). Enter or Space is
@@ -104,6 +113,7 @@ private:
     std::int32_t prochaineSerie_;
     std::unique_ptr<Geographie> geographie_;
     bool curseurVisible_ = false;
+    Observateur* observateur_ = nullptr;
 };
 
 }  // namespace zarkane

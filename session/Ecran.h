@@ -66,6 +66,8 @@ public:
     // The keyboard cursor on row `ligne` (-1: none). `contourSeul`: the region is red (a
     // question, a verdict) and only its outline may be drawn, never over its red.
     virtual void montrerCurseur(std::int32_t ligne, bool contourSeul) = 0;
+    // The stopwatch's text ("Temps : 0 min 42 s"); empty hides it. Only once it is switched on.
+    virtual void montrerChrono(const std::string& /*texte*/) {}
 
     // The language in use changed (textes/Catalogue.h: langue()): the shell writes its own fixed
     // texts (title, menus, captions) again and takes the language's direction. The session then

@@ -1,4 +1,5 @@
 #include "Session.h"
+#include "Suivi.h"
 
 #include "quiz/Geographie.h"
 #include "textes/Catalogue.h"
@@ -133,6 +134,12 @@ void Session::evenement(F&& f) {
     if (arretee()) return;
     f();
     suivreCurseur();
+    // A write that failed during the event is said once it is handled, not inside the modes' box.
+    if (!messageEnAttente_.empty() && !modes_->boiteOuverte()) {
+        const std::string m = std::move(messageEnAttente_);
+        messageEnAttente_.clear();
+        ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
+    }
 }
 
 void Session::presse(std::int32_t x, std::int32_t y) {
@@ -155,11 +162,27 @@ void Session::interrogation() {
     evenement([&] { modes_->interrogation1Click(); });
 }
 void Session::situer() {
-    evenement([&] { modes_->Situer1Click(); });
+    evenement([&] {
+        if (modes_->boiteOuverte()) return;
+        demanderEleve();
+        modes_->Situer1Click();
+    });
 }
 void Session::numeros() {
-    evenement([&] { modes_->Numeros1Click(); });
+    evenement([&] {
+        if (modes_->boiteOuverte()) return;
+        demanderEleve();
+        modes_->Numeros1Click();
+    });
 }
+void Session::reviser(Exercice x) {
+    evenement([&] {
+        if (modes_->boiteOuverte()) return;
+        const Carnet c = conservation_ ? conservation_->carnet(edition_, x) : Carnet{};
+        modes_->reviser(x, serieRevision(c, carte_->table().nombre()));
+    });
+}
+
 void Session::curseurMontre(bool visible) {
     evenement([&] { modes_->curseurMontre(visible); });
 }
@@ -188,6 +211,7 @@ bool Session::changerEdition(Edition e, Bitmap image) {
     carte_ = std::move(carte);
     modes_ = std::make_unique<Modes>(*carte_, *relais_, generateur_);
     modes_->continuerSeries(prochaineSerie);
+    if (suivi_) modes_->observer(suivi_.get());
     edition_ = e;
 
     selection_ = -1;
@@ -218,6 +242,7 @@ bool Session::changerLangue(std::string_view code, Bitmap image) {
     if (curseur_ < 0) ecran_.nommer(Lecteur::NomCarte, std::string(texte(T::LecteurCarte)));
     ecrireNom();
     decrireLignes();
+    if (chrono_) montrerChrono();
     return true;
 }
 

@@ -4,9 +4,11 @@
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
+#include "progres/Conservation.h"
 #include "quiz/Modes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,8 +79,44 @@ public:
     std::string nomAffiche(std::int32_t r) const;
     std::string autreNom(std::int32_t r) const;
 
+    // ---- Progress kept on the device: nothing is kept until the shell gives a Stockage.
+
+    // Keeps the exercises' answers through `stockage` (not owned, outliving the session), read
+    // now; a message box says so when what was kept had to be set aside.
+    void conserver(Stockage& stockage);
+    Conservation* conservation() { return conservation_.get(); }
+    // A pupil's name as the view shows it: "Moi" for the unnamed one.
+    static std::string nomEleve(const std::string& nom);
+    // The chosen pupil ("Anonyme" for none); false when the name is not kept.
+    bool choisirEleve(const std::optional<std::string>& nom);
+    bool ajouterEleve(const std::string& nom);
+
+    // What "Mes progrès" shows of exercise x in the edition in use, for the chosen pupil.
+    struct VueProgres {
+        bool rienGarde = false;                 // "Anonyme", or nothing is kept
+        std::vector<Bande> bandes;              // one per row
+        std::vector<std::string> confusions;    // "Mila ↔ Jijel ×3", most often first, at most 5
+        std::string reponses, comptes, record;  // the counts beside the map
+        std::vector<std::string> fiches;        // what each row's figures say (the list, a press)
+    };
+    VueProgres vueProgres(Exercice x) const;
+    // A revision series of x for the chosen pupil (numbered series and revisions share the end box).
+    void reviser(Exercice x);
+    // The chosen pupil's progress erased (the shell has asked for confirmation).
+    void effacerProgres();
+
+    // The stopwatch, off at start: a round's time in the status line and the end box, and the best
+    // time at 10 of 10 kept per exercise and edition. `horloge` gives milliseconds.
+    void chronometre(bool actif);
+    bool chronometreActif() const { return chrono_; }
+    std::function<std::int64_t()> horloge;
+    // The shell's timer: the running round's time shown again.
+    void tic();
+    static std::string duree(std::int64_t ms);
+
 private:
     class Relais;
+    class Suivi;
     template <typename F>
     void evenement(F&& f);
     void remplirListe();
@@ -88,12 +126,22 @@ private:
     void nommerCarteEtListe();
     void suivreCurseur();
     bool rouge(std::int32_t ligne) const;
+    void demanderEleve();
+    void dire(const std::string& message);
+    void montrerChrono();
 
     Ecran& ecran_;
     Generateur& generateur_;
     std::unique_ptr<Relais> relais_;
     std::unique_ptr<Carte> carte_;
     std::unique_ptr<Modes> modes_;
+    std::unique_ptr<Suivi> suivi_;
+    std::unique_ptr<Conservation> conservation_;
+    bool eleveDemande_ = false;  // asked once a run, at the first exercise
+    std::string messageEnAttente_;  // a write's message, said once the event is handled
+    bool chrono_ = false;
+    std::optional<std::int64_t> debutTour_;  // ms, while a round runs
+    std::optional<std::int64_t> finTour_;
     Edition edition_ = Edition::Wilayas48;
     bool nomsArabes_ = false;
 

@@ -53,6 +53,24 @@ void TAboutBox::montrerCreditOsm(bool montrer) {
 
 TAboutBox::~TAboutBox() = default;
 
+void TAboutBox::direOuEstLeProgres(const QString& ou) {
+    if (ouProgres) return;
+    ouProgresChemin = ou;
+    constexpr int marge = 8;  // pixels kept free at each side and above the OK button
+    ouProgres = new QLabel(QString::fromStdString(formater(T::AProposProgres, {ou.toStdString()})), this);
+    ouProgres->setObjectName(QStringLiteral("OuProgres"));
+    ouProgres->setWordWrap(true);
+    ouProgres->setAlignment(Qt::AlignCenter);
+    ouProgres->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const int largeur = tailleDessin.width() - 2 * marge;
+    const int hauteur = ouProgres->heightForWidth(largeur);
+    const QRect bouton = placeDessin.value(ui->BitBtn1);
+    placeDessin.insert(ouProgres, QRect(marge, bouton.top(), largeur, hauteur));
+    placeDessin.insert(ui->BitBtn1, bouton.translated(0, hauteur + marge));
+    tailleDessin.rheight() += hauteur + marge;
+    placerComposants();
+}
+
 void TAboutBox::appliquerTextes() {
     setWindowTitle(qTexte(T::AProposTitre));
     ui->Label1->setText(qTexte(T::AProposProgramme));
@@ -60,6 +78,8 @@ void TAboutBox::appliquerTextes() {
     ui->BitBtn1->setText(qTexte(T::BoutonOk));
     creditOsm->setText(qTexte(T::CreditOsm));
     montrerCreditOsm(creditOsm->isVisibleTo(this));
+    if (ouProgres)
+        ouProgres->setText(QString::fromStdString(formater(T::AProposProgres, {ouProgresChemin.toStdString()})));
 }
 
 void TAboutBox::afficherAdresses(const QString& courriel, const QString& web) {

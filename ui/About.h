@@ -34,6 +34,10 @@ public:
     // right-to-left one).
     void appliquerTextes();
 
+    // What the program keeps and where (`ou`: the file, or the browser's storage), above OK;
+    // said once the program keeps progress.
+    void direOuEstLeProgres(const QString& ou);
+
 private:
     void placerComposants();
 
@@ -41,6 +45,8 @@ private:
     QSize tailleDessin;                  // client size as designed
     QHash<QWidget*, QRect> placeDessin;  // each component's rectangle as designed
     QLabel* creditOsm = nullptr;
+    QLabel* ouProgres = nullptr;
+    QString ouProgresChemin;
 };
 
 }  // namespace zarkane

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace zarkane {
 
 // The form keeps the layout and the object names; its texts are the catalogue's.
@@ -41,6 +43,10 @@ void TForm1::appliquerTextes() {
         }
     }
     if (menuLangue_) menuLangue_->setTitle(qTexte(T::MenuLangue));
+    // The items added at start-up by other rooms, found by name.
+    for (const auto& [nom, id] : {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
+                                  std::pair{"Fiches1", T::MenuFichesAImprimer}})
+        if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setText(qTexte(id));
 }
 
 // The language in use changed: Qt's own texts, the direction, then every fixed text; the

@@ -53,6 +53,7 @@ public:
     void nommer(Lecteur quoi, const std::string& texte) override;
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
+    void montrerChrono(const std::string& texte) override;
     void changerLangue(const Langue& langue) override;
 
     // The windows opened by "A propos de.." and "Quitter"; not owned.
@@ -83,6 +84,11 @@ public:
     // type-ahead still matches the French name.
     void afficherNomsArabes(bool oui);
     bool nomsArabes() const { return session_->nomsArabes(); }
+    // The progress kept through `stockage` (not owned): "Mes progrès" and "Chronomètre" put after
+    // the exercises in "Mode" (behind a separator) by the program's start-up.
+    void activerProgres(Stockage& stockage);
+    // Opens "Mes progrès"; returns once it is closed (a revision series started if asked).
+    void MesProgres1Click();
     // The "Langue" menu, put between "Carte" and "Aide" by the program's start-up: one item per
     // language of the catalogue, named in its own words, French checked at first.
     void ajouterMenuLangue();
@@ -130,6 +136,9 @@ private:
     QString aideListe_;
     bool enExercice_ = false;
     QMenu* menuCarte_ = nullptr;
+    class QAction* chronometre_ = nullptr;
+    QLabel* chrono_ = nullptr;    // the stopwatch in the status bar
+    class QTimer* tic_ = nullptr;
     QMenu* menuLangue_ = nullptr;
     bool miroir_ = false;
     int yLabel10_ = 0;  // Label10's top in Panel3, as the form places it  // the form's places mirrored (right to left)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Format.h"
+#include "Progres.h"
+#include "Stockage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarkane {
+
+// The progress kept through a Stockage: read once at the start, then, after each answer,
+// read again, merged with what this copy recorded since, and written whole. What could not
+// be written stays in memory and goes with the next write.
+class Conservation {
+public:
+    explicit Conservation(Stockage& stockage);
+
+    // Reads the kept progress. An unreadable text is set aside and progress starts empty;
+    // returns the message saying so (empty when all went well).
+    std::string ouvrir();
+
+    // The pupil answers are kept for: a name of eleves(), the unnamed pupil "" (the default),
+    // or nothing for "Anonyme", who keeps nothing.
+    const std::optional<std::string>& eleve() const { return eleve_; }
+    void choisirEleve(std::optional<std::string> nom) { eleve_ = std::move(nom); }
+    // The pupils kept, named ones in name order; the unnamed pupil first when it has answers.
+    std::vector<std::string> eleves() const;
+    // Adds a pupil and chooses her; false when the name cannot be kept (see nomEleveValide).
+    // Returns the write's message through `message` (empty when written).
+    bool ajouterEleve(const std::string& nom, std::string& message);
+
+    // One answer of an exercise; the write's message (empty when written or nothing kept).
+    std::string repondre(Edition e, Exercice x, std::int32_t demandee, std::int32_t donnee, bool juste);
+    // A round of 10 answered right in `ms`: true when it beats the pupil's best, which it becomes.
+    bool record(Edition e, Exercice x, std::int64_t ms, std::string& message);
+    // The chosen pupil's answers and records gone, from the kept text too; her name stays.
+    std::string effacer();
+
+    // What the chosen pupil has, this copy's answers included (empty for "Anonyme").
+    Carnet carnet(Edition e, Exercice x) const;
+    const Progres& progres() const { return etat_; }
+    // Whether writes are refused: the kept text could not be set aside, and is never overwritten.
+    bool bloquee() const { return bloquee_; }
+
+private:
+    // Reads again, merges, writes; returns the message when the write failed.
+    std::string ecrire();
+    Progres relire(std::string& message);
+
+    Stockage& stockage_;
+    Progres etat_;    // the kept text as last read or written, with this copy's answers
+    Progres ajout_;   // this copy's answers not yet written
+    std::vector<std::string> effaces_;  // pupils erased here, not yet written
+    std::optional<std::string> eleve_ = std::string();
+    bool bloquee_ = false;
+    bool echecSignale_ = false;
+};
+
+// The French (or current language) message for a text set aside.
+std::string messageMisDeCote(CauseIllisible cause, const std::string& nouveauNom);
+
+}  // namespace zarkane

@@ -1,0 +1,153 @@
+// The session's part in the progress kept on the device: the answers passed on, the pupil
+// asked for, the view's contents, the stopwatch.
+#include "Session.h"
+#include "Suivi.h"
+
+#include "quiz/Series.h"
+
+#include "textes/Catalogue.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zarkane {
+
+void Session::conserver(Stockage& stockage) {
+    conservation_ = std::make_unique<Conservation>(stockage);
+    if (!suivi_) suivi_ = std::make_unique<Suivi>(*this);
+    modes_->observer(suivi_.get());
+    dire(conservation_->ouvrir());
+    if (!messageEnAttente_.empty()) {
+        const std::string m = std::move(messageEnAttente_);
+        messageEnAttente_.clear();
+        ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+void Session::dire(const std::string& message) {
+    if (message.empty()) return;
+    if (!messageEnAttente_.empty()) messageEnAttente_ += "\n\n";
+    messageEnAttente_ += message;
+}
+
+std::string Session::nomEleve(const std::string& nom) {
+    return nom.empty() ? std::string(texte(T::ProgresEleveDefaut)) : nom;
+}
+
+bool Session::choisirEleve(const std::optional<std::string>& nom) {
+    if (!conservation_) return false;
+    if (nom) {
+        const auto noms = conservation_->eleves();
+        if (!nom->empty() && std::find(noms.begin(), noms.end(), *nom) == noms.end()) return false;
+    }
+    conservation_->choisirEleve(nom);
+    eleveDemande_ = true;
+    return true;
+}
+
+bool Session::ajouterEleve(const std::string& nom) {
+    if (!conservation_) return false;
+    std::string message;
+    const bool fait = conservation_->ajouterEleve(nom, message);
+    if (fait) eleveDemande_ = true;
+    dire(message);
+    return fait;
+}
+
+// At the first exercise of a run, once several pupils are kept: whose answers these are.
+void Session::demanderEleve() {
+    if (!conservation_ || eleveDemande_) return;
+    const std::vector<std::string> noms = conservation_->eleves();
+    if (noms.size() < 2) return;
+    eleveDemande_ = true;
+    std::vector<std::string> boutons;
+    for (const std::string& n : noms) boutons.push_back(nomEleve(n));
+    boutons.emplace_back(texte(T::ProgresAnonyme));
+    const std::int32_t r = ecran_.BoiteChoix(std::string(texte(T::ProgresQuiJoue)), std::string(texte(T::MenuMesProgres)),
+                                             boutons, std::string(texte(T::ProgresQuiJoueAide)));
+    if (r >= 0 && r < static_cast<std::int32_t>(noms.size()))
+        conservation_->choisirEleve(noms[static_cast<std::size_t>(r)]);
+    else if (r == static_cast<std::int32_t>(noms.size()))
+        conservation_->choisirEleve(std::nullopt);
+    // Closed without a choice: the pupil chosen before.
+}
+
+Session::VueProgres Session::vueProgres(Exercice x) const {
+    VueProgres v;
+    const TableWilayas& table = carte_->table();
+    const std::int32_t n = table.nombre();
+    v.rienGarde = !conservation_ || !conservation_->eleve();
+    const Carnet c = conservation_ ? conservation_->carnet(edition_, x) : Carnet{};
+    const auto nomBande = [](Bande b) {
+        return texte(b == Bande::Connue ? T::ProgresBandeConnue
+                     : b == Bande::AReviser ? T::ProgresBandeAReviser
+                                            : T::ProgresBandePasDemandee);
+    };
+    for (std::int32_t r = 0; r < n; ++r) {
+        const Bande b = c.bande(r);
+        v.bandes.push_back(b);
+        const std::string nom = table.nom(r), numero = std::to_string(r + 1);
+        const auto it = c.wilayas.find(r);
+        if (it == c.wilayas.end()) {
+            v.fiches.push_back(formater(T::ProgresWilayaJamais, {nom, numero}));
+            continue;
+        }
+        const SuiviWilaya& s = it->second;
+        std::string fiche = formaterPluriel(T::ProgresWilaya, s.justes,
+                                            {nom, numero, nomBande(b), std::to_string(s.justes), std::to_string(s.demandes)});
+        std::string donnees;
+        for (const auto& [d, fois] : s.donnees) {
+            if (d < 0 || d >= n) continue;
+            if (!donnees.empty()) donnees += ", ";
+            donnees += formater(T::ProgresFois, {table.nom(d), std::to_string(fois)});
+        }
+        if (!donnees.empty()) fiche += " " + formater(T::ProgresPrisePour, {donnees});
+        v.fiches.push_back(std::move(fiche));
+    }
+    for (const Confusion& k : confusions(c, 5))
+        if (k.a < n && k.b < n)
+            v.confusions.push_back(formater(T::ProgresConfusion, {table.nom(k.a), table.nom(k.b), std::to_string(k.fois)}));
+    const Comptes t = comptes(c, n);
+    v.reponses = formater(T::ProgresReponses, {std::to_string(t.justes), std::to_string(t.demandes)});
+    v.comptes = formater(T::ProgresBandes,
+                         {std::to_string(t.connues), std::to_string(t.aReviser), std::to_string(t.pasDemandees)});
+    v.record = c.record ? formater(T::ProgresRecord, {duree(*c.record)}) : std::string(texte(T::ProgresSansRecord));
+    return v;
+}
+
+void Session::effacerProgres() {
+    if (conservation_) dire(conservation_->effacer());
+    if (!messageEnAttente_.empty()) {
+        const std::string m = std::move(messageEnAttente_);
+        messageEnAttente_.clear();
+        ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
+    }
+}
+
+void Session::chronometre(bool actif) {
+    chrono_ = actif;
+    montrerChrono();
+}
+
+void Session::tic() {
+    if (chrono_ && debutTour_ && !finTour_) montrerChrono();
+}
+
+void Session::montrerChrono() {
+    if (!chrono_) {
+        ecran_.montrerChrono({});
+        return;
+    }
+    const std::int64_t maintenant = finTour_ ? *finTour_ : (horloge ? horloge() : 0);
+    const std::int64_t ms = debutTour_ && modes_->enExercice() ? maintenant - *debutTour_ : 0;
+    ecran_.montrerChrono(formater(T::ChronoTemps, {duree(ms)}));
+}
+
+std::string Session::duree(std::int64_t ms) {
+    const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
+    char secondes[8];
+    std::snprintf(secondes, sizeof secondes, "%02d", static_cast<int>(s % 60));
+    return formater(T::ChronoDuree, {std::to_string(s / 60), secondes});
+}
+
+}  // namespace zarkane

@@ -1,0 +1,273 @@
+// The session keeping the exercises' answers: what is recorded, the end box's "Réviser", the
+// pupils asked for, the stopwatch and its record, and "Mes progrès"'s contents.
+#include "session/Session.h"
+
+#include "atlas/Bitmap.h"
+#include "quiz/Tirage.h"
+#include "textes/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace zarkane {
+namespace {
+
+class StockageMemoire : public Stockage {
+public:
+    std::string lire() override { return texte; }
+    void ecrire(const std::string& t) override {
+        if (plein) throw std::runtime_error("disque plein");
+        texte = t;
+        ++ecritures;
+    }
+    std::string mettreDeCote() override {
+        texte.clear();
+        return "progres-1.illisible";
+    }
+    std::string texte;
+    int ecritures = 0;
+    bool plein = false;
+};
+
+// Records the boxes and the stopwatch; answers the end box and the pupils' box as a case says.
+class EcranProgres : public Ecran {
+public:
+    void setCaption(Etiquette label, const std::string& t) override { labels[label] = t; }
+    void montrerNom(const std::string&, const std::string&) override {}
+    void remplirListe(const std::vector<LigneListe>&) override {}
+    void ListBox21Select(std::int32_t) override {}
+    void ListBox21ChoixParValidation(bool) override {}
+    std::int32_t MessageBox(const std::string& t, const std::string&, std::uint32_t, const std::string&) override {
+        messages.push_back(t);
+        return IDOK;
+    }
+    std::int32_t BoiteChoix(const std::string& t, const std::string&, const std::vector<std::string>& b,
+                            const std::string&) override {
+        textesChoix.push_back(t);
+        boutons.push_back(b);
+        return surChoix ? surChoix(b) : static_cast<std::int32_t>(b.size()) - 1;
+    }
+    std::optional<std::int32_t> DemanderNombre(const std::string&, const std::string&, std::int32_t, std::int32_t,
+                                               std::int32_t) override {
+        return std::nullopt;
+    }
+    void nommer(Lecteur, const std::string&) override {}
+    void decrireLigne(std::int32_t, const std::string&) override {}
+    void montrerCurseur(std::int32_t, bool) override {}
+    void montrerChrono(const std::string& t) override { chrono = t; }
+    void changerLangue(const Langue&) override {}
+
+    std::map<Etiquette, std::string> labels;
+    std::vector<std::string> messages, textesChoix;
+    std::vector<std::vector<std::string>> boutons;
+    std::string chrono;
+    std::function<std::int32_t(const std::vector<std::string>&)> surChoix;
+};
+
+std::int32_t indice(const std::vector<std::string>& boutons, T id) {
+    const auto it = std::find(boutons.begin(), boutons.end(), texte(id));
+    return it == boutons.end() ? -1 : static_cast<std::int32_t>(it - boutons.begin());
+}
+
+class ProgresSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path chemin = ZARKANE_MAP_BMP;
+        if (!std::filesystem::exists(chemin)) GTEST_SKIP() << "map picture missing";
+        std::ifstream flux(chemin, std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
+        session = std::make_unique<Session>(ecran, lireBmp(octets), tableLivree(), generateur);
+        session->horloge = [this] { return maintenant; };
+        session->demarrer();
+    }
+
+    // Answers the round's questions in Numéros through the list: right when `juste` says so
+    // (else the next row is given).
+    void repondreTour(const std::function<bool(std::int32_t)>& juste) {
+        while (session->enExercice() && !ecranFerme()) {
+            const auto& x = session->modes().exercices();
+            if (x.rang() >= static_cast<std::int32_t>(x.questions().size())) break;
+            const std::int32_t d = x.demandee();
+            maintenant += 3'000;
+            const std::size_t boites = ecran.boutons.size();
+            session->choisir(juste(d) ? d : (d + 1) % 48);
+            if (ecran.boutons.size() != boites) break;  // the end box was shown
+        }
+    }
+    bool ecranFerme() const { return false; }
+
+    EcranProgres ecran;
+    Generateur generateur;
+    StockageMemoire stockage;
+    std::vector<std::uint8_t> octets;
+    std::unique_ptr<Session> session;
+    std::int64_t maintenant = 1'000'000;
+};
+
+TEST_F(ProgresSession, SansStockageRienNeChange) {
+    session->numeros();
+    repondreTour([](std::int32_t) { return false; });
+    ASSERT_EQ(ecran.boutons.size(), 1u);
+    EXPECT_EQ(indice(ecran.boutons[0], T::ProgresReviser), -1);
+    EXPECT_EQ(ecran.chrono, "");
+    EXPECT_TRUE(session->vueProgres(Exercice::Numeros).rienGarde);
+}
+
+TEST_F(ProgresSession, LesReponsesSontGardeesEtReviserEstOffert) {
+    session->conserver(stockage);
+    EXPECT_EQ(stockage.ecritures, 0);
+    session->numeros();
+    const std::vector<std::int32_t> serie = session->modes().exercices().questions();
+    // The first three wrong, the others right.
+    std::int32_t rang = 0;
+    ecran.surChoix = [](const std::vector<std::string>& b) { return indice(b, T::ProgresReviser); };
+    repondreTour([&](std::int32_t) { return ++rang > 3; });
+    EXPECT_EQ(stockage.ecritures, 10);
+    ASSERT_EQ(ecran.boutons.size(), 1u);
+    EXPECT_EQ(ecran.boutons[0], (std::vector<std::string>{"Revoir les erreurs", "Série suivante", "Autre série…",
+                                                          "Réviser", "Terminer"}));
+    // "Réviser" chosen: a revision series holding the three wilayas to revise.
+    ASSERT_TRUE(session->enExercice());
+    const auto& revision = session->modes().exercices().questions();
+    EXPECT_EQ(revision.size(), 10u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(std::find(revision.begin(), revision.end(), serie[static_cast<std::size_t>(i)]), revision.end());
+    EXPECT_EQ(ecran.labels[Etiquette::Label1], "Révision — question 1 sur 10");
+
+    const Session::VueProgres v = session->vueProgres(Exercice::Numeros);
+    EXPECT_FALSE(v.rienGarde);
+    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::AReviser), 3);
+    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::Connue), 7);
+    EXPECT_EQ(v.reponses, "Réponses justes : 7 sur 10");
+    EXPECT_EQ(v.comptes, "Connues : 7 — À revoir : 3 — Pas encore demandées : 38");
+    ASSERT_EQ(v.confusions.size(), 3u);
+    const std::int32_t a = serie[0], b = (serie[0] + 1) % 48;
+    const std::string& nomA = session->carte().table().nom(std::min(a, b));
+    const std::string& nomB = session->carte().table().nom(std::max(a, b));
+    EXPECT_NE(std::find(v.confusions.begin(), v.confusions.end(), nomA + " ↔ " + nomB + " ×1"), v.confusions.end());
+    EXPECT_EQ(v.fiches[static_cast<std::size_t>(a)],
+              session->carte().table().nom(a) + " (" + std::to_string(a + 1) + ") — À revoir : 0 bonne réponse sur 1. Désignée à sa place : " +
+                  session->carte().table().nom(b) + " ×1.");
+    // Situer has nothing yet.
+    EXPECT_EQ(session->vueProgres(Exercice::Situer).reponses, "Réponses justes : 0 sur 0");
+}
+
+TEST_F(ProgresSession, ToutJusteSansReviserDansLaBoiteDeFin) {
+    session->conserver(stockage);
+    session->numeros();
+    repondreTour([](std::int32_t) { return true; });
+    ASSERT_EQ(ecran.boutons.size(), 1u);
+    EXPECT_EQ(ecran.boutons[0], (std::vector<std::string>{"Série suivante", "Autre série…", "Terminer"}));
+}
+
+TEST_F(ProgresSession, ChronometreTempsEtRecord) {
+    session->conserver(stockage);
+    session->chronometre(true);
+    EXPECT_EQ(ecran.chrono, "Temps : 0 min 00 s");
+    session->numeros();
+    repondreTour([](std::int32_t) { return true; });  // 10 answers, 3 s each
+    ASSERT_EQ(ecran.textesChoix.size(), 1u);
+    EXPECT_NE(ecran.textesChoix[0].find("\n\nTemps : 0 min 30 s\nNouveau record !"), std::string::npos)
+        << ecran.textesChoix[0];
+    EXPECT_EQ(ecran.chrono, "Temps : 0 min 30 s");
+    EXPECT_EQ(session->vueProgres(Exercice::Numeros).record, "Meilleur temps à 10 sur 10 : 0 min 30 s");
+
+    // A slower 10 of 10 is no record; a series with a mistake makes none either.
+    ecran.surChoix = [](const std::vector<std::string>& b) { return indice(b, T::SerieSuivante); };
+    session->numeros();
+    ecran.surChoix = nullptr;
+    repondreTour([this](std::int32_t) {
+        maintenant += 1'000;
+        return true;
+    });
+    ASSERT_GE(ecran.textesChoix.size(), 2u);
+    EXPECT_EQ(ecran.textesChoix.back().find("Nouveau record"), std::string::npos);
+    EXPECT_NE(ecran.textesChoix.back().find("Temps : 0 min 40 s"), std::string::npos);
+}
+
+TEST_F(ProgresSession, ChronometreEteintRienDansLaBoite) {
+    session->conserver(stockage);
+    session->numeros();
+    repondreTour([](std::int32_t) { return true; });
+    ASSERT_EQ(ecran.textesChoix.size(), 1u);
+    EXPECT_EQ(ecran.textesChoix[0].find("Temps"), std::string::npos);
+    EXPECT_EQ(ecran.chrono, "");
+}
+
+TEST_F(ProgresSession, ElevesDemandesALaPremiereSerieSeulement) {
+    stockage.texte = "zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n";
+    session->conserver(stockage);
+    std::int32_t choix = -1;
+    ecran.surChoix = [&](const std::vector<std::string>& b) {
+        if (b.front() == "Amina") {
+            EXPECT_EQ(b, (std::vector<std::string>{"Amina", "Yacine", "Anonyme"}));
+            return choix = 1;
+        }
+        return static_cast<std::int32_t>(b.size()) - 1;
+    };
+    session->numeros();
+    EXPECT_EQ(choix, 1);
+    repondreTour([](std::int32_t) { return true; });
+    session->numeros();  // not asked again
+    EXPECT_EQ(std::count_if(ecran.boutons.begin(), ecran.boutons.end(), [](const auto& b) { return b.front() == "Amina"; }), 1);
+    const Progres p = lireProgres(stockage.texte);
+    EXPECT_EQ(comptes(*p.eleves.at("Yacine").carnet(Edition::Wilayas48, Exercice::Numeros), 48).demandes, 10);
+    EXPECT_TRUE(p.eleves.at("Amina").vide());
+}
+
+TEST_F(ProgresSession, UnSeulEleveJamaisDemande) {
+    session->conserver(stockage);
+    session->numeros();
+    EXPECT_TRUE(ecran.boutons.empty());
+}
+
+TEST_F(ProgresSession, AnonymeNeGardeRien) {
+    session->conserver(stockage);
+    session->choisirEleve(std::nullopt);
+    session->numeros();
+    repondreTour([](std::int32_t) { return false; });
+    EXPECT_EQ(stockage.ecritures, 0);
+    EXPECT_TRUE(session->vueProgres(Exercice::Numeros).rienGarde);
+    EXPECT_EQ(indice(ecran.boutons.back(), T::ProgresReviser), -1);
+}
+
+TEST_F(ProgresSession, EffacerEtEcritureImpossible) {
+    session->conserver(stockage);
+    stockage.plein = true;
+    session->numeros();
+    repondreTour([](std::int32_t) { return false; });
+    // Said once, after the answer that failed, never inside the end box.
+    ASSERT_EQ(ecran.messages.size(), 1u);
+    EXPECT_NE(ecran.messages[0].find("disque plein"), std::string::npos);
+    stockage.plein = false;
+    session->effacerProgres();
+    EXPECT_EQ(session->vueProgres(Exercice::Numeros).reponses, "Réponses justes : 0 sur 0");
+    EXPECT_TRUE(lireProgres(stockage.texte).vide());
+}
+
+TEST_F(ProgresSession, FichierIllisibleMisDeCoteAvecUnMessage) {
+    stockage.texte = "zarkane-progres 1\neleve\ncarnet 48 num";
+    session->conserver(stockage);
+    ASSERT_EQ(ecran.messages.size(), 1u);
+    EXPECT_NE(ecran.messages[0].find("progres-1.illisible"), std::string::npos);
+    EXPECT_NE(ecran.messages[0].find("incomplet"), std::string::npos);
+}
+
+TEST_F(ProgresSession, LesEditionsOntChacuneLeurProgres) {
+    session->conserver(stockage);
+    session->numeros();
+    repondreTour([](std::int32_t) { return false; });
+    const auto b58 = lireBmp(octets);  // any picture will do for the bands: only the table counts
+    ASSERT_TRUE(session->changerEdition(Edition::Wilayas58, b58));
+    const Session::VueProgres v = session->vueProgres(Exercice::Numeros);
+    EXPECT_EQ(v.bandes.size(), 58u);
+    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::PasDemandee), 58);
+}
+
+}  // namespace
+}  // namespace zarkane

@@ -1,0 +1,295 @@
+// The kept progress on the desktop: the file (atomic replace, a crash between write and
+// rename, an unwritable folder, an unreadable file set aside), the menu items, "Mes progrès"
+// after a series, "Réviser", "Effacer ma progression" and the stopwatch.
+#include "Repondeur.h"
+
+#include "progres/Conservation.h"
+#include "ui/MesProgres.h"
+#include "ui/StockageFichier.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zarkane;
+using zarkane::test::Repondeur;
+
+namespace {
+
+std::string lireFichier(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+Progres exemple(std::int32_t demandee) {
+    Progres p;
+    p.eleves[""].carnet(Edition::Wilayas48, Exercice::Situer).repondre(demandee, demandee, true);
+    return p;
+}
+
+}  // namespace
+
+class ProgresUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void allerRetourSansFichierTemporaire();
+    void coupureEntreEcritureEtRenommage_data();
+    void coupureEntreEcritureEtRenommage();
+    void dossierImpossible();
+    void fichierIllisibleMisDeCote_data();
+    void fichierIllisibleMisDeCote();
+    void menuSansChangerLesExercices();
+    void serieMesProgresEtReviser();
+    void effacerApresConfirmation();
+    void chronometre();
+    void bandesLisiblesEnNuancesDeGris();
+
+private:
+    QAction* action(const char* nom) const { return fenetre->findChild<QAction*>(nom); }
+    void ouvrir();
+    // A Numéros series with its first three answers wrong (the next row given), ended on "Terminer".
+    void serieAvecTroisErreurs();
+
+    std::unique_ptr<QTemporaryDir> dossier;
+    std::unique_ptr<StockageFichier> stockage;
+    std::unique_ptr<TForm1> fenetre;
+    std::vector<std::int32_t> serie;
+};
+
+void ProgresUiTest::init() {
+    dossier = std::make_unique<QTemporaryDir>();
+    stockage = std::make_unique<StockageFichier>(dossier->filePath(QStringLiteral("zarkane")));
+}
+
+void ProgresUiTest::cleanup() {
+    fenetre.reset();
+    stockage.reset();
+    dossier.reset();
+}
+
+void ProgresUiTest::ouvrir() {
+    fenetre = std::make_unique<TForm1>();
+    fenetre->ajouterMenuExercices();
+    fenetre->activerProgres(*stockage);
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+}
+
+void ProgresUiTest::allerRetourSansFichierTemporaire() {
+    QCOMPARE(stockage->lire(), std::string());  // nothing kept yet
+    const std::string texte = ecrireProgres(exemple(3));
+    stockage->ecrire(texte);
+    QCOMPARE(stockage->lire(), texte);
+    QCOMPARE(QDir(stockage->dossier()).entryList(QDir::Files), QStringList{"progres.txt"});
+}
+
+// A crash after the new text is on the disk and before it replaces the old one: the old file
+// stays whole; the next write goes through. "kill": a real process killed there.
+void ProgresUiTest::coupureEntreEcritureEtRenommage_data() {
+    QTest::addColumn<bool>("tue");
+    QTest::newRow("exception") << false;
+    QTest::newRow("kill") << true;
+}
+
+void ProgresUiTest::coupureEntreEcritureEtRenommage() {
+    QFETCH(bool, tue);
+    const std::string ancien = ecrireProgres(exemple(3)), nouveau = ecrireProgres(exemple(4));
+    stockage->ecrire(ancien);
+    if (tue) {
+        const pid_t enfant = fork();
+        QVERIFY(enfant >= 0);
+        if (enfant == 0) {
+            stockage->avantRemplacement = [] { std::raise(SIGKILL); };
+            stockage->ecrire(nouveau);
+            _exit(0);
+        }
+        int etat = 0;
+        QCOMPARE(waitpid(enfant, &etat, 0), enfant);
+        QVERIFY(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL);
+    } else {
+        stockage->avantRemplacement = [] { throw std::runtime_error("coupure"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, stockage->ecrire(nouveau));
+    }
+    QCOMPARE(stockage->lire(), ancien);
+    QCOMPARE(lireProgres(stockage->lire()), exemple(3));
+    stockage->avantRemplacement = nullptr;
+    stockage->ecrire(nouveau);
+    QCOMPARE(stockage->lire(), nouveau);
+}
+
+// The data folder's place is taken by a file: the answer stays in memory, a message says why.
+void ProgresUiTest::dossierImpossible() {
+    ecrireFichier(dossier->filePath(QStringLiteral("occupe")), "x");
+    StockageFichier impossible(dossier->filePath(QStringLiteral("occupe/zarkane")));
+    Conservation c(impossible);
+    QCOMPARE(c.ouvrir(), std::string());
+    const std::string message = c.repondre(Edition::Wilayas48, Exercice::Situer, 1, 1, true);
+    QVERIFY2(message.find("ne peut pas être créé") != std::string::npos, message.c_str());
+    QVERIFY(message.find("occupe") != std::string::npos);
+    QCOMPARE(c.carnet(Edition::Wilayas48, Exercice::Situer).wilayas.at(1).demandes, 1);
+}
+
+void ProgresUiTest::fichierIllisibleMisDeCote_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("pourquoi");
+    QTest::newRow("tronque") << QByteArray("zarkane-progres 1\neleve\ncarnet 48 sit") << "incomplet";
+    QTest::newRow("autreFormat") << QByteArray("{\"progres\": 1}\n") << "pas un fichier de progrès";
+    QTest::newRow("plusRecent") << QByteArray("zarkane-progres 2\nfin 1\n") << "plus récente";
+}
+
+void ProgresUiTest::fichierIllisibleMisDeCote() {
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, pourquoi);
+    QVERIFY(QDir().mkpath(stockage->dossier()));
+    ecrireFichier(stockage->chemin(), contenu);
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);
+    ouvrir();
+    QCOMPARE(repondeur.vues().size(), 1);
+    QVERIFY2(repondeur.vues()[0].texte.contains(pourquoi), qPrintable(repondeur.vues()[0].texte));
+    const QStringList deCote = QDir(stockage->dossier()).entryList({"progres-illisible-*.txt"});
+    QCOMPARE(deCote.size(), 1);
+    QVERIFY(repondeur.vues()[0].texte.contains(deCote[0]));
+    QCOMPARE(QByteArray::fromStdString(lireFichier(QDir(stockage->dossier()).filePath(deCote[0]))), contenu);
+    QVERIFY(!QFile::exists(stockage->chemin()));
+    QCOMPARE(repondeur.inattendues(), 0);
+}
+
+void ProgresUiTest::menuSansChangerLesExercices() {
+    ouvrir();
+    const QList<QAction*> mode = fenetre->menuBar()->actions()[1]->menu()->actions();
+    QCOMPARE(mode.size(), 8);
+    QCOMPARE(mode[4], action("Numeros1"));
+    QVERIFY(mode[5]->isSeparator());
+    QCOMPARE(mode[6], action("MesProgres1"));
+    QCOMPARE(mode[6]->text(), QString("Mes progrès"));
+    QCOMPARE(mode[7], action("Chronometre1"));
+    QVERIFY(mode[7]->isCheckable() && !mode[7]->isChecked());
+    QVERIFY(!QFile::exists(stockage->chemin()));  // nothing written before an answer
+}
+
+void ProgresUiTest::serieAvecTroisErreurs() {
+    Repondeur repondeur;
+    repondeur.attendreTexte(QStringLiteral("Terminer"));
+    action("Numeros1")->trigger();
+    serie = fenetre->modes().exercices().questions();
+    for (int i = 0; i < 10; ++i) {
+        const std::int32_t d = serie[static_cast<std::size_t>(i)];
+        fenetre->session().choisir(i < 3 ? (d + 1) % 48 : d);
+    }
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QCOMPARE(repondeur.vues()[0].boutons,
+             (QStringList{"Revoir les erreurs", "Série suivante", "Autre série…", "Réviser", "Terminer"}));
+}
+
+void ProgresUiTest::serieMesProgresEtReviser() {
+    ouvrir();
+    serieAvecTroisErreurs();
+    QVERIFY(QFile::exists(stockage->chemin()));
+
+    Repondeur repondeur;
+    QString fiche, comptes, confusions;
+    int lignes = 0;
+    repondeur.attendreDialogue([&](QDialog* d) {
+        d->findChild<QComboBox*>("ChoixExercice")->setCurrentIndex(1);  // Numéros
+        auto* carte = d->findChild<CarteProgres*>("CarteProgres");
+        const Point p = fenetre->carte().table().pointReference(serie[0]);
+        QTest::mouseClick(carte, Qt::LeftButton, {}, QPoint(p.x, p.y));
+        fiche = d->findChild<QLabel*>("FicheWilaya")->text();
+        comptes = d->findChild<QLabel*>("Comptes")->text();
+        confusions = d->findChild<QLabel*>("Confusions")->text();
+        lignes = d->findChild<QListWidget*>("ListeProgres")->count();
+        d->findChild<QPushButton*>("Reviser")->click();
+        return true;
+    });
+    action("MesProgres1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(lignes, 48);
+    QVERIFY2(fiche.startsWith(QString::fromStdString(fenetre->carte().table().nom(serie[0]))) && fiche.contains("À revoir"),
+             qPrintable(fiche));
+    QCOMPARE(comptes, QString("Connues : 7 — À revoir : 3 — Pas encore demandées : 38"));
+    QCOMPARE(confusions.count(QStringLiteral("↔")), 3);
+    // "Réviser": a revision series with the three wilayas to revise.
+    QVERIFY(fenetre->session().enExercice());
+    QCOMPARE(fenetre->findChild<QLabel*>("Label1")->text(), QString("Révision — question 1 sur 10"));
+    const auto& revision = fenetre->modes().exercices().questions();
+    for (int i = 0; i < 3; ++i) QVERIFY(std::count(revision.begin(), revision.end(), serie[static_cast<std::size_t>(i)]) == 1);
+}
+
+void ProgresUiTest::effacerApresConfirmation() {
+    ouvrir();
+    serieAvecTroisErreurs();
+    QString apres, question;
+    Repondeur repondeur;
+    repondeur.attendreDialogue([](QDialog* d) {
+        d->findChild<QComboBox*>("ChoixExercice")->setCurrentIndex(1);
+        QTimer::singleShot(0, d->findChild<QPushButton*>("Effacer"), &QPushButton::click);
+        return false;
+    });
+    repondeur.attendre(QMessageBox::Yes);
+    repondeur.attendreDialogue([&](QDialog* d) {
+        apres = d->findChild<QLabel*>("Reponses")->text();
+        d->reject();
+        return true;
+    });
+    action("MesProgres1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(repondeur.vues()[1].texte, QString("Effacer toute la progression de Moi ? Ses réponses et ses records seront perdus."));
+    QCOMPARE(apres, QString("Réponses justes : 0 sur 0"));
+    QVERIFY(lireProgres(lireFichier(stockage->chemin())).vide());
+}
+
+void ProgresUiTest::chronometre() {
+    ouvrir();
+    auto* chrono = fenetre->statusBar()->findChild<QLabel*>("Chrono");
+    QVERIFY(chrono && !chrono->isVisible());
+    action("Chronometre1")->setChecked(true);
+    QVERIFY(chrono->isVisible());
+    QCOMPARE(chrono->text(), QString("Temps : 0 min 00 s"));
+    action("Chronometre1")->setChecked(false);
+    QVERIFY(!chrono->isVisible());
+}
+
+// The three bands stay apart once the colours are gone: their grey levels differ, and "to
+// revise" carries its hatching.
+void ProgresUiTest::bandesLisiblesEnNuancesDeGris() {
+    QImage image(60, 20, QImage::Format_RGB32);
+    peindreBande(image, {0, 0, 20, 20}, Bande::PasDemandee, 1);
+    peindreBande(image, {20, 0, 20, 20}, Bande::AReviser, 1);
+    peindreBande(image, {40, 0, 20, 20}, Bande::Connue, 1);
+    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+    const auto niveau = [&](int x, int y) { return qGray(gris.pixel(x, y)); };
+    QSet<int> hachure;
+    for (int x = 20; x < 40; ++x) hachure.insert(niveau(x, 10));
+    QCOMPARE(hachure.size(), 2);
+    const int pasDemandee = niveau(5, 5), connue = niveau(45, 5), aReviser = *std::max_element(hachure.begin(), hachure.end());
+    QVERIFY2(pasDemandee - aReviser >= 50 && aReviser - connue >= 50,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(pasDemandee).arg(aReviser).arg(connue)));
+}
+
+QTEST_MAIN(ProgresUiTest)
+#include "ProgresUiTest.moc"

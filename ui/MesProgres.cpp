@@ -1,0 +1,311 @@
+#include "MesProgres.h"
+
+#include "AffichageCarte.h"
+#include "TexteQt.h"
+
+#include "quiz/Geographie.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zarkane {
+
+namespace {
+
+// Okabe and Ito's orange and blue, told apart by every common colour blindness; their
+// greyscale values (about 162 and 87, against 240 for "not asked") differ too.
+constexpr QRgb kPasDemandee = 0xFFF0F0F0;
+constexpr QRgb kAReviser = 0xFFE69F00;
+constexpr QRgb kHachure = 0xFF3A2500;
+constexpr QRgb kConnue = 0xFF0B5A96;
+
+// Hatching of "to revise": one dark line in five, at 45°, scaled with the display.
+QRgb pixelBande(Bande b, int x, int y, int pas) {
+    switch (b) {
+    case Bande::Connue: return kConnue;
+    case Bande::AReviser: return ((x + y) / pas) % 5 == 0 ? kHachure : kAReviser;
+    case Bande::PasDemandee: break;
+    }
+    return kPasDemandee;
+}
+
+}  // namespace
+
+QColor couleurBande(Bande b) {
+    return QColor::fromRgb(b == Bande::Connue ? kConnue : b == Bande::AReviser ? kAReviser : kPasDemandee);
+}
+
+void peindreBande(QImage& image, const QRect& zone, Bande b, int pas) {
+    const QRect z = zone.intersected(image.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x) image.setPixel(x, y, pixelBande(b, x, y, pas));
+}
+
+// ---- the map
+
+CarteProgres::CarteProgres(const Geographie& geographie, const Bitmap& carte, AffichageCarte* affichage, QWidget* parent)
+    : QWidget(parent), geographie_(geographie), carte_(carte), affichage_(affichage) {
+    setObjectName(QStringLiteral("CarteProgres"));
+    setAccessibleName(qTexte(T::MenuMesProgres));
+    setAccessibleDescription(qTexte(T::ProgresAideCarte));
+    setFixedSize(sizeHint());
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize CarteProgres::sizeHint() const { return {geographie_.largeur(), geographie_.hauteur()}; }
+
+void CarteProgres::setBandes(std::vector<Bande> bandes) {
+    bandes_ = std::move(bandes);
+    update();
+}
+
+// At the scale of the display picture that suits `ratio`, its outlines and sea kept, each
+// region filled: at 1× from the map's labelling, above from the display picture's regions.
+QImage CarteProgres::rendu(double ratio) const {
+    const int echelle = affichage_ ? affichage_->echellePour(ratio) : 1;
+    const auto bande = [&](std::int32_t r) {
+        return r >= 0 && static_cast<std::size_t>(r) < bandes_.size() ? bandes_[static_cast<std::size_t>(r)] : Bande::PasDemandee;
+    };
+    QImage image;
+    if (echelle == 1) {
+        image = QImage(carte_.donnees(), carte_.largeur(), carte_.hauteur(), static_cast<qsizetype>(carte_.octetsParLigne()),
+                       QImage::Format_RGB888)
+                    .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const std::int32_t r = geographie_.ligne({x, y});
+                if (r >= 0) image.setPixel(x, y, pixelBande(bande(r), x, y, 1));
+            }
+        return image;
+    }
+    image = affichage_->vue(carte_, echelle).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    const int largeur = image.width();
+    for (std::int32_t r = 0; r < static_cast<std::int32_t>(geographie_.references().size()); ++r)
+        for (const auto& segment : affichage_->region(echelle, r)) {
+            for (std::int32_t i = 0; i < segment.longueur; ++i) {
+                const int px = (segment.debut + i) % largeur, py = (segment.debut + i) / largeur;
+                image.setPixel(px, py, pixelBande(bande(r), px, py, echelle));
+            }
+        }
+    image.setDevicePixelRatio(echelle);
+    return image;
+}
+
+void CarteProgres::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QImage image = rendu(devicePixelRatioF());
+    p.drawImage(QRectF(0, 0, geographie_.largeur(), geographie_.hauteur()), image);
+}
+
+void CarteProgres::mousePressEvent(QMouseEvent* event) {
+    const QPointF pos = event->position();
+    const std::int32_t r = geographie_.ligne({static_cast<int>(pos.x()), static_cast<int>(pos.y())});
+    if (r >= 0 && onLigne) onLigne(r);
+}
+
+// ---- the dialog
+
+namespace {
+
+QLabel* echantillon(Bande b, QWidget* parent) {
+    constexpr int cote = 18;
+    const int echelle = 2;  // drawn at 2× for high-density screens
+    QImage image(cote * echelle, cote * echelle, QImage::Format_RGB32);
+    peindreBande(image, image.rect(), b, echelle);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, echelle));
+    p.drawRect(image.rect().adjusted(1, 1, -1, -1));
+    p.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(echelle);
+    auto* l = new QLabel(parent);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+}  // namespace
+
+MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exercice, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName(QStringLiteral("MesProgres"));
+    setWindowTitle(qTexte(T::MenuMesProgres));
+
+    auto* haut = new QHBoxLayout;
+    auto* etiquetteEleve = new QLabel(qTexte(T::ProgresEleve), this);
+    eleves_ = new QComboBox(this);
+    eleves_->setObjectName(QStringLiteral("ChoixEleve"));
+    etiquetteEleve->setBuddy(eleves_);
+    auto* nouvel = new QPushButton(qTexte(T::ProgresNouvelEleve), this);
+    nouvel->setObjectName(QStringLiteral("NouvelEleve"));
+    auto* etiquetteExercice = new QLabel(qTexte(T::ProgresExercice), this);
+    exercices_ = new QComboBox(this);
+    exercices_->setObjectName(QStringLiteral("ChoixExercice"));
+    exercices_->addItem(qTexte(T::Situer));
+    exercices_->addItem(qTexte(T::Numeros));
+    exercices_->setCurrentIndex(exercice == Exercice::Situer ? 0 : 1);
+    etiquetteExercice->setBuddy(exercices_);
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteEleve, eleves_, nouvel})
+        haut->addWidget(w);
+    haut->addSpacing(16);
+    haut->addWidget(etiquetteExercice);
+    haut->addWidget(exercices_);
+    haut->addStretch();
+
+    carte_ = new CarteProgres(session.modes().geographie(), session.carte().image(), affichage, this);
+
+    // Beside the map: the legend, the counts, the confusions, the list.
+    auto* cote = new QVBoxLayout;
+    auto* titreLegende = new QLabel(QStringLiteral("<b>%1</b>").arg(qTexte(T::ProgresLegende).toHtmlEscaped()), this);
+    cote->addWidget(titreLegende);
+    auto* legende = new QGridLayout;
+    int rang = 0;
+    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::AReviser, T::ProgresBandeAReviser},
+                         std::pair{Bande::PasDemandee, T::ProgresBandePasDemandee}}) {
+        legende->addWidget(echantillon(b, this), rang, 0);
+        auto* l = new QLabel(qTexte(id), this);
+        l->setObjectName(QStringLiteral("Legende%1").arg(rang));
+        legende->addWidget(l, rang++, 1);
+    }
+    legende->setColumnStretch(1, 1);
+    cote->addLayout(legende);
+    cote->addSpacing(8);
+    reponses_ = new QLabel(this);
+    reponses_->setObjectName(QStringLiteral("Reponses"));
+    comptes_ = new QLabel(this);
+    comptes_->setObjectName(QStringLiteral("Comptes"));
+    comptes_->setWordWrap(true);
+    record_ = new QLabel(this);
+    record_->setObjectName(QStringLiteral("Record"));
+    for (QLabel* l : {reponses_, comptes_, record_}) cote->addWidget(l);
+    cote->addSpacing(8);
+    cote->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(qTexte(T::ProgresConfusions).toHtmlEscaped()), this));
+    confusions_ = new QLabel(this);
+    confusions_->setObjectName(QStringLiteral("Confusions"));
+    cote->addWidget(confusions_);
+    cote->addSpacing(8);
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QStringLiteral("ListeProgres"));
+    liste_->setAccessibleName(qTexte(T::ProgresListe));
+    liste_->setMinimumWidth(320);
+    cote->addWidget(liste_, 1);
+
+    rienGarde_ = new QLabel(qTexte(T::ProgresRienGarde), this);
+    rienGarde_->setObjectName(QStringLiteral("RienGarde"));
+    rienGarde_->setWordWrap(true);
+
+    auto* milieu = new QHBoxLayout;
+    auto* colonneCarte = new QVBoxLayout;
+    colonneCarte->addWidget(carte_);
+    fiche_ = new QLabel(this);
+    fiche_->setObjectName(QStringLiteral("FicheWilaya"));
+    fiche_->setWordWrap(true);
+    fiche_->setMaximumWidth(carte_->width());
+    fiche_->setMinimumHeight(fiche_->fontMetrics().lineSpacing() * 2);
+    colonneCarte->addWidget(fiche_);
+    colonneCarte->addStretch();
+    milieu->addLayout(colonneCarte);
+    milieu->addLayout(cote, 1);
+
+    auto* boutons = new QDialogButtonBox(this);
+    reviser_ = boutons->addButton(qTexte(T::ProgresReviser), QDialogButtonBox::AcceptRole);
+    reviser_->setObjectName(QStringLiteral("Reviser"));
+    effacer_ = boutons->addButton(qTexte(T::ProgresEffacer), QDialogButtonBox::ActionRole);
+    effacer_->setObjectName(QStringLiteral("Effacer"));
+    QPushButton* fermer = boutons->addButton(qTexte(T::ProgresFermer), QDialogButtonBox::RejectRole);
+    fermer->setObjectName(QStringLiteral("Fermer"));
+    fermer->setDefault(true);
+
+    auto* tout = new QVBoxLayout(this);
+    tout->addLayout(haut);
+    tout->addWidget(rienGarde_);
+    tout->addLayout(milieu, 1);
+    tout->addWidget(boutons);
+
+    carte_->onLigne = [this](std::int32_t r) { montrerLigne(r); };
+    connect(liste_, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0) fiche_->setText(liste_->item(r)->text());
+    });
+    connect(exercices_, &QComboBox::currentIndexChanged, this, [this] { actualiser(); });
+    connect(eleves_, &QComboBox::activated, this, [this](int i) {
+        const QVariant v = eleves_->itemData(i);
+        session_.choisirEleve(v.isNull() ? std::nullopt : std::optional<std::string>(v.toString().toStdString()));
+        actualiser();
+    });
+    connect(nouvel, &QPushButton::clicked, this, [this] {
+        if (!demanderNom) return;
+        const std::optional<std::string> nom = demanderNom();
+        if (!nom) return;
+        if (!session_.ajouterEleve(*nom) && informer) informer(std::string(texte(T::ProgresNomRefuse)));
+        remplirEleves();
+        actualiser();
+    });
+    connect(reviser_, &QPushButton::clicked, this, [this] {
+        revision_ = this->exercice();
+        accept();
+    });
+    connect(effacer_, &QPushButton::clicked, this, [this] {
+        const auto& eleve = session_.conservation()->eleve();
+        if (!eleve || !confirmer) return;
+        if (!confirmer(formater(T::ProgresEffacerConfirmer, {Session::nomEleve(*eleve)}))) return;
+        session_.effacerProgres();
+        actualiser();
+    });
+    connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
+
+    remplirEleves();
+    actualiser();
+}
+
+Exercice MesProgres::exercice() const { return exercices_->currentIndex() == 0 ? Exercice::Situer : Exercice::Numeros; }
+
+// The pupils kept, the one chosen shown; "Anonyme" last (its data null).
+void MesProgres::remplirEleves() {
+    eleves_->clear();
+    Conservation* c = session_.conservation();
+    std::vector<std::string> noms = c ? c->eleves() : std::vector<std::string>{};
+    const std::optional<std::string> choisi = c ? c->eleve() : std::nullopt;
+    if (choisi && std::find(noms.begin(), noms.end(), *choisi) == noms.end()) noms.insert(noms.begin(), *choisi);
+    for (const std::string& n : noms) {
+        eleves_->addItem(QString::fromStdString(Session::nomEleve(n)), QString::fromStdString(n));
+        if (choisi && *choisi == n) eleves_->setCurrentIndex(eleves_->count() - 1);
+    }
+    eleves_->addItem(qTexte(T::ProgresAnonyme));
+    if (!choisi) eleves_->setCurrentIndex(eleves_->count() - 1);
+    eleves_->setEnabled(c != nullptr);
+}
+
+void MesProgres::actualiser() {
+    const Session::VueProgres v = session_.vueProgres(exercice());
+    carte_->setBandes(v.bandes);
+    reponses_->setText(QString::fromStdString(v.reponses));
+    comptes_->setText(QString::fromStdString(v.comptes));
+    record_->setText(QString::fromStdString(v.record));
+    QStringList lignes;
+    for (const std::string& c : v.confusions) lignes << QString::fromStdString(c);
+    confusions_->setText(lignes.isEmpty() ? qTexte(T::ProgresAucuneConfusion) : lignes.join(QLatin1Char('\n')));
+    const int courante = liste_->currentRow();
+    liste_->clear();
+    for (const std::string& f : v.fiches) liste_->addItem(QString::fromStdString(f));
+    if (courante >= 0 && courante < liste_->count()) liste_->setCurrentRow(courante);
+    else fiche_->clear();
+    rienGarde_->setVisible(v.rienGarde);
+    effacer_->setEnabled(!v.rienGarde);
+}
+
+void MesProgres::montrerLigne(std::int32_t ligne) {
+    if (ligne < 0 || ligne >= liste_->count()) return;
+    liste_->setCurrentRow(ligne);
+    liste_->scrollToItem(liste_->item(ligne));
+    fiche_->setText(liste_->item(ligne)->text());
+}
+
+}  // namespace zarkane

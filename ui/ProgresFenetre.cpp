@@ -1,0 +1,76 @@
+// The main window's part in the kept progress: its menu items, "Mes progrès", the stopwatch.
+#include "MesProgres.h"
+#include "Erreurs.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace zarkane {
+
+void TForm1::activerProgres(Stockage& stockage) {
+    if (findChild<QAction*>(QStringLiteral("MesProgres1"))) return;
+    ui->Mode1->addSeparator();
+    QAction* progres = ui->Mode1->addAction(qTexte(T::MenuMesProgres));
+    progres->setObjectName(QStringLiteral("MesProgres1"));
+    connect(progres, &QAction::triggered, this, [this] { executerGarde([&] { MesProgres1Click(); }); });
+    chronometre_ = ui->Mode1->addAction(qTexte(T::MenuChronometre));
+    chronometre_->setObjectName(QStringLiteral("Chronometre1"));
+    chronometre_->setCheckable(true);
+    connect(chronometre_, &QAction::toggled, this, [this](bool oui) {
+        executerGarde([&] {
+            session_->chronometre(oui);
+            if (oui) tic_->start();
+            else tic_->stop();
+        });
+    });
+
+    chrono_ = new QLabel(ui->StatusBar1);
+    chrono_->setObjectName(QStringLiteral("Chrono"));
+    chrono_->hide();
+    ui->StatusBar1->addPermanentWidget(chrono_);
+    tic_ = new QTimer(this);
+    tic_->setInterval(500);
+    connect(tic_, &QTimer::timeout, this, [this] { executerGarde([&] { session_->tic(); }); });
+    // A steady clock: a change of the system's time does not change a round's.
+    auto horloge = std::make_shared<QElapsedTimer>();
+    horloge->start();
+    session_->horloge = [horloge] { return static_cast<std::int64_t>(horloge->elapsed()); };
+    session_->conserver(stockage);
+}
+
+void TForm1::montrerChrono(const std::string& texte) {
+    if (!chrono_) return;
+    chrono_->setText(QString::fromStdString(texte));
+    chrono_->setAccessibleName(chrono_->text());
+    chrono_->setVisible(!texte.empty());
+}
+
+void TForm1::MesProgres1Click() {
+    if (session_->boiteOuverte() || session_->arretee()) return;
+    const Exercice exercice = session_->enExercice() ? modes().exercices().exercice() : Exercice::Situer;
+    MesProgres vue(*session_, &affichage(), exercice, this);
+    vue.confirmer = [this](const std::string& question) {
+        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
+    vue.informer = [this](const std::string& message) {
+        MessageBox(message, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
+    };
+    vue.demanderNom = [this]() -> std::optional<std::string> {
+        bool ok = false;
+        const QString nom = QInputDialog::getText(this, qTexte(T::MenuMesProgres), qTexte(T::ProgresNomEleve),
+                                                  QLineEdit::Normal, {}, &ok);
+        if (!ok) return std::nullopt;
+        return nom.toStdString();
+    };
+    vue.exec();
+    if (vue.revision()) session_->reviser(*vue.revision());
+}
+
+}  // namespace zarkane
