@@ -34,7 +34,7 @@ case "$commande" in
     ;;
 esac
 
-bash scripts/setup.sh emscripten chromium libgtest-dev
+bash scripts/setup.sh emscripten chromium libgtest-dev python3-fonttools python3-brotli
 # Emscripten's optimizer finds its acorn module only there when node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Compiling is shared with other work on small machines.
@@ -52,7 +52,10 @@ construire_site() {
   cp ui/images/zarkane-16.png ui/images/zarkane-32.png ui/images/zarkane-48.png ui/images/zarkane-256.png "$images/"
   convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
   convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
-  node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
+  # The Arabic font, cut from the installed package's.
+  # Debian's python, which has the packages' fontTools and brotli.
+  /usr/bin/python3 web/outils/police.py build-web/polices
+  node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/polices build-web/site
 }
 
 case "$commande" in
