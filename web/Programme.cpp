@@ -31,13 +31,14 @@ namespace {
 EM_JS(void, pageErreur, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
 EM_JS(void, pageMenuExercices, (const char* situer, const char* numeros),
       { Module.fenetre.menuExercices(UTF8ToString(situer), UTF8ToString(numeros)); });
-// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap".
+// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap<TAB>the
+// title's text id<TAB>number of wilayas".
 EM_JS(void, pageMenuCarte,
       (const char* titre, const char* editions, const char* arabe, const char* credit, const char* creditBarre), {
           Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
                                    UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
       });
-// `langues`: one a line, "code<TAB>name in its own language<TAB>1 when written right to left".
+// `langues`: one a line, "code<TAB>name in its own language"; `choisie` the code of the one in use.
 EM_JS(void, pageMenuLangue, (const char* titre, const char* langues, const char* choisie), {
           Module.fenetre.menuLangue(UTF8ToString(titre), UTF8ToString(langues).split('\n').map((l) => l.split('\t')),
                                     UTF8ToString(choisie));
@@ -106,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE int zk_menus() {
         std::string lignes;
         for (const Langue& l : langues()) {
             if (!lignes.empty()) lignes += '\n';
-            lignes += std::string(l.code) + '\t' + std::string(l.nom) + '\t' + (l.sens == Sens::DroiteAGauche ? "1" : "0");
+            lignes += std::string(l.code) + '\t' + std::string(l.nom);
         }
         pageMenuLangue(chaine(T::MenuLangue).c_str(), lignes.c_str(), std::string(langue().code).c_str());
     });

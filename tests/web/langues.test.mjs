@@ -40,12 +40,12 @@ test('le menu Langue, entre Carte et Aide : chaque langue nommée dans la sienne
   avecPage({}, async ({ page }) => {
     assert.deepEqual(await tetes(page), ['fichier', 'Mode', 'Carte', 'Langue', 'Aide']);
     const articles = await page.$$eval('#menu-langue [role="menuitemradio"]', (a) =>
-      a.map((x) => [x.id, x.textContent, x.lang, x.dir, x.getAttribute('aria-checked')]),
+      a.map((x) => [x.id, x.textContent, x.lang, x.getAttribute('aria-checked')]),
     );
     assert.deepEqual(articles, [
-      ['Langue_fr', 'Français', 'fr', 'ltr', 'true'],
-      ['Langue_ar', 'العربية', 'ar', 'rtl', 'false'],
-      ['Langue_en', 'English', 'en', 'ltr', 'false'],
+      ['Langue_fr', 'Français', 'fr', 'true'],
+      ['Langue_ar', 'العربية', 'ar', 'false'],
+      ['Langue_en', 'English', 'en', 'false'],
     ]);
     // The check mark is drawn for the checked item alone.
     await page.click('#Langue1');

@@ -14,6 +14,8 @@ import { recevoirTextes, texteDe } from './textes.js';
 
 const CLE = 'zarkane.langue';
 const FAIT = 0; // zk_langue's answer when the language changed
+const PLACE_SCORE = 32; // CSS pixels: the score values' place in the form (zarkane.css)
+const ECART_SCORE = 3;
 
 // The language chosen at a previous visit, or null.
 export function langueGardee() {
@@ -98,7 +100,18 @@ export function changerLangue(code, droiteAGauche, nomsAutres) {
   html.dir = droiteAGauche ? 'rtl' : 'ltr';
   $('NomsArabes1')?.setAttribute('data-texte', nomsAutres);
   recevoirTextes(etat.M);
+  placerScores();
+  // Measured again once the language's letters have their font.
+  document.fonts.ready.then(placerScores);
   cocherLangue();
+}
+
+// The score's values beside their captions: where the form puts them, or after a caption
+// longer than the French ones.
+function placerScores() {
+  const legende = Math.max($('Label5').offsetWidth, $('Label6').offsetWidth);
+  const place = legende + ECART_SCORE > PLACE_SCORE ? `${legende + ECART_SCORE}px` : '';
+  for (const id of ['Label3', 'Label4']) $(id).style.insetInlineStart = place;
 }
 
 // Put in by the program's start-up, before "Aide": each language named in its own words.
@@ -116,11 +129,11 @@ export function menuLangue(titre, lignes, choisie) {
   menu.setAttribute('role', 'menu');
   menu.setAttribute('aria-labelledby', 'Langue1');
   menu.hidden = true;
-  for (const [code, nom, rtl] of lignes) {
+  for (const [code, nom] of lignes) {
     const li = articleMenu(`Langue_${code}`, nom, 'menuitemradio');
     const b = li.firstElementChild;
+    // In its own language; its direction is the menu's, so that the items line up.
     b.lang = code;
-    b.dir = rtl === '1' ? 'rtl' : 'ltr';
     menu.append(li);
     actionsMenus[b.id] = () => choisirLangue(code);
   }

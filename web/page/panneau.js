@@ -55,7 +55,8 @@ function autreNom(texte) {
     a.className = 'arabe';
     a.lang = 'ar';
   }
-  a.dir = a.lang === 'ar' ? 'rtl' : 'ltr';
+  // A French name keeps the line's direction: under an Arabic name, it starts where that one does.
+  if (a.lang === 'ar') a.dir = 'rtl';
   a.textContent = texte;
   return a;
 }
