@@ -1,5 +1,7 @@
 #include "Editions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace zarkane {
@@ -19,6 +21,15 @@ const DonneesEdition& donneesEdition(Edition e) {
     throw std::invalid_argument("Édition inconnue");
 }
 
+std::string fichierCarte(Edition e, std::string_view langue) {
+    // The languages tools/mapgen letters the map in, besides French.
+    static constexpr std::string_view kLettrees[] = {"ar"};
+    std::string nom(donneesEdition(e).carte);
+    if (std::find(std::begin(kLettrees), std::end(kLettrees), langue) == std::end(kLettrees)) return nom;
+    const std::size_t point = nom.rfind('.');
+    return nom.insert(point, "-" + std::string(langue));
+}
+
 const DonneesEdition* editionDe(const TableWilayas& table) {
     for (Edition e : kEditions) {
         const DonneesEdition& d = donneesEdition(e);
@@ -29,7 +40,5 @@ const DonneesEdition* editionDe(const TableWilayas& table) {
     }
     return nullptr;
 }
-
-std::string fichierCarte(Edition e, std::string_view /*langue*/) { return std::string(donneesEdition(e).carte); }
 
 }  // namespace zarkane

@@ -45,8 +45,10 @@ struct DonneesEdition {
 };
 
 const DonneesEdition& donneesEdition(Edition e);
-// The 1× picture of edition e lettered for the language `langue` (a catalogue code); the French
-// one for a language the map has no lettering of its own for.
+// The 1× picture's file name of edition `e` lettered for the language of code `langue` ("fr",
+// "ar", ...): "algerie-58-ar.bmp" for (Wilayas58, "ar"); the French picture (`carte`) for a
+// language the map has no lettering of its own for. Its display pictures lie beside it as
+// <name>-2x.png and <name>-3x.png; its regions are the French picture's, pixel for pixel.
 std::string fichierCarte(Edition e, std::string_view langue);
 // The edition whose shipped columns `table` holds, cell for cell; null for any other table.
 const DonneesEdition* editionDe(const TableWilayas& table);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Regenerates the map pictures of the three editions, their display pictures at 2× and 3× and
-# the generated tables into a temporary folder, and compares each byte for byte with the shipped
+# Regenerates the map pictures of the three editions, their display pictures at 2× and 3×, all of
+# them lettered in French and in Arabic, and the generated tables into a temporary folder, and compares each byte for byte with the shipped
 # ones in atlas/map. Where npm is missing it says so and passes ("skipped"), unless
 # ZARKANE_REQUIRE_MAP_CHECK=1 (CI), where that is a failure.
 #
-# Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation.
+# Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation,
+# fonts-noto-core.
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
@@ -27,7 +28,9 @@ if ! bash scripts/make-map.sh "$tmp/algerie.bmp" >"$tmp/journal.txt" 2>&1; then
 fi
 echec=0
 fichiers=()
-for e in "" -58 -69; do fichiers+=("algerie$e.bmp" "algerie$e-2x.png" "algerie$e-3x.png"); done
+for e in "" -58 -69; do
+  for l in "" -ar; do fichiers+=("algerie$e$l.bmp" "algerie$e$l-2x.png" "algerie$e$l-3x.png"); done
+done
 fichiers+=(Edition48.cpp Edition58.cpp Edition69.cpp)
 for f in "${fichiers[@]}"; do
   if cmp -s "$tmp/$f" "atlas/map/$f"; then

@@ -5,11 +5,14 @@
 #
 #   scripts/make-map.sh                      writes into atlas/map: algerie.bmp, algerie-58.bmp,
 #                                            algerie-69.bmp, the display pictures of each
-#                                            (<name>-2x.png, -3x.png), the tables Edition48.cpp,
-#                                            Edition58.cpp, Edition69.cpp; and docs/carte-2x.png
+#                                            (<name>-2x.png, -3x.png), each of them lettered in
+#                                            Arabic too (algerie-ar.bmp, algerie-58-ar-2x.png, ...),
+#                                            the tables Edition48.cpp, Edition58.cpp,
+#                                            Edition69.cpp; and docs/carte-2x.png
 #   scripts/make-map.sh OUT.bmp [PREVIEW.png]  writes the same beside OUT.bmp (OUT-58.bmp, ...)
 #
-# Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation.
+# Needs (Debian 12): npm, cmake, g++, qt6-base-dev, nlohmann-json3-dev, fonts-liberation,
+# fonts-noto-core.
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"

@@ -53,6 +53,7 @@ void TForm1::changerLangue(const Langue& l) {
         refleter(ui->Client);
         miroir_ = isRightToLeft();
     }
+    redresserLegendes(l.code == "ar");
     appliquerTextes();
     for (QLabel* f : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterLegende(f);
     cocherLangue();

@@ -78,41 +78,80 @@ void TForm1::montrerNom(const std::string& nom, const std::string& autre) {
     nomAutre_ = QString::fromStdString(autre);
     ecrireNomPanneau();
     ajusterEtiquette(Etiquette::Label10, ui->Label10);
+    QLabel* l = ui->Label10;
+    l->move(l->x(), l->textFormat() == Qt::RichText && langue().code == "ar"
+                        ? (l->parentWidget()->height() - l->height()) / 2
+                        : yLabel10_);
 }
 
-// Label10: the name; with one in the other script, that after it, the Arabic one in a face
-// that has Arabic, smaller if the two would run under the postal code.
+// Label10: the name; with one in the other script, that after it. Arabic is set in a face that
+// has it, no taller than the panel holds, smaller if the two would run under the postal code.
 void TForm1::ecrireNomPanneau() {
     QLabel* l = ui->Label10;
-    if (nomAutre_.isEmpty()) {
+    const bool arabe = langue().code == "ar";
+    if (nomAutre_.isEmpty() && (!arabe || nomPrincipal_.trimmed().isEmpty())) {
         l->setTextFormat(Qt::AutoText);
         l->setText(nomPrincipal_);
         return;
     }
     l->setTextFormat(Qt::RichText);
     const int place = xLogique(ui->Label11) - xLogique(l) - 8;
-    const QString police = langue().code == "ar" ? l->font().family() : kPoliceArabe;
-    // Arabic faces stand taller than Latin ones at one size: the Arabic run is set no taller
-    // than the room Panel3 leaves under Label10's top, so the panel holds both.
-    const int hauteur = std::max(QFontMetrics(l->font()).height(), l->parentWidget()->height() - l->y() - 1);
     int taille = l->font().pixelSize() > 0 ? l->font().pixelSize() : 19;
-    for (; taille > 9; --taille) {
-        QFont arabe(kPoliceArabe);
-        arabe.setPixelSize(taille);
-        if (QFontMetrics(arabe).height() <= hauteur) break;
+    if (arabe) {
+        // The Arabic name's ink no taller than Panel3 less a margin, the label centred in it
+        // (the face's line box, much taller than its ink, may overhang: Panel3 clips it).
+        const int hauteur = l->parentWidget()->height() - 4;
+        for (; taille > 9; --taille) {
+            QFont police(kPoliceArabe);
+            police.setPixelSize(taille);
+            if (QFontMetrics(police).tightBoundingRect(nomPrincipal_).height() <= hauteur) break;
+        }
+    } else {
+        // Arabic faces stand taller than Latin ones at one size: the Arabic run is set no
+        // taller than the room Panel3 leaves under Label10's top, so the panel holds both.
+        const int hauteur = std::max(QFontMetrics(l->font()).height(), l->parentWidget()->height() - l->y() - 1);
+        for (; taille > 9; --taille) {
+            QFont police(kPoliceArabe);
+            police.setPixelSize(taille);
+            if (QFontMetrics(police).height() <= hauteur) break;
+        }
     }
+    const auto enArabe = [](const QString& t, int px) {
+        return QStringLiteral("<span style=\"font-family: '%1'; font-size: %2px;\">%3</span>")
+            .arg(kPoliceArabe)
+            .arg(px)
+            .arg(t.toHtmlEscaped());
+    };
     for (; taille >= 9; --taille) {
-        l->setText(nomPrincipal_.toHtmlEscaped() +
-                   QStringLiteral("&nbsp;&nbsp;<span style=\"font-family: '%1'; font-size: %2px;\">%3</span>")
-                       .arg(police)
-                       .arg(taille)
-                       .arg(nomAutre_.toHtmlEscaped()));
+        // In Arabic the name is the Arabic one and the other the French one, in the label's face.
+        QString html = arabe ? enArabe(nomPrincipal_, taille) : nomPrincipal_.toHtmlEscaped();
+        if (!nomAutre_.isEmpty())
+            html += QStringLiteral("&nbsp;&nbsp;") + (arabe ? nomAutre_.toHtmlEscaped() : enArabe(nomAutre_, taille));
+        l->setText(html);
         if (l->sizeHint().width() <= place) break;
     }
 }
 
 // The fixed captions in a new language: their form face, sized to the text, narrowed only to
 // the room the form leaves.
+// Arabic is not slanted: in Arabic the panel's italic captions are set upright, and their faces
+// taken again as the form's.
+void TForm1::redresserLegendes(bool droites) {
+    const QLatin1String penchee("font-style: italic;"), droite("font-style: normal;");
+    for (QLabel* l : ui->Panel2->findChildren<QLabel*>()) {
+        QString feuille = l->styleSheet();
+        if (droites) feuille.replace(penchee, droite);
+        else feuille.replace(droite, penchee);
+        if (feuille == l->styleSheet()) continue;
+        l->setStyleSheet(feuille);
+        // The form's face stays the one kept, but for its slant.
+        QFont origine = policesOrigine_.value(l, l->font());
+        origine.setItalic(!droites);
+        policesOrigine_.insert(l, origine);
+        l->setFont(origine);
+    }
+}
+
 void TForm1::ajusterLegende(QLabel* l) {
     if (const auto origine = policesOrigine_.constFind(l); origine != policesOrigine_.constEnd()) l->setFont(*origine);
     ajusterTaille(l);

@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         policesOrigine_.insert(l, l->font());
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterEtiquette(Etiquette::Label1, l);
+    yLabel10_ = ui->Label10->y();
     // Built in a right-to-left application: the form's places mirrored once.
     if (isRightToLeft()) {
         refleter(ui->Client);

@@ -114,6 +114,7 @@ private:
     void ecrireNomPanneau();
     void ajusterEtiquette(Etiquette e, QLabel* l);
     void ajusterLegende(QLabel* l);
+    void redresserLegendes(bool droites);
     void cocherEdition();
     void cocherLangue();
     void remplacerCarte(const std::string& fichier, const TableWilayas& table,
@@ -130,7 +131,8 @@ private:
     bool enExercice_ = false;
     QMenu* menuCarte_ = nullptr;
     QMenu* menuLangue_ = nullptr;
-    bool miroir_ = false;  // the form's places mirrored (right to left)
+    bool miroir_ = false;
+    int yLabel10_ = 0;  // Label10's top in Panel3, as the form places it  // the form's places mirrored (right to left)
     QDialog* aboutBox_ = nullptr;
     QDialog* exitNotice_ = nullptr;
     // The message boxes' button icons, made once; keyed by the style's picture number.

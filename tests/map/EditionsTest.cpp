@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarkane {
@@ -132,6 +133,48 @@ TEST(Editions, LaQuaranteHuitEstLaTableDuProgramme) {
     EXPECT_EQ(d.carte, "algerie.bmp");
     EXPECT_EQ(d.colonnes.ListBox9[31], "El - Bayadh");
     EXPECT_EQ(d.nomsArabes[15], "الجزائر");
+}
+
+// The picture of an edition lettered for a language: its own where the map is lettered in that
+// language, the French one for any other code, however near.
+struct CasFichier {
+    const char* nom;
+    Edition edition;
+    std::string_view langue;
+    const char* fichier;
+};
+
+class FichierCarte : public testing::TestWithParam<CasFichier> {};
+
+TEST_P(FichierCarte, NommeLImageDeLaLangue) {
+    EXPECT_EQ(fichierCarte(GetParam().edition, GetParam().langue), GetParam().fichier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FichierCarte,
+                         testing::Values(CasFichier{"Francais48", Edition::Wilayas48, "fr", "algerie.bmp"},
+                                         CasFichier{"Francais58", Edition::Wilayas58, "fr", "algerie-58.bmp"},
+                                         CasFichier{"Francais69", Edition::Wilayas69, "fr", "algerie-69.bmp"},
+                                         CasFichier{"Arabe48", Edition::Wilayas48, "ar", "algerie-ar.bmp"},
+                                         CasFichier{"Arabe58", Edition::Wilayas58, "ar", "algerie-58-ar.bmp"},
+                                         CasFichier{"Arabe69", Edition::Wilayas69, "ar", "algerie-69-ar.bmp"},
+                                         CasFichier{"Anglais48", Edition::Wilayas48, "en", "algerie.bmp"},
+                                         CasFichier{"Anglais69", Edition::Wilayas69, "en", "algerie-69.bmp"},
+                                         CasFichier{"Vide", Edition::Wilayas58, "", "algerie-58.bmp"},
+                                         CasFichier{"PrefixeDeAr", Edition::Wilayas58, "a", "algerie-58.bmp"},
+                                         CasFichier{"ArPlusUneLettre", Edition::Wilayas58, "ara", "algerie-58.bmp"},
+                                         CasFichier{"ArEnMajuscules", Edition::Wilayas58, "AR", "algerie-58.bmp"}),
+                         [](const testing::TestParamInfo<CasFichier>& info) { return std::string(info.param.nom); });
+
+// Every edition's picture for every language of the catalogue is shipped, with its display
+// pictures beside it.
+TEST(Editions, LImageDeChaqueLangueEstLivree) {
+    for (Edition e : kEditions)
+        for (const Langue& l : langues()) {
+            const std::string nom = fichierCarte(e, l.code);
+            const std::string base = std::string(ZARKANE_MAP_DIR) + "/" + nom.substr(0, nom.size() - 4);
+            for (const std::string& f : {base + ".bmp", base + "-2x.png", base + "-3x.png"})
+                EXPECT_TRUE(std::ifstream(f, std::ios::binary).good()) << f << " (" << l.code << ")";
+        }
 }
 
 // Official spellings and the laws' new wilayas at their numbers.

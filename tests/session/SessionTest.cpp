@@ -395,6 +395,10 @@ TEST_F(SessionTest, EnArabeLesNomsFrancaisVontAvecLesNomsArabes) {
     EXPECT_EQ(ecran.nomArabe, "Alger");
     EXPECT_EQ(ecran.lignes[kAlger].nom, "الجزائر");
     EXPECT_EQ(ecran.lignes[kAlger].autre, "Alger");
+    // A reader hears the two names in the order the row shows them.
+    const std::string& lecteur = ecran.lignes[kAlger].lecteur;
+    ASSERT_NE(lecteur.find("Alger"), std::string::npos);
+    EXPECT_LT(lecteur.find("الجزائر"), lecteur.find("Alger"));
     EXPECT_EQ(ecran.descriptionLigne, formater(T::LecteurCodePostal, {"16000"}));
 }
 

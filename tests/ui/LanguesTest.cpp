@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace zarkane;
 using zarkane::test::Repondeur;
@@ -129,7 +130,14 @@ void LanguesTest::fenetreEnArabe() {
     QCOMPARE(fenetres_->aboutBox->layoutDirection(), Qt::RightToLeft);
     // The map's arrows keep their geographic sense: Alger's west neighbour is Blida or Tipaza.
     appuyer(fenetre().carte().table().pointReference(15));
-    QCOMPARE(label("Label10")->text(), QString("الجزائر"));
+    QTextDocument nom;
+    nom.setHtml(label("Label10")->text());
+    QCOMPARE(nom.toPlainText(), QString("الجزائر"));
+    // Its ink inside Panel3, in a face that has Arabic.
+    QVERIFY(label("Label10")->text().contains("Noto Sans Arabic"));
+    const QRect panneau = widget("Panel3")->rect();
+    const QRect nomPlace = label("Label10")->geometry();
+    QVERIFY(qAbs(nomPlace.center().y() - panneau.center().y()) <= 1);
     QCOMPARE(label("Label11")->text(), QString("16000"));
 }
 

@@ -158,8 +158,9 @@ test('premier accès sans les autres éditions ; choisie en ligne, une édition 
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
     });
     await page.waitForTimeout(300);
+    // Neither the other editions' pictures nor those lettered in Arabic.
     assert.deepEqual(
-      demandes.filter((d) => /algerie-(58|69)/.test(d)),
+      demandes.filter((d) => /algerie-(58|69|ar)/.test(d)),
       [],
     );
     await choisir(page, 'Wilayas58');

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -14,12 +15,12 @@ namespace zarkane::mapgen {
 
 namespace {
 
-QString famillePour(const std::string& chemin) {
+QString famillePour(const std::string& chemin, const std::string& paquet) {
     static std::map<std::string, QString> chargees;
     if (auto it = chargees.find(chemin); it != chargees.end()) return it->second;
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(chemin));
     if (id < 0)
-        throw std::runtime_error("Police introuvable ou illisible : " + chemin + " (paquet Debian fonts-liberation)");
+        throw std::runtime_error("Police introuvable ou illisible : " + chemin + " (paquet Debian " + paquet + ")");
     const QStringList familles = QFontDatabase::applicationFontFamilies(id);
     if (familles.isEmpty()) throw std::runtime_error("Police sans famille : " + chemin);
     return chargees[chemin] = familles.front();
@@ -27,17 +28,24 @@ QString famillePour(const std::string& chemin) {
 
 }  // namespace
 
-Lettrage::Lettrage(std::string dossierPolices) : dossier_(std::move(dossierPolices)) {}
+Lettrage::Lettrage(std::string dossierPolices, std::string paquet)
+    : dossier_(std::move(dossierPolices)), paquet_(std::move(paquet)) {}
 
 Masque Lettrage::rendre(const std::string& texte, const std::string& fichier, int taillePixels, bool vertical) const {
     const std::string chemin = dossier_ + "/" + fichier;
-    QFont police(famillePour(chemin));
+    QFont police(famillePour(chemin, paquet_));
     police.setPixelSize(taillePixels);
     police.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     police.setHintingPreference(QFont::PreferFullHinting);
     const QString t = QString::fromUtf8(texte.c_str());
     police.setBold(fichier.find("Bold") != std::string::npos);
     police.setItalic(fichier.find("Italic") != std::string::npos);
+    // Font merging is off: a character missing from the font would come out as a box.
+    const QFontMetrics metriques(police);
+    for (const char32_t c : t.toStdU32String())
+        if (c != U'\n' && c != U' ' && !metriques.inFontUcs4(c))
+            throw std::runtime_error("La police " + chemin + " n'a pas de glyphe pour un caractère de « " + texte +
+                                     " »");
 
     const int lignes = static_cast<int>(t.count(QLatin1Char('\n'))) + 1;
     const int w = taillePixels * (static_cast<int>(t.size()) + 4);

@@ -72,8 +72,9 @@ copier(join(moduleDir, 'zarkane.mjs'), 'zarkane.mjs');
 copier(join(moduleDir, 'zarkane.wasm'), 'zarkane.wasm');
 // The 1× picture travels compressed; the page inflates it, so the core reads the very bytes.
 mkdirSync(join(site, 'carte'), { recursive: true });
-// Every edition's: the 48 wilayas', and the 58 and 69 wilayas' that the "Carte" menu shows.
-for (const nom of ['algerie', 'algerie-58', 'algerie-69']) {
+// Every edition's: the 48 wilayas', and the 58 and 69 wilayas' that the "Carte" menu shows; each
+// lettered in French and in Arabic (<name>-ar), the regions the same.
+for (const nom of ['algerie', 'algerie-58', 'algerie-69'].flatMap((n) => [n, `${n}-ar`])) {
   writeFileSync(
     join(site, 'carte', `${nom}.bmp.gz`),
     gzipSync(readFileSync(join(racine, 'atlas', 'map', `${nom}.bmp`)), { level: 9 }),
@@ -87,9 +88,10 @@ for (const f of readdirSync(imagesDir)) {
 // The Arabic font (web/outils/police.py) and its licence.
 for (const f of readdirSync(policesDir)) copier(join(policesDir, f), `polices/${f}`);
 
-// Kept by the service worker at once: every file but the other editions' pictures and the Arabic
-// font, kept when first fetched, and the large icons, which only installing the app needs. The 48 map's 2× and
-// 3× pictures are kept at once too, so that the page works offline at any density.
+// Kept by the service worker at once: every file but the pictures of the other editions and of
+// the other languages' lettering and the Arabic font, kept when first fetched, and the large
+// icons, which only installing the app needs. The 48 map's French 2× and 3× pictures are kept at
+// once too, so that the page works offline at any density.
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -104,7 +106,8 @@ for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f))
 const precharges = [
   './',
   ...fichiers.filter(
-    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(192|256|512)\.png$|^polices\//.test(f) && f !== 'index.html',
+    (f) =>
+      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(192|256|512)\.png$|^polices\//.test(f) && f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
