@@ -34,7 +34,7 @@ case "$commande" in
     ;;
 esac
 
-bash scripts/setup.sh emscripten chromium libgtest-dev
+bash scripts/setup.sh emscripten chromium libgtest-dev python3-fonttools python3-brotli
 # Emscripten's optimizer finds its acorn module only there when node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Compiling is shared with other work on small machines.
@@ -60,7 +60,10 @@ construire_site() {
       -resize "$((taille * 6 / 10))x$((taille * 6 / 10))" \) -gravity center -composite -strip \
       "png:$images/zarkane-masquable-$taille.png"
   done
-  node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/site
+  # The Arabic font, cut from the installed package's.
+  # Debian's python, which has the packages' fontTools and brotli.
+  /usr/bin/python3 web/outils/police.py build-web/polices
+  node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/polices build-web/site
 }
 
 case "$commande" in

@@ -1,5 +1,7 @@
 #include "FenetreWeb.h"
 
+#include "session/Session.h"
+
 #include <emscripten.h>
 
 #include <climits>
@@ -42,8 +44,9 @@ EM_JS(void, pageNommer, (const char* quoi, const char* texte),
 EM_JS(void, pageDecrireLigne, (int ligne, const char* texte),
       { Module.fenetre.decrireLigne(ligne, UTF8ToString(texte)); });
 EM_JS(void, pageCurseur, (int ligne, int contourSeul), { Module.fenetre.curseur(ligne, contourSeul !== 0); });
-EM_JS(void, pageLangue, (const char* code, int droiteAGauche),
-      { Module.fenetre.langue(UTF8ToString(code), droiteAGauche !== 0); });
+// `nomsAutres`: the id of the names switch's text in that language.
+EM_JS(void, pageLangue, (const char* code, int droiteAGauche, const char* nomsAutres),
+      { Module.fenetre.langue(UTF8ToString(code), droiteAGauche !== 0, UTF8ToString(nomsAutres)); });
 // clang-format on
 
 const char* nomDe(Etiquette e) {
@@ -122,7 +125,8 @@ void FenetreWeb::decrireLigne(std::int32_t ligne, const std::string& texte) { pa
 void FenetreWeb::montrerCurseur(std::int32_t ligne, bool contourSeul) { pageCurseur(ligne, contourSeul ? 1 : 0); }
 
 void FenetreWeb::changerLangue(const Langue& l) {
-    pageLangue(std::string(l.code).c_str(), l.sens == Sens::DroiteAGauche ? 1 : 0);
+    pageLangue(std::string(l.code).c_str(), l.sens == Sens::DroiteAGauche ? 1 : 0,
+               std::string(nomId(libelleNomsAutres())).c_str());
 }
 
 }  // namespace zarkane

@@ -31,11 +31,17 @@ namespace {
 EM_JS(void, pageErreur, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
 EM_JS(void, pageMenuExercices, (const char* situer, const char* numeros),
       { Module.fenetre.menuExercices(UTF8ToString(situer), UTF8ToString(numeros)); });
-// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap".
+// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap<TAB>the
+// title's text id<TAB>number of wilayas".
 EM_JS(void, pageMenuCarte,
       (const char* titre, const char* editions, const char* arabe, const char* credit, const char* creditBarre), {
           Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
                                    UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
+      });
+// `langues`: one a line, "code<TAB>name in its own language"; `choisie` the code of the one in use.
+EM_JS(void, pageMenuLangue, (const char* titre, const char* langues, const char* choisie), {
+          Module.fenetre.menuLangue(UTF8ToString(titre), UTF8ToString(langues).split('\n').map((l) => l.split('\t')),
+                                    UTF8ToString(choisie));
       });
 // clang-format on
 
@@ -93,10 +99,17 @@ EMSCRIPTEN_KEEPALIVE int zk_menus() {
         for (Edition e : kEditions) {
             const DonneesEdition& d = donneesEdition(e);
             if (!editions.empty()) editions += '\n';
-            editions += chaine(d.titre) + '\t' + std::string(d.carte) + '\t' + (d.osm ? "1" : "0");
+            editions += chaine(d.titre) + '\t' + std::string(d.carte) + '\t' + (d.osm ? "1" : "0") + '\t' +
+                        std::string(nomId(d.titre)) + '\t' + std::to_string(d.nombre);
         }
-        pageMenuCarte(chaine(T::MenuCarte).c_str(), editions.c_str(), chaine(T::MenuNomsArabes).c_str(),
+        pageMenuCarte(chaine(T::MenuCarte).c_str(), editions.c_str(), chaine(libelleNomsAutres()).c_str(),
                       chaine(T::CreditOsm).c_str(), chaine(T::BarreCreditOsm).c_str());
+        std::string lignes;
+        for (const Langue& l : langues()) {
+            if (!lignes.empty()) lignes += '\n';
+            lignes += std::string(l.code) + '\t' + std::string(l.nom);
+        }
+        pageMenuLangue(chaine(T::MenuLangue).c_str(), lignes.c_str(), std::string(langue().code).c_str());
     });
 }
 
@@ -116,6 +129,36 @@ EMSCRIPTEN_KEEPALIVE int zk_edition(int numero, const std::uint8_t* bmp, int tai
         p.session->changerEdition(e, std::move(image));
         p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
     });
+}
+
+// The interface in language `code` (a catalogue code), `bmp` being the file of the edition's
+// picture lettered for it (zk_fichier_carte): 0 when done, 1 on an error (shown; nothing
+// changed), 2 when refused (a box is open, or the catalogue lacks the language). Done, the view
+// is made again on the new picture and the page gives it its display pictures again.
+EMSCRIPTEN_KEEPALIVE int zk_langue(const char* code, const std::uint8_t* bmp, int taille) {
+    Programme& p = programme;
+    const std::string_view c = code;
+    if (p.session->boiteOuverte() || p.session->arretee() ||
+        std::none_of(langues().begin(), langues().end(), [&](const Langue& l) { return l.code == c; }))
+        return 2;
+    return garde([&] {
+        Bitmap image = lireBmp(std::span(bmp, static_cast<std::size_t>(taille)));
+        const Bitmap& actuelle = p.session->carte().image();
+        if (image.largeur() != actuelle.largeur() || image.hauteur() != actuelle.hauteur())
+            throw std::invalid_argument("La carte de cette langue n'a pas la taille de la carte affichée.");
+        // The view reads the session's picture: it goes with it and is made again on the new one.
+        p.vue.reset();
+        p.session->changerLangue(c, std::move(image));
+        p.vue = std::make_unique<VueCarte>(p.session->carte().image(), p.session->carte().table().pointsReference());
+    });
+}
+
+// The file of the picture of edition `numero` (its place in the "Carte" menu; -1: the one in use)
+// lettered for language `code`.
+EMSCRIPTEN_KEEPALIVE const char* zk_fichier_carte(int numero, const char* code) {
+    static std::string fichier;
+    fichier = fichierCarte(numero < 0 ? programme.session->edition() : kEditions.at(static_cast<std::size_t>(numero)), code);
+    return fichier.c_str();
 }
 
 // The Arabic names beside the French ones (1) or not (0): the core fills the list and the
@@ -248,14 +291,15 @@ EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
 
 // Where the map's hint goes (placeBulle): `x`, `y` the mouse and `largeur`, `hauteur` the hint,
 // in pixels of the window's client area at 1× (the map's, its origin at the map's corner),
-// that area `clientLargeur` × `clientHauteur`. Three ints: 1 when a place was found, else 0;
+// that area `clientLargeur` × `clientHauteur` from `clientX` (the client's left edge: 0, or
+// left of the map in a right-to-left window). Three ints: 1 when a place was found, else 0;
 // the hint's left and top.
 EMSCRIPTEN_KEEPALIVE const int* zk_place_bulle(double x, double y, int largeur, int hauteur, int clientLargeur,
-                                               int clientHauteur) {
+                                               int clientHauteur, int clientX) {
     static int place[3];
     const Point souris{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
     const auto p = placeBulle(souris, largeur, hauteur, zoneRouge(programme.session->carte().image()),
-                              {0, 0, clientLargeur, clientHauteur});
+                              {clientX, 0, clientLargeur, clientHauteur});
     place[0] = p ? 1 : 0;
     place[1] = p ? p->x : 0;
     place[2] = p ? p->y : 0;

@@ -24,10 +24,10 @@ const lignes = (page) => page.$$eval('#ListBox21 [role="option"]', (o) => o.map(
 const coches = (page) =>
   page.$$eval('#menu-carte [aria-checked]', (a) => a.map((x) => `${x.id}:${x.getAttribute('aria-checked')}`));
 
-test('le menu Carte, entre Mode et Aide : trois éditions (48 cochée), un séparateur, « Noms en arabe »', () =>
+test('le menu Carte, entre Mode et Langue : trois éditions (48 cochée), un séparateur, « Noms en arabe »', () =>
   avecPage({}, async ({ page }) => {
     const tetes = await page.$$eval('#MainMenu1 > li > [role="menuitem"]', (t) => t.map((x) => x.textContent));
-    assert.deepEqual(tetes, ['fichier', 'Mode', 'Carte', 'Aide']);
+    assert.deepEqual(tetes, ['fichier', 'Mode', 'Carte', 'Langue', 'Aide']);
     const articles = await page.$$eval('#menu-carte > li', (l) =>
       l.map((x) => {
         const a = x.querySelector('button');
@@ -45,6 +45,7 @@ test('le menu Carte, entre Mode et Aide : trois éditions (48 cochée), un sépa
     // By keyboard, as the other menus.
     await page.focus('#ListBox21');
     await page.keyboard.press('Alt+a');
+    await page.keyboard.press('ArrowLeft'); // Langue
     await page.keyboard.press('ArrowLeft');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Wilayas48');
     await page.keyboard.press('ArrowDown');

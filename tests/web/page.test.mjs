@@ -171,6 +171,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
         'Numeros1:Numéros des wilayas',
       ],
       ['Carte'],
+      ['Langue'],
       ['Aide', 'Aproposde1:A propos de..'],
     ]);
     const textes = await page.evaluate(() =>
@@ -204,6 +205,7 @@ test("au clavier seul : Alt+A, les flèches du menu, la boîte d'introduction, l
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Aproposde1');
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'Aide1');
+    await page.keyboard.press('ArrowLeft'); // Langue
     await page.keyboard.press('ArrowLeft'); // Carte
     await page.keyboard.press('ArrowLeft'); // Mode
     await page.keyboard.press('Enter');

@@ -1,16 +1,18 @@
 // Puts the site together: the page's files, the module, the pictures; writes the service
 // worker's list of files with a version drawn from their contents, and a gzip copy of every
 // file worth compressing, for servers that send precompressed files.
-// Usage: node web/outils/assembler.mjs <module folder> <pictures folder> <site folder>
+// Usage: node web/outils/assembler.mjs <module folder> <pictures folder> <fonts folder> <site folder>
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const [moduleDir, imagesDir, site] = process.argv.slice(2);
+const [moduleDir, imagesDir, policesDir, site] = process.argv.slice(2);
 if (!site) {
-  console.error('usage : assembler.mjs <dossier du module> <dossier des images> <dossier du site>');
+  console.error(
+    'usage : assembler.mjs <dossier du module> <dossier des images> <dossier des polices> <dossier du site>',
+  );
   process.exit(2);
 }
 const racine = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -83,11 +85,13 @@ for (const f of readdirSync(imagesDir)) {
   const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
   copier(join(imagesDir, f), `${dossier}/${f}`);
 }
+// The Arabic font (web/outils/police.py) and its licence.
+for (const f of readdirSync(policesDir)) copier(join(policesDir, f), `polices/${f}`);
 
 // Kept by the service worker at once: every file but the pictures of the other editions and of
-// the other languages' lettering, kept when first fetched, and the large icons, which only
-// installing the app needs. The 48 map's French 2× and 3× pictures are kept at once too, so that
-// the page works offline at any density.
+// the other languages' lettering and the Arabic font, kept when first fetched, and the large
+// icons, which only installing the app needs. The 48 map's French 2× and 3× pictures are kept at
+// once too, so that the page works offline at any density.
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -103,7 +107,7 @@ const precharges = [
   './',
   ...fichiers.filter(
     (f) =>
-      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$/.test(f) && f !== 'index.html',
+      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^polices\//.test(f) && f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')

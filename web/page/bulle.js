@@ -31,19 +31,21 @@ function montrer(cx, cy) {
   etat.bulleDejaMontree = true;
   const client = $('client');
   const cadre = client.getBoundingClientRect();
-  const mx = (cx - cadre.left) / etat.echelleFenetre;
+  // The map's left edge in the window: at its right in a right-to-left window.
+  const origine = $('Panel4').offsetLeft;
+  const mx = (cx - cadre.left) / etat.echelleFenetre - origine;
   const my = (cy - cadre.top) / etat.echelleFenetre;
   element.hidden = false;
   const l = element.offsetWidth;
   const h = element.offsetHeight;
   // Where it goes is the core's rule (placeBulle), as on the desktop.
-  const i = etat.M._zk_place_bulle(mx, my, l, h, client.offsetWidth, client.offsetHeight) >> 2;
+  const i = etat.M._zk_place_bulle(mx, my, l, h, client.offsetWidth, client.offsetHeight, -origine) >> 2;
   const [trouvee, x, y] = etat.M.HEAP32.subarray(i, i + 3);
   if (!trouvee) {
     element.hidden = true;
     return;
   }
-  element.style.left = `${x}px`;
+  element.style.left = `${x + origine}px`;
   element.style.top = `${y}px`;
   etat.bulleDuree = setTimeout(cacherBulle, DUREE_BULLE_MS);
 }

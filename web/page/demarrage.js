@@ -18,6 +18,7 @@ import { ajusterFenetre, echellePour, ratioCarte } from './echelle.js';
 import { installerBoites } from './elements.js';
 import { etat } from './etat.js';
 import { fenetre } from './fenetre.js';
+import { langueGardee, utiliserLangue } from './langues.js';
 import { avecCopie } from './noyau.js';
 import './tactile.js';
 import { recevoirTextes, texteDe } from './textes.js';
@@ -59,9 +60,13 @@ async function demarrer() {
     return;
   }
   performance.mark('zarkane-demarre');
-  // The view starts at 1×: only another scale has a picture to take.
-  etat.echelleVue = etat.affichageVoulu > 1 ? prendreAffichage(etat.affichageVoulu, await affichage) : 1;
-  document.documentElement.dataset.echelle = String(etat.echelleVue);
+  // The language chosen at a previous visit, before anything is shown; its pictures are taken
+  // with it. The view starts at 1×: only another scale has a picture to take.
+  const gardee = langueGardee();
+  if (!gardee || gardee === etat.langue || !(await utiliserLangue(gardee, { bmp, affichage }))) {
+    etat.echelleVue = etat.affichageVoulu > 1 ? prendreAffichage(etat.affichageVoulu, await affichage) : 1;
+    document.documentElement.dataset.echelle = String(etat.echelleVue);
+  }
   configurerCanvas();
   peindre();
   carteMontree();

@@ -21,7 +21,9 @@ async function changerEdition(i) {
     cocherEdition();
     return;
   }
-  const { fichier, osm } = etat.editions[i];
+  const { osm } = etat.editions[i];
+  // The edition's picture lettered for the language in use.
+  const fichier = etat.M.ccall('zk_fichier_carte', 'string', ['number', 'string'], [i, etat.langue]);
   const voulue = echellePour(ratioCarte());
   etat.occupe = true;
   chargement(true);
@@ -63,14 +65,16 @@ function cocherEdition() {
 
 // Put in by the program's start-up, between "Mode" and "Aide", with the core's texts.
 export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
-  etat.editions = lignesEditions.map(([t, fichier, osm]) => ({
+  etat.editions = lignesEditions.map(([t, fichier, osm, texte, nombre]) => ({
     titre: t,
     fichier,
     osm: osm === '1',
-    id: `Wilayas${/^\d+/.exec(t)[0]}`,
+    id: `Wilayas${nombre}`,
+    texte,
   }));
   const tete = document.createElement('button');
   Object.assign(tete, { type: 'button', id: 'Carte1', tabIndex: -1, textContent: titre });
+  tete.dataset.texte = 'MenuCarte';
   tete.setAttribute('role', 'menuitem');
   tete.setAttribute('aria-haspopup', 'menu');
   tete.setAttribute('aria-expanded', 'false');
@@ -81,7 +85,9 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
   menu.setAttribute('aria-labelledby', 'Carte1');
   menu.hidden = true;
   etat.editions.forEach((e, i) => {
-    menu.append(articleMenu(e.id, e.titre, 'menuitemradio'));
+    const article = articleMenu(e.id, e.titre, 'menuitemradio');
+    article.firstElementChild.dataset.texte = e.texte;
+    menu.append(article);
     actionsMenus[e.id] = () => changerEdition(i);
   });
   menu.append(separateurMenu(), articleMenu('NomsArabes1', arabe, 'menuitemcheckbox'));
@@ -93,4 +99,6 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
   cocherEdition();
   $('CreditOsm').textContent = credit;
   $('CreditCarte').textContent = creditBarre;
+  $('CreditOsm').dataset.texte = 'CreditOsm';
+  $('CreditCarte').dataset.texte = 'BarreCreditOsm';
 }

@@ -36,13 +36,16 @@ export const etat = Object.seal({
 
   // The list and the panel.
   selection: -1,
-  lignes: [], // French names: what the type-ahead matches
-  arabes: [], // Arabic names as the core gives them: empty unless chosen in "Carte"
+  lignes: [], // the names in the language's script (French, or Arabic in Arabic): what the type-ahead matches
+  arabes: [], // the names in the other script as the core gives them: empty unless chosen in "Carte"
   nomsArabes: false, // as "Carte" shows the choice
   parValidation: false, // in the exercises, arrows and type-ahead only select: Enter or a click answers
   aResserrer: new Set(), // panel labels to narrow before the next frame
 
   // The "Carte" menu.
-  editions: [], // { titre, fichier, osm, id } in the menu's order
+  editions: [], // { titre, fichier (the French picture's), osm, id, texte (its title's id) } in the menu's order
   editionCourante: 0,
+
+  // The "Langue" menu.
+  langue: 'fr', // the catalogue code of the language in use
 });

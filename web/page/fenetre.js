@@ -3,14 +3,15 @@
 import { boite, choix, erreur, nombre } from './boites.js';
 import { $, canvas, liste } from './elements.js';
 import { menuCarte } from './editions.js';
+import { changerLangue, menuLangue } from './langues.js';
 import { etat } from './etat.js';
 import { montrerSelection, options } from './liste.js';
 import { articleMenu, separateurMenu } from './menus.js';
 import { ecrireNomPanneau, remplirLigne, resserrerAvantImage } from './panneau.js';
 
 export const fenetre = {
-  // The whole list, in table order: per row its French name, its Arabic one ('' when the
-  // Arabic names are not shown) and what a reader reads of it. Nothing stays selected.
+  // The whole list, in table order: per row its name (Arabic in Arabic, else French), its name
+  // in the other script ('' when the names switch is off) and what a reader reads of it. Nothing stays selected.
   remplirListe(lignesListe) {
     const { lignes, arabes } = etat;
     const autreTable = lignesListe.length !== lignes.length;
@@ -41,7 +42,7 @@ export const fenetre = {
     $(label).textContent = texte;
     resserrerAvantImage($(label));
   },
-  // Label10: a French name with its Arabic one ('' for none), or a text of the modes.
+  // Label10: a name with its name in the other script ('' for none), or a text of the modes.
   nom(francais, arabe) {
     ecrireNomPanneau(francais, arabe);
     resserrerAvantImage($('Label10'));
@@ -98,7 +99,12 @@ export const fenetre = {
     etat.curseurAJour = false;
   },
   menuExercices(situer, numeros) {
-    $('menu-mode').append(separateurMenu(), articleMenu('Situer1', situer), articleMenu('Numeros1', numeros));
+    const [s, n] = [articleMenu('Situer1', situer), articleMenu('Numeros1', numeros)];
+    s.firstElementChild.dataset.texte = 'Situer';
+    n.firstElementChild.dataset.texte = 'Numeros';
+    $('menu-mode').append(separateurMenu(), s, n);
   },
   menuCarte,
+  menuLangue,
+  langue: changerLangue,
 };

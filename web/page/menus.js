@@ -103,6 +103,12 @@ export class BarreMenus {
     else tete.focus();
   }
 
+  // The next menu to the right is the previous one in a right-to-left bar.
+  #pas(touche) {
+    const suivant = (touche === 'ArrowRight') === (getComputedStyle(this.#barre).direction !== 'rtl');
+    return suivant ? 1 : -1;
+  }
+
   #voisine(tete, pas) {
     const tetes = this.#tetes();
     const i = tetes.indexOf(tete);
@@ -113,7 +119,7 @@ export class BarreMenus {
     switch (e.key) {
       case 'ArrowRight':
       case 'ArrowLeft': {
-        const autre = this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1);
+        const autre = this.#voisine(tete, this.#pas(e.key));
         if (this.#ouvert) this.#ouvrir(autre, true);
         else {
           this.#activer(autre);
@@ -160,7 +166,7 @@ export class BarreMenus {
         break;
       case 'ArrowRight':
       case 'ArrowLeft':
-        this.#ouvrir(this.#voisine(tete, e.key === 'ArrowRight' ? 1 : -1), true);
+        this.#ouvrir(this.#voisine(tete, this.#pas(e.key)), true);
         break;
       case 'Escape':
         this.fermer(true);

@@ -1,4 +1,4 @@
-// The panel's labels and the Arabic names beside the French ones (list rows and Label10).
+// The panel's labels and the names in the other script beside the names (list rows and Label10).
 import { enAttente } from './chargement.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
@@ -27,13 +27,16 @@ function resserrer(l) {
   l.style.transform = '';
   const panneau = l.parentElement;
   if (!l.textContent.trim()) return;
-  const gauche = l.offsetLeft;
+  // Along the line as it is read: from the panel's right edge in a right-to-left window.
+  const rtl = getComputedStyle(panneau).direction === 'rtl';
+  const debut = (v) => (rtl ? panneau.clientWidth - v.offsetLeft - v.offsetWidth : v.offsetLeft);
+  const gauche = debut(l);
   const haut = l.offsetTop;
   const bas = haut + l.offsetHeight;
   let droite = panneau.clientWidth;
   for (const v of panneau.children) {
-    if (v === l || v.offsetLeft <= gauche || !v.textContent.trim()) continue;
-    if (v.offsetTop < bas && haut < v.offsetTop + v.offsetHeight) droite = Math.min(droite, v.offsetLeft);
+    if (v === l || debut(v) <= gauche || !v.textContent.trim()) continue;
+    if (v.offsetTop < bas && haut < v.offsetTop + v.offsetHeight) droite = Math.min(droite, debut(v));
   }
   // An exercise's place in the round ends in a number and the question to its right starts with
   // a capital: side by side in italics they would read as one word.
@@ -43,33 +46,39 @@ function resserrer(l) {
   if (etirement < 100) l.style.transform = `scaleX(${etirement / 100})`;
 }
 
-// A list row: the French name, then on a line of its own the Arabic one, read as both.
-export function remplirLigne(o, r) {
-  const arabe = etat.arabes[r];
-  o.textContent = etat.lignes[r];
-  if (!arabe) return;
-  const virgule = document.createElement('span');
-  virgule.className = 'pour-lecteur';
-  virgule.textContent = ', ';
+// The name in the other script: Arabic beside a French name, French beside an Arabic one.
+function autreNom(texte) {
   const a = document.createElement('span');
-  a.className = 'arabe';
-  a.lang = 'ar';
-  a.dir = 'rtl';
-  a.textContent = arabe;
-  o.append(virgule, a);
+  if (etat.langue === 'ar') {
+    a.className = 'latin';
+    a.lang = 'fr';
+  } else {
+    a.className = 'arabe';
+    a.lang = 'ar';
+  }
+  // A French name keeps the line's direction: under an Arabic name, it starts where that one does.
+  if (a.lang === 'ar') a.dir = 'rtl';
+  a.textContent = texte;
+  return a;
 }
 
-// Label10: the text the core gives, with the Arabic name after it when it gives one.
-export function ecrireNomPanneau(francais, arabe) {
+// A list row: the name, then on a line of its own the other one, read as both.
+export function remplirLigne(o, r) {
+  const autre = etat.arabes[r];
+  o.textContent = etat.lignes[r];
+  if (!autre) return;
+  const virgule = document.createElement('span');
+  virgule.className = 'pour-lecteur';
+  virgule.textContent = etat.langue === 'ar' ? '، ' : ', ';
+  o.append(virgule, autreNom(autre));
+}
+
+// Label10: the text the core gives, with the name in the other script after it when it gives one.
+export function ecrireNomPanneau(nom, autre) {
   const l = $('Label10');
-  l.textContent = francais;
-  if (!arabe) return;
-  const a = document.createElement('span');
-  a.className = 'arabe';
-  a.lang = 'ar';
-  a.dir = 'rtl';
-  a.textContent = arabe;
-  l.append('\u00a0\u00a0', a);
+  l.textContent = nom;
+  if (!autre) return;
+  l.append('\u00a0\u00a0', autreNom(autre));
 }
 
 // The core fills the list and the panel again, with or without the Arabic names.
