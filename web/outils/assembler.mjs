@@ -107,7 +107,8 @@ const precharges = [
   './',
   ...fichiers.filter(
     (f) =>
-      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^polices\//.test(f) && f !== 'index.html',
+      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^polices\//.test(f) &&
+      f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
