@@ -47,12 +47,12 @@ test('le menu Langue, entre Carte et Aide : chaque langue nommée dans la sienne
       ['Langue_ar', 'العربية', 'ar', 'false'],
       ['Langue_en', 'English', 'en', 'false'],
     ]);
-    // The check mark is drawn for the checked item alone.
+    // The check mark is drawn for the checked item alone, as in the "Carte" menu.
     await page.click('#Langue1');
     const marques = await page.$$eval('#menu-langue [role="menuitemradio"]', (a) =>
       a.map((x) => getComputedStyle(x, '::before').content),
     );
-    assert.deepEqual(marques, ['""', 'none', 'none']);
+    assert.deepEqual(marques, ['"✓"', 'none', 'none']);
     await page.keyboard.press('Escape');
     // Alt+A opens "Aide"; to its left "Langue", whose Down goes to "English" and Enter takes it.
     await page.focus('#ListBox21');
