@@ -21,12 +21,6 @@ std::vector<std::int32_t> nomsDeLaFiche(std::int32_t serie, std::int32_t noms, s
     return rangs;
 }
 
-const Langue* langueDeCode(std::string_view code) {
-    for (const Langue& l : langues())
-        if (l.code == code) return &l;
-    return nullptr;
-}
-
 ContenuFiche composerFiche(const DemandeFiche& d) {
     const Langue* langue = langueDeCode(d.langue);
     if (!langue) throw std::invalid_argument("Langue inconnue : « " + std::string(d.langue) + " ».");

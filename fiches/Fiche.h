@@ -58,7 +58,4 @@ struct ContenuFiche {
 // of names other than 10, 20 or all, or a series outside kPremiereSerie … kDerniereSerie.
 ContenuFiche composerFiche(const DemandeFiche& demande);
 
-// The language of the catalogue with this code, or null.
-const Langue* langueDeCode(std::string_view code);
-
 }  // namespace zarkane

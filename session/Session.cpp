@@ -4,7 +4,6 @@
 #include "quiz/Geographie.h"
 #include "textes/Catalogue.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -227,8 +226,8 @@ bool Session::changerEdition(Edition e, Bitmap image) {
 
 bool Session::changerLangue(std::string_view code, Bitmap image) {
     if (modes_->boiteOuverte() || arretee()) return false;
-    const auto l = std::find_if(langues().begin(), langues().end(), [&](const Langue& x) { return x.code == code; });
-    if (l == langues().end()) return false;
+    const Langue* l = langueDeCode(code);
+    if (!l) return false;
     carte_->changerImage(std::move(image));
     choisirLangue(code);
     ecran_.changerLangue(*l);

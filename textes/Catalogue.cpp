@@ -68,6 +68,11 @@ bool choisirLangue(std::string_view code) {
     return i.has_value();
 }
 
+const Langue* langueDeCode(std::string_view code) {
+    const auto i = trouver(code);
+    return i ? &tableLangues()[*i] : nullptr;
+}
+
 std::string_view texte(T id) { return entree(langueCourante, id).textes[0]; }
 std::string_view texte(T id, const Langue& l) { return entree(trouver(l.code).value_or(0), id).textes[0]; }
 std::string_view texteFrancais(T id) { return entree(0, id).textes[0]; }

@@ -29,6 +29,8 @@ std::span<const Langue> langues();
 const Langue& langue();
 // false when the catalogue has no such language; nothing changes then.
 bool choisirLangue(std::string_view code);
+// The catalogue's language of code `code`; null when it has none.
+const Langue* langueDeCode(std::string_view code);
 
 // In the current language; an id not yet translated gives the French text.
 std::string_view texte(T id);

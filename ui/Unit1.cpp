@@ -13,7 +13,6 @@
 #include <QResource>
 #include <QStatusBar>
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -194,8 +193,7 @@ void TForm1::afficherNomsArabes(bool oui) {
 }
 
 bool TForm1::utiliserLangue(std::string_view code) {
-    const auto l = std::find_if(langues().begin(), langues().end(), [&](const Langue& x) { return x.code == code; });
-    if (session_->boiteOuverte() || session_->arretee() || l == langues().end()) {
+    if (session_->boiteOuverte() || session_->arretee() || !langueDeCode(code)) {
         cocherLangue();
         return false;
     }

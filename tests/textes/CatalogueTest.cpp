@@ -124,7 +124,7 @@ TEST(Catalogue, UneLangueInconnueNaRienDeTraduit) {
     EXPECT_TRUE(traduit(T::OuEst, langues()[0]));
 }
 
-const Langue& langueDeCode(std::string_view code) {
+const Langue& langueExistante(std::string_view code) {
     for (const Langue& l : langues())
         if (l.code == code) return l;
     throw std::invalid_argument(std::string(code));
@@ -132,10 +132,10 @@ const Langue& langueDeCode(std::string_view code) {
 
 TEST(Catalogue, ArabeEtAnglais) {
     ASSERT_EQ(langues().size(), 3u);
-    const Langue& ar = langueDeCode("ar");
+    const Langue& ar = langueExistante("ar");
     EXPECT_EQ(ar.nom, "العربية");
     EXPECT_EQ(ar.sens, Sens::DroiteAGauche);
-    const Langue& en = langueDeCode("en");
+    const Langue& en = langueExistante("en");
     EXPECT_EQ(en.nom, "English");
     EXPECT_EQ(en.sens, Sens::GaucheADroite);
     EXPECT_EQ(texte(T::Enumeration, ar), "{1}، {2}");

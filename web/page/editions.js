@@ -7,7 +7,7 @@ import { synchroniserCurseur } from './curseur.js';
 import { echellePour, ratioCarte } from './echelle.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
-import { articleMenu, separateurMenu } from './menus.js';
+import { articleMenu, menuAjoute, separateurMenu } from './menus.js';
 import { avecCopie } from './noyau.js';
 import { afficherNomsArabes } from './panneau.js';
 import { texteDe } from './textes.js';
@@ -72,18 +72,7 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
     id: `Wilayas${nombre}`,
     texte,
   }));
-  const tete = document.createElement('button');
-  Object.assign(tete, { type: 'button', id: 'Carte1', tabIndex: -1, textContent: titre });
-  tete.dataset.texte = 'MenuCarte';
-  tete.setAttribute('role', 'menuitem');
-  tete.setAttribute('aria-haspopup', 'menu');
-  tete.setAttribute('aria-expanded', 'false');
-  tete.setAttribute('aria-controls', 'menu-carte');
-  const menu = document.createElement('ul');
-  menu.id = 'menu-carte';
-  menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-labelledby', 'Carte1');
-  menu.hidden = true;
+  const { li: entree, menu } = menuAjoute('Carte1', 'menu-carte', 'MenuCarte', titre);
   etat.editions.forEach((e, i) => {
     const article = articleMenu(e.id, e.titre, 'menuitemradio');
     article.firstElementChild.dataset.texte = e.texte;
@@ -92,10 +81,7 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
   });
   menu.append(separateurMenu(), articleMenu('NomsArabes1', arabe, 'menuitemcheckbox'));
   actionsMenus.NomsArabes1 = () => afficherNomsArabes(!etat.nomsArabes);
-  const li = document.createElement('li');
-  li.setAttribute('role', 'none');
-  li.append(tete, menu);
-  $('Aide1').parentElement.before(li);
+  $('Aide1').parentElement.before(entree);
   cocherEdition();
   $('CreditOsm').textContent = credit;
   $('CreditCarte').textContent = creditBarre;

@@ -8,7 +8,7 @@ import { synchroniserCurseur } from './curseur.js';
 import { echellePour, ratioCarte } from './echelle.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
-import { articleMenu } from './menus.js';
+import { articleMenu, menuAjoute } from './menus.js';
 import { avecCopie } from './noyau.js';
 import { recevoirTextes, texteDe } from './textes.js';
 
@@ -117,18 +117,7 @@ function placerScores() {
 // Put in by the program's start-up, before "Aide": each language named in its own words.
 export function menuLangue(titre, lignes, choisie) {
   etat.langue = choisie;
-  const tete = document.createElement('button');
-  Object.assign(tete, { type: 'button', id: 'Langue1', tabIndex: -1, textContent: titre });
-  tete.dataset.texte = 'MenuLangue';
-  tete.setAttribute('role', 'menuitem');
-  tete.setAttribute('aria-haspopup', 'menu');
-  tete.setAttribute('aria-expanded', 'false');
-  tete.setAttribute('aria-controls', 'menu-langue');
-  const menu = document.createElement('ul');
-  menu.id = 'menu-langue';
-  menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-labelledby', 'Langue1');
-  menu.hidden = true;
+  const { li: entree, menu } = menuAjoute('Langue1', 'menu-langue', 'MenuLangue', titre);
   for (const [code, nom] of lignes) {
     const li = articleMenu(`Langue_${code}`, nom, 'menuitemradio');
     const b = li.firstElementChild;
@@ -137,9 +126,6 @@ export function menuLangue(titre, lignes, choisie) {
     menu.append(li);
     actionsMenus[b.id] = () => choisirLangue(code);
   }
-  const li = document.createElement('li');
-  li.setAttribute('role', 'none');
-  li.append(tete, menu);
-  $('Aide1').parentElement.before(li);
+  $('Aide1').parentElement.before(entree);
   cocherLangue();
 }

@@ -204,6 +204,27 @@ export function articleMenu(id, texte, role = 'menuitem') {
   return li;
 }
 
+// A menu the program's start-up adds to the bar: its head (text `texte`, catalogue id `idTexte`)
+// and its empty list. Fill `menu`, then put `li` in the bar.
+export function menuAjoute(id, idMenu, idTexte, texte) {
+  const tete = document.createElement('button');
+  Object.assign(tete, { type: 'button', id, tabIndex: -1, textContent: texte });
+  tete.dataset.texte = idTexte;
+  tete.setAttribute('role', 'menuitem');
+  tete.setAttribute('aria-haspopup', 'menu');
+  tete.setAttribute('aria-expanded', 'false');
+  tete.setAttribute('aria-controls', idMenu);
+  const menu = document.createElement('ul');
+  menu.id = idMenu;
+  menu.setAttribute('role', 'menu');
+  menu.setAttribute('aria-labelledby', id);
+  menu.hidden = true;
+  const li = document.createElement('li');
+  li.setAttribute('role', 'none');
+  li.append(tete, menu);
+  return { li, menu };
+}
+
 export function separateurMenu() {
   const li = document.createElement('li');
   li.setAttribute('role', 'separator');
