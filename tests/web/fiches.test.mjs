@@ -247,3 +247,55 @@ test('le numéro de série : de 1 à 999 comme dans les exercices, refusé avec 
     await page.waitForFunction(() => window.impressions.length === 1);
     assert.deepEqual(await page.evaluate(() => window.impressions), [deuxieme.join(' ')]);
   }));
+
+test('hors ligne après une première visite : toute fiche, de toute carte, en arabe avec la police de la page', () =>
+  avecPage({}, async ({ page, contexte }) => {
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    });
+    await contexte.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+    await ouvrirVue(page);
+    for (const carte of EDITIONS) {
+      await choisir(page, { carte, fiche: 'corrige', noms: 0, langue: 'ar' });
+      assert.equal(await page.$$eval('.feuille svg path', (p) => p.length), carte);
+    }
+    // Both faces of the Arabic font, from the worker's cache.
+    assert.deepEqual(
+      await page.evaluate(() =>
+        [...document.fonts].filter((f) => f.family.includes('Zarkane Arabe')).map((f) => f.status),
+      ),
+      ['loaded', 'loaded'],
+    );
+    assert.equal(await page.$$eval('.erreur-fiche', (e) => e.length), 0);
+  }));
+
+test('sur un téléphone : la vue occupe l’écran, chaque choix et bouton fait au moins 44 pixels, la page entière en largeur', () =>
+  avecPage({ largeur: 390, hauteur: 844, tactile: true }, async ({ page }) => {
+    await page.tap('#ChoixduContinent1');
+    await page.tap('#Fiches1');
+    await page.waitForSelector('#DialogueFiches[open] .feuille');
+    const vue = await page.locator('#DialogueFiches').boundingBox();
+    assert.deepEqual([vue.x, vue.y, vue.width, vue.height], [0, 0, 390, 844]);
+    for (const sel of [
+      '#carteFiche',
+      '#genreFiche',
+      '#nomsFiche',
+      '#serieFiche',
+      '#langueFiche',
+      '#imprimerFiche',
+      '#fermerFiches',
+    ]) {
+      const b = await page.locator(sel).boundingBox();
+      assert.ok(b.height >= 44 && b.x >= 0 && b.x + b.width <= 390, `${sel} ${JSON.stringify(b)}`);
+    }
+    const papier = await page.locator('#apercuFiche').boundingBox();
+    assert.ok(papier.x >= 0 && papier.x + papier.width <= 390, JSON.stringify(papier));
+    await page.selectOption('#genreFiche', GENRES.placer);
+    await page.waitForSelector('.feuille .placer');
+    await page.tap('#fermerFiches');
+    assert.equal(await page.evaluate(() => document.getElementById('DialogueFiches').open), false);
+  }));
