@@ -408,7 +408,8 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiches_choix() {
 
 // The sheet of `genre` (0 blank map, 1 names to place, 2 key) for edition `numero` (its place in
 // the "Carte" menu), `noms` names (0: all), series `serie`, in language `code`, as JSON; an
-// empty string after an error (shown). Rows are wilaya numbers − 1.
+// empty string after an error (shown). Rows are wilaya numbers − 1; `wilayas` names the
+// edition's outlines (fiches/contours-<wilayas>.svg).
 EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int serie, const char* code) {
     static std::string r;
     r.clear();
@@ -429,9 +430,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int s
         s += c.corrige ? "true" : "false";
         s += ",\"colonnes\":[" + json(c.colonneNumero) + ',' + json(c.colonneFrancais) + ',' +
              json(c.colonneArabe) + "]";
-        std::string carte(donneesEdition(d.edition).carte);
-        carte.replace(carte.rfind(".bmp"), 4, ".svg");
-        s += ",\"carte\":" + json(carte) + ",\"numeros\":[";
+        s += ",\"wilayas\":" + std::to_string(donneesEdition(d.edition).nombre) + ",\"numeros\":[";
         for (std::size_t i = 0; i < c.numerosSurCarte.size(); ++i)
             s += (i ? "," : "") + std::to_string(c.numerosSurCarte[i]);
         s += "],\"liste\":[";

@@ -81,9 +81,14 @@ for (const nom of ['algerie', 'algerie-58', 'algerie-69'].flatMap((n) => [n, `${
   );
   for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `${nom}-${e}x.png`), `carte/${nom}-${e}x.png`);
 }
-// The editions' outlines for the teacher's sheets (fiches.js), as tools/mapgen writes them.
-for (const nom of ['algerie', 'algerie-58', 'algerie-69'])
-  copier(join(racine, 'atlas', 'map', `${nom}.svg`), `fiches/${nom}.svg`);
+// The editions' outlines for the teacher's sheets (fiches.js), as tools/mapgen writes them; named
+// by their number of wilayas, apart from the editions' pictures.
+for (const [nom, wilayas] of [
+  ['algerie', 48],
+  ['algerie-58', 58],
+  ['algerie-69', 69],
+])
+  copier(join(racine, 'atlas', 'map', `${nom}.svg`), `fiches/contours-${wilayas}.svg`);
 for (const f of readdirSync(imagesDir)) {
   const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
   copier(join(imagesDir, f), `${dossier}/${f}`);

@@ -55,11 +55,13 @@ function accepterSerie() {
   champ('serieFiche').removeAttribute('aria-invalid');
 }
 
-// The edition's outlines, fetched once: the SVG tools/mapgen writes, kept by the service worker.
-function contours(fichier) {
+// The outlines of the edition of `wilayas` wilayas, fetched once: the SVG tools/mapgen writes,
+// kept by the service worker.
+function contours(wilayas) {
+  const fichier = `fiches/contours-${wilayas}.svg`;
   const { cartes } = etat.fiches;
   if (!cartes.has(fichier)) {
-    const lu = fetch(`fiches/${fichier}`)
+    const lu = fetch(fichier)
       .then((r) => {
         if (!r.ok) throw new Error(`${r.status} ${r.statusText}`);
         return r.text();
@@ -173,7 +175,13 @@ function feuille(f, modele) {
           ? [numero, [arabe, 'arabe', la], [francais, 'latin', lf]]
           : [numero, [francais, 'latin', lf], [arabe, 'arabe', la]];
       const thead = document.createElement('thead');
-      thead.append(rangee(ordre([cn, 'numero', 9], cf, ca), true));
+      // The headings in the sheet's language, at the start of their columns.
+      thead.append(
+        rangee(
+          ordre([cn, 'numero', 9], cf, ca).map(([t, , l], i) => [t, i ? 'tete' : 'numero', l]),
+          true,
+        ),
+      );
       const tbody = document.createElement('tbody');
       f.liste.slice(c * parColonne, (c + 1) * parColonne).forEach(([numero, , francais, arabe], i) => {
         const tr = rangee(ordre([String(numero), 'numero', 9], francais, arabe), false);
@@ -221,7 +229,7 @@ async function actualiser() {
   papier.setAttribute('aria-busy', 'true');
   let modele;
   try {
-    modele = await contours(f.carte);
+    modele = await contours(f.wilayas);
     // The Arabic letters' font, before the texts are measured.
     if (f.rtl || f.corrige)
       await Promise.all(
