@@ -197,11 +197,15 @@ function feuille(f, modele) {
   return el;
 }
 
-// Each text shrunk, by quarter points, until it fits its box, as the desktop's sheet does.
+// Each text shrunk, by quarter points, until it fits its box, as the desktop's sheet does. Every
+// width is read before any size is set: one layout, not one a text.
 function ajuster(racine) {
-  for (const t of racine.querySelectorAll('.ajuste')) {
-    const place = t.parentElement.clientWidth;
-    const largeur = t.getBoundingClientRect().width;
+  const mesures = [...racine.querySelectorAll('.ajuste')].map((t) => [
+    t,
+    t.parentElement.clientWidth,
+    t.getBoundingClientRect().width,
+  ]);
+  for (const [t, place, largeur] of mesures) {
     if (!place || largeur <= place) continue;
     const points = Number(t.parentElement.style.getPropertyValue('--pt'));
     const voulus = Math.max(POINTS_MIN, Math.floor(((points * place) / largeur) * 4 * 0.99) / 4);
