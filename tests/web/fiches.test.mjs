@@ -150,6 +150,10 @@ test('le PDF de la fiche imprimée : une page A4, la carte en traits, chaque nom
 
 test('au clavier : ouverte depuis le menu fichier, la fenêtre inerte derrière, Échap ferme et rend le focus ; noms accessibles', () =>
   avecPage({}, async ({ page }) => {
+    await page.evaluate(() => {
+      window.impressions = [];
+      window.print = () => window.impressions.push(1);
+    });
     await page.focus('#ListBox21');
     await page.keyboard.press('ArrowDown');
     const selection = await page.getAttribute('#ListBox21', 'aria-activedescendant');
@@ -185,6 +189,14 @@ test('au clavier : ouverte depuis le menu fichier, la fenêtre inerte derrière,
     await page.keyboard.press('ArrowDown');
     await page.waitForSelector('.feuille .placer');
     await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('DialogueFiches').open), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ListBox21');
+    // Alt and a button's first letter presses it; alone too, where no field takes the letters.
+    await ouvrirVue(page);
+    await page.keyboard.press('Alt+i');
+    await page.waitForFunction(() => window.impressions.length === 1);
+    await page.focus('#imprimerFiche');
+    await page.keyboard.press('f');
     assert.equal(await page.evaluate(() => document.getElementById('DialogueFiches').open), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'ListBox21');
     assert.equal(await page.getAttribute('#ListBox21', 'aria-activedescendant'), selection);

@@ -282,18 +282,28 @@ function fermer() {
   (retour?.isConnected ? retour : $('ListBox21')).focus();
 }
 
-// Alt and a label's or a button's underlined letter, as in the desktop dialog.
+// Alt and a label's underlined letter goes to its field, as in the desktop dialog; a button's
+// underlined first letter presses it, with Alt, or alone where no field takes the letters (as in
+// the page's other boxes).
 function mnemonique(e) {
-  if (!e.altKey || e.ctrlKey || e.metaKey) return false;
+  if (e.ctrlKey || e.metaKey || [...e.key].length !== 1) return false;
+  if (!e.altKey && e.target.matches('input, select')) return false;
+  const lettre = e.key.toLocaleLowerCase();
   const d = dialogue();
-  for (const m of d.querySelectorAll('.mnemonique')) {
-    if (m.textContent.toLocaleLowerCase() !== e.key.toLocaleLowerCase()) continue;
-    const porteur = m.closest('label, button');
-    if (porteur?.matches('label')) $(porteur.htmlFor)?.focus();
-    else if (porteur && !porteur.disabled) porteur.click();
-    return true;
+  if (e.altKey) {
+    const label = [...d.querySelectorAll('label')].find(
+      (l) => l.querySelector('.mnemonique')?.textContent.toLocaleLowerCase() === lettre,
+    );
+    if (label) {
+      $(label.htmlFor)?.focus();
+      return true;
+    }
   }
-  return false;
+  const bouton = [...d.querySelectorAll('.boutons button')].find(
+    (b) => b.textContent.trim()[0]?.toLocaleLowerCase() === lettre,
+  );
+  bouton?.click();
+  return !!bouton;
 }
 
 function remplirChoix() {
