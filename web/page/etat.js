@@ -47,6 +47,7 @@ export const etat = Object.seal({
     retour: null, // what had the focus before it opened
     bornes: null, // the core's series range and the sheets' languages (zk_fiches_choix)
     serie: 1, // the last valid series number typed
+    remise: 0, // the timer that shows the refusal again (setTimeout), 0: none
     numero: 0, // of the sheet asked for last: an older one that arrives later is dropped
     attente: null, // the drawing of that sheet, once started
     cartes: new Map(), // SVG file -> the promise of its outlines (an SVG element)

@@ -37,20 +37,22 @@ function serieLue() {
   return Number.isInteger(n) && n >= serieMin && n <= serieMax ? n : null;
 }
 
-// The series number as the exercises' prompt refuses it: the catalogue's message, read once more
-// when refused again (it goes for a moment first).
-function refuserSerie() {
+// The series number refused as the exercises' prompt refuses it, with the catalogue's message;
+// `encore`: refused again (Enter, "Imprimer…"), the message goes for a moment to be read again.
+function refuserSerie(encore = false) {
   const { serieMin, serieMax } = etat.fiches.bornes;
   const message = champ('serieFiche-erreur');
   const texte = texteDe('NombreInvalide', serieMin, serieMax);
-  if (message.textContent === texte) {
+  clearTimeout(etat.fiches.remise);
+  if (encore && message.textContent === texte) {
     message.textContent = '';
-    setTimeout(() => (message.textContent = texte), 100);
+    etat.fiches.remise = setTimeout(() => (message.textContent = texte), 100);
   } else message.textContent = texte;
   champ('serieFiche').setAttribute('aria-invalid', 'true');
 }
 
 function accepterSerie() {
+  clearTimeout(etat.fiches.remise);
   champ('serieFiche-erreur').textContent = '';
   champ('serieFiche').removeAttribute('aria-invalid');
 }
@@ -262,7 +264,7 @@ function ligneErreur(e) {
 async function imprimer() {
   const n = serieLue();
   if (!champ('serieFiche').disabled && n === null) {
-    refuserSerie();
+    refuserSerie(true);
     champ('serieFiche').focus();
     return;
   }
@@ -383,7 +385,7 @@ function brancher() {
     e.preventDefault();
     if (serieLue() === null) {
       serie.value = String(etat.fiches.serie);
-      refuserSerie();
+      refuserSerie(true);
     }
   });
   d.addEventListener('click', (e) => {
