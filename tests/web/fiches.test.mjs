@@ -54,6 +54,12 @@ async function choisir(page, { carte = 48, fiche = 'muette', noms = 10, serie = 
   );
 }
 
+// The texts wider than their box on paper (the sheet shrinks them to fit), in print media.
+const debordements = (page) =>
+  page.$$eval('.feuille .ajuste', (t) =>
+    t.filter((x) => x.getBoundingClientRect().width > x.parentElement.clientWidth + 0.5).map((x) => x.textContent),
+  );
+
 // What the sheet lists: the numbers in the order it lists them.
 const numerosListes = (page) =>
   page.$$eval('.feuille .placer .numero, .feuille .corrige tbody .numero', (n) => n.map((x) => Number(x.textContent)));
@@ -64,6 +70,9 @@ test('chaque fiche de tests/scenarios/fiches.json liste ces numéros, dans cet o
     for (const { carte, noms, serie, numeros } of fiches) {
       await choisir(page, { carte, fiche: 'placer', noms, serie });
       assert.deepEqual(await numerosListes(page), numeros, `${carte} wilayas, ${noms} noms, série ${serie}`);
+      await page.emulateMedia({ media: 'print' });
+      assert.deepEqual(await debordements(page), []);
+      await page.emulateMedia({ media: 'screen' });
       // No number on the map to place them on.
       assert.equal(await page.$$eval('.feuille svg text', (t) => t.length), 0);
       // The key of the same series: the same wilayas, by number, on the map and in the list.
@@ -92,6 +101,7 @@ test('chaque fiche de tests/scenarios/fiches.json liste ces numéros, dans cet o
 // The PDF Chromium makes of the view as printed, and its text as pdftotext reads it.
 async function pdf(page, nom) {
   await page.emulateMedia({ media: 'print' });
+  assert.deepEqual(await debordements(page), [], nom);
   const chemin = join(dossier, `${nom}.pdf`);
   writeFileSync(chemin, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
   await page.emulateMedia({ media: 'screen' });

@@ -199,14 +199,17 @@ function feuille(f, modele) {
   return el;
 }
 
-// Each text shrunk, by quarter points, until it fits its box, as the desktop's sheet does. Every
-// width is read before any size is set: one layout, not one a text.
+// Each text shrunk, by quarter points, until it fits its box, as the desktop's sheet does. Measured
+// with the sheet at its printed size (the preview's tiny type does not scale its widths evenly),
+// every width read before any size is set: one layout, not one a text.
 function ajuster(racine) {
+  racine.classList.add('mesure');
   const mesures = [...racine.querySelectorAll('.ajuste')].map((t) => [
     t,
     t.parentElement.clientWidth,
     t.getBoundingClientRect().width,
   ]);
+  racine.classList.remove('mesure');
   for (const [t, place, largeur] of mesures) {
     if (!place || largeur <= place) continue;
     const points = Number(t.parentElement.style.getPropertyValue('--pt'));
