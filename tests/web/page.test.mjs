@@ -162,7 +162,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
       ]),
     );
     assert.deepEqual(menus, [
-      ['fichier', 'Quitter1:Quitter'],
+      ['fichier', 'Fiches1:Fiches à imprimer…', 'Quitter1:Quitter'],
       [
         'Mode',
         'Apprentissage1:Apprentissage',

@@ -81,6 +81,14 @@ for (const nom of ['algerie', 'algerie-58', 'algerie-69'].flatMap((n) => [n, `${
   );
   for (const e of [2, 3]) copier(join(racine, 'atlas', 'map', `${nom}-${e}x.png`), `carte/${nom}-${e}x.png`);
 }
+// The editions' outlines for the teacher's sheets (fiches.js), as tools/mapgen writes them; named
+// by their number of wilayas, apart from the editions' pictures.
+for (const [nom, wilayas] of [
+  ['algerie', 48],
+  ['algerie-58', 58],
+  ['algerie-69', 69],
+])
+  copier(join(racine, 'atlas', 'map', `${nom}.svg`), `fiches/contours-${wilayas}.svg`);
 for (const f of readdirSync(imagesDir)) {
   const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
   copier(join(imagesDir, f), `${dossier}/${f}`);
@@ -89,9 +97,10 @@ for (const f of readdirSync(imagesDir)) {
 for (const f of readdirSync(policesDir)) copier(join(policesDir, f), `polices/${f}`);
 
 // Kept by the service worker at once: every file but the pictures of the other editions and of
-// the other languages' lettering and the Arabic font, kept when first fetched, and the large
-// icons, which only installing the app needs. The 48 map's French 2× and 3× pictures are kept at
-// once too, so that the page works offline at any density.
+// the other languages' lettering, kept when first fetched, and the large icons, which only
+// installing the app needs. The 48 map's French 2× and 3× pictures are kept at once too, so that
+// the page works offline at any density; the Arabic font and the sheets' outlines too, so that
+// any sheet prints offline (the page itself asks for the font only when it shows Arabic).
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -107,8 +116,7 @@ const precharges = [
   './',
   ...fichiers.filter(
     (f) =>
-      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^polices\//.test(f) &&
-      f !== 'index.html',
+      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$/.test(f) && f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
@@ -118,6 +126,6 @@ writeFileSync(join(site, 'sw.js'), sw);
 fichiers.push('sw.js');
 
 for (const f of fichiers)
-  if (/\.(html|js|mjs|css|wasm|webmanifest)$/.test(f))
+  if (/\.(html|js|mjs|css|wasm|webmanifest|svg)$/.test(f))
     writeFileSync(join(site, `${f}.gz`), gzipSync(readFileSync(join(site, f)), { level: 9 }));
 console.log(`${site} : ${fichiers.length} fichiers`);

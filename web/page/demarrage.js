@@ -17,6 +17,7 @@ import {
 import { ajusterFenetre, echellePour, ratioCarte } from './echelle.js';
 import { installerBoites } from './elements.js';
 import { etat } from './etat.js';
+import './fiches.js';
 import { fenetre } from './fenetre.js';
 import { langueGardee, utiliserLangue } from './langues.js';
 import { avecCopie } from './noyau.js';

@@ -42,6 +42,17 @@ export const etat = Object.seal({
   parValidation: false, // in the exercises, arrows and type-ahead only select: Enter or a click answers
   aResserrer: new Set(), // panel labels to narrow before the next frame
 
+  // The worksheets' view (fiches.js).
+  fiches: {
+    retour: null, // what had the focus before it opened
+    bornes: null, // the core's series range and the sheets' languages (zk_fiches_choix)
+    serie: 1, // the last valid series number typed
+    remise: 0, // the timer that shows the refusal again (setTimeout), 0: none
+    numero: 0, // of the sheet asked for last: an older one that arrives later is dropped
+    attente: null, // the drawing of that sheet, once started
+    cartes: new Map(), // SVG file -> the promise of its outlines (an SVG element)
+  },
+
   // The "Carte" menu.
   editions: [], // { titre, fichier (the French picture's), osm, id, texte (its title's id) } in the menu's order
   editionCourante: 0,
