@@ -210,7 +210,11 @@ export async function ouvrirProgres() {
     actualiser();
     peindreLegende();
     const d = $('MesProgres');
-    const r = await modal(d, { echap: true, defaut: $('FermerProgres') });
+    const attente = modal(d, { echap: true });
+    // "Fermer" has the keyboard, the box shown from its top (the map) on a short screen.
+    $('FermerProgres').focus({ preventScroll: true });
+    d.scrollTop = 0;
+    const r = await attente;
     if (r === REVISER) revision = exercice();
   } finally {
     etat.occupe = false;
