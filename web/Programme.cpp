@@ -349,8 +349,8 @@ EMSCRIPTEN_KEEPALIVE const char* zk_vue_progres(int exercice) {
         std::string bandes, confusions;
         for (Bande b : v.bandes) bandes += b == Bande::Connue ? '2' : b == Bande::AReviser ? '1' : '0';
         for (const std::string& c : v.confusions) confusions += (confusions.empty() ? "" : "\t") + c;
-        std::string t = std::string(v.rienGarde ? "1" : "0") + '\n' + v.reponses + '\n' + v.comptes + '\n' + v.record + '\n' +
-                        bandes + '\n' + confusions;
+        std::string t = std::string(v.rienGarde ? "1" : "0") + '\n' + v.reponses + '\n' + v.comptes + '\n' + v.record +
+                        '\n' + bandes + '\n' + confusions;
         for (const std::string& f : v.fiches) t += '\n' + f;
         p.vueProgres = std::move(t);
     });
@@ -365,8 +365,10 @@ namespace {
 // one line in five at 45°. `pas`: display pixels per map pixel.
 void pixelBande(Bande b, int x, int y, int pas, std::uint8_t* pixel) {
     std::uint32_t rgb = 0xF0F0F0;
-    if (b == Bande::Connue) rgb = 0x0B5A96;
-    else if (b == Bande::AReviser) rgb = ((x + y) / pas) % 5 == 0 ? 0x3A2500 : 0xE69F00;
+    if (b == Bande::Connue)
+        rgb = 0x0B5A96;
+    else if (b == Bande::AReviser)
+        rgb = ((x + y) / pas) % 5 == 0 ? 0x3A2500 : 0xE69F00;
     pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
     pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
     pixel[2] = static_cast<std::uint8_t>(rgb);
@@ -390,7 +392,8 @@ EMSCRIPTEN_KEEPALIVE const int* zk_carte_progres(const char* bandes) {
         p.vue->peindreRegions(
             p.session->modes().geographie().lignes(),
             [&](std::int32_t ligne, int x, int y, std::uint8_t* pixel) {
-                pixelBande(ligne < static_cast<int>(b.size()) ? bandeDe(b[static_cast<std::size_t>(ligne)]) : Bande::PasDemandee,
+                pixelBande(ligne < static_cast<int>(b.size()) ? bandeDe(b[static_cast<std::size_t>(ligne)])
+                                                              : Bande::PasDemandee,
                            x, y, echelle, pixel);
             },
             p.carteProgres);
@@ -409,12 +412,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* zk_echantillon(int bande, int cote, int
     rgba.assign(static_cast<std::size_t>(n) * n * 4, 0);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            pixelBande(bandeDe(static_cast<char>('0' + bande)), x, y, echelle, rgba.data() + (static_cast<std::size_t>(y) * n + x) * 4);
+            pixelBande(bandeDe(static_cast<char>('0' + bande)), x, y, echelle,
+                       rgba.data() + (static_cast<std::size_t>(y) * n + x) * 4);
     return rgba.data();
 }
 
 // The table row of the region at 1× point (x, y); -1 for none.
-EMSCRIPTEN_KEEPALIVE int zk_progres_ligne(int x, int y) { return programme.session->modes().geographie().ligne({x, y}); }
+EMSCRIPTEN_KEEPALIVE int zk_progres_ligne(int x, int y) {
+    return programme.session->modes().geographie().ligne({x, y});
+}
 
 // The pupils kept, one a line: first the place of the one chosen (-1: "Anonyme"), then each
 // as "name<TAB>name shown".

@@ -54,7 +54,8 @@ public:
     // `peindre(ligne, x, y, pixel)` (display pixels; `pixel` its 4 bytes). `lignes1x` as for
     // curseur. Brings the view up to date first.
     using Peintre = std::function<void(std::int32_t ligne, int x, int y, std::uint8_t* pixel)>;
-    void peindreRegions(std::span<const std::int32_t> lignes1x, const Peintre& peindre, std::vector<std::uint8_t>& rgba);
+    void peindreRegions(std::span<const std::int32_t> lignes1x, const Peintre& peindre,
+                        std::vector<std::uint8_t>& rgba);
 
     static constexpr std::uint8_t kTeinteCurseur[4] = {0, 90, 255, 110};
     static constexpr std::uint8_t kBordCurseur[4] = {0, 90, 255, 255};
