@@ -283,6 +283,39 @@ describe('la vue Mes progrès', () => {
       assert.doesNotMatch((await garde(page))[CLE], /carnet/);
     }));
 
+  test('plusieurs élèves : à la première série on demande qui joue ; Échap garde l’élève choisi avant', () =>
+    avecPage({}, async ({ page }) => {
+      await menu(page, 'Mode1', 'Numeros1');
+      await page.click('#ligne-44');
+      await page.waitForFunction(() => document.getElementById('Label3').textContent === '1');
+      await menu(page, 'Mode1', 'Apprentissage1');
+      await ouvrirVue(page);
+      await page.click('#NouvelEleve');
+      await page.fill('#NomEleve-valeur', 'Amina');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#NomEleve', { state: 'hidden' });
+      await page.selectOption('#ChoixEleve', { label: 'Moi' });
+      await page.click('#FermerProgres');
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+      await menu(page, 'Mode1', 'Numeros1');
+      await page.waitForSelector('#choix[open]');
+      assert.equal(await page.textContent('#choix-texte'), "Qui fait l'exercice ?");
+      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), [
+        'Moi',
+        'Amina',
+        'Anonyme',
+      ]);
+      await page.keyboard.press('Escape');
+      await page.click('#ligne-44');
+      await page.waitForFunction(() => document.getElementById('Label3').textContent === '1');
+      await menu(page, 'Mode1', 'Apprentissage1');
+      await ouvrirVue(page);
+      await page.selectOption('#ChoixExercice', '1');
+      assert.equal(await page.$eval('#ChoixEleve', (s) => s.selectedOptions[0].textContent), 'Moi');
+      assert.equal(await page.textContent('#Reponses'), 'Réponses justes : 2 sur 2');
+    }));
+
   test('au doigt sur un téléphone, en arabe : la vue tient dans l’écran, de droite à gauche, un appui dit les chiffres', () =>
     avecPage({ largeur: 390, hauteur: 844, ratio: 3, tactile: true }, async ({ page }) => {
       await page.evaluate(() => localStorage.setItem('zarkane.langue', 'ar'));
