@@ -58,6 +58,7 @@ std::vector<std::string> Conservation::eleves() const {
 bool Conservation::ajouterEleve(const std::string& nom, std::string& message) {
     const std::string n = nomEleveValide(nom);
     if (n.empty() || n == texte(T::ProgresAnonyme)) return false;
+    std::erase(retires_, n);
     etat_.eleves[n];
     ajout_.eleves[n];
     eleve_ = n;
@@ -90,6 +91,17 @@ std::string Conservation::effacer() {
     return ecrire();
 }
 
+bool Conservation::retirerEleve(const std::string& nom, std::string& message) {
+    if (nom.empty() || !etat_.eleves.count(nom)) return false;
+    etat_.eleves.erase(nom);
+    ajout_.eleves.erase(nom);
+    std::erase(effaces_, nom);
+    retires_.push_back(nom);
+    if (eleve_ == nom) eleve_ = std::string();
+    message = ecrire();
+    return true;
+}
+
 Carnet Conservation::carnet(Edition e, Exercice x) const {
     if (!eleve_) return {};
     const auto it = etat_.eleves.find(*eleve_);
@@ -111,12 +123,14 @@ std::string Conservation::ecrire() {
         p = etat_;  // the kept text was set aside: this copy's own state starts the new one
     } else {
         for (const std::string& nom : effaces_) p.eleves[nom] = {};
+        for (const std::string& nom : retires_) p.eleves.erase(nom);
         fusionner(p, ajout_);
     }
     try {
         stockage_.ecrire(ecrireProgres(p));
         ajout_ = {};
         effaces_.clear();
+        retires_.clear();
         etat_ = std::move(p);
         echecSignale_ = false;
     } catch (const std::exception& e) {

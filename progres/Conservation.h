@@ -31,6 +31,10 @@ public:
     // Returns the write's message through `message` (empty when written).
     bool ajouterEleve(const std::string& nom, std::string& message);
 
+    // A named pupil gone with her answers and records, from the kept text too; when she was the
+    // one chosen, the unnamed pupil is. False for a name not kept (or the unnamed pupil).
+    bool retirerEleve(const std::string& nom, std::string& message);
+
     // One answer of an exercise; the write's message (empty when written or nothing kept).
     std::string repondre(Edition e, Exercice x, std::int32_t demandee, std::int32_t donnee, bool juste);
     // A round of 10 answered right in `ms`: true when it beats the pupil's best, which it becomes.
@@ -53,6 +57,7 @@ private:
     Progres etat_;    // the kept text as last read or written, with this copy's answers
     Progres ajout_;   // this copy's answers not yet written
     std::vector<std::string> effaces_;  // pupils erased here, not yet written
+    std::vector<std::string> retires_;  // pupils removed here, not yet written
     std::optional<std::string> eleve_ = std::string();
     bool bloquee_ = false;
     bool echecSignale_ = false;

@@ -17,11 +17,7 @@ void Session::conserver(Stockage& stockage) {
     if (!suivi_) suivi_ = std::make_unique<Suivi>(*this);
     modes_->observer(suivi_.get());
     dire(conservation_->ouvrir());
-    if (!messageEnAttente_.empty()) {
-        const std::string m = std::move(messageEnAttente_);
-        messageEnAttente_.clear();
-        ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
-    }
+    direMaintenant();
 }
 
 void Session::dire(const std::string& message) {
@@ -51,6 +47,15 @@ bool Session::ajouterEleve(const std::string& nom) {
     const bool fait = conservation_->ajouterEleve(nom, message);
     if (fait) eleveDemande_ = true;
     dire(message);
+    return fait;
+}
+
+bool Session::retirerEleve(const std::string& nom) {
+    if (!conservation_) return false;
+    std::string message;
+    const bool fait = conservation_->retirerEleve(nom, message);
+    dire(message);
+    direMaintenant();
     return fait;
 }
 
@@ -86,7 +91,7 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
     for (std::int32_t r = 0; r < n; ++r) {
         const Bande b = c.bande(r);
         v.bandes.push_back(b);
-        const std::string nom = table.nom(r), numero = std::to_string(r + 1);
+        const std::string nom = nomAffiche(r), numero = std::to_string(r + 1);
         const auto it = c.wilayas.find(r);
         if (it == c.wilayas.end()) {
             v.fiches.push_back(formater(T::ProgresWilayaJamais, {nom, numero}));
@@ -99,14 +104,14 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
         for (const auto& [d, fois] : s.donnees) {
             if (d < 0 || d >= n) continue;
             if (!donnees.empty()) donnees += ", ";
-            donnees += formater(T::ProgresFois, {table.nom(d), std::to_string(fois)});
+            donnees += formater(T::ProgresFois, {nomAffiche(d), std::to_string(fois)});
         }
         if (!donnees.empty()) fiche += " " + formater(T::ProgresPrisePour, {donnees});
         v.fiches.push_back(std::move(fiche));
     }
     for (const Confusion& k : confusions(c, 5))
         if (k.a < n && k.b < n)
-            v.confusions.push_back(formater(T::ProgresConfusion, {table.nom(k.a), table.nom(k.b), std::to_string(k.fois)}));
+            v.confusions.push_back(formater(T::ProgresConfusion, {nomAffiche(k.a), nomAffiche(k.b), std::to_string(k.fois)}));
     const Comptes t = comptes(c, n);
     v.reponses = formater(T::ProgresReponses, {std::to_string(t.justes), std::to_string(t.demandes)});
     v.comptes = formater(T::ProgresBandes,
@@ -117,11 +122,15 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
 
 void Session::effacerProgres() {
     if (conservation_) dire(conservation_->effacer());
-    if (!messageEnAttente_.empty()) {
-        const std::string m = std::move(messageEnAttente_);
-        messageEnAttente_.clear();
-        ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
-    }
+    direMaintenant();
+}
+
+// What a write had to say, in a box now (from the view, outside any event of the window).
+void Session::direMaintenant() {
+    if (messageEnAttente_.empty()) return;
+    const std::string m = std::move(messageEnAttente_);
+    messageEnAttente_.clear();
+    ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
 }
 
 void Session::chronometre(bool actif) {

@@ -90,6 +90,9 @@ public:
     // The chosen pupil ("Anonyme" for none); false when the name is not kept.
     bool choisirEleve(const std::optional<std::string>& nom);
     bool ajouterEleve(const std::string& nom);
+    // A named pupil removed with all her progress (the shell has asked for confirmation); false
+    // for a name not kept.
+    bool retirerEleve(const std::string& nom);
 
     // What "Mes progrès" shows of exercise x in the edition in use, for the chosen pupil.
     struct VueProgres {
@@ -128,6 +131,7 @@ private:
     bool rouge(std::int32_t ligne) const;
     void demanderEleve();
     void dire(const std::string& message);
+    void direMaintenant();
     void montrerChrono();
 
     Ecran& ecran_;

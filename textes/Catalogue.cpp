@@ -88,10 +88,24 @@ namespace {
 // a postal code or a Latin name then keeps its own order and does not pull the punctuation
 // around it ("16000 :" stays where the sentence puts it).
 constexpr std::string_view kDebutIsolat = "\u2068", kFinIsolat = "\u2069";
+// A sentence that opens on a value has no letter of its own before it, and a text without a
+// strong letter outside its isolates reads as left to right (the shells align it so): the
+// right-to-left mark (U+200F) in front makes it the right-to-left sentence it is.
+constexpr std::string_view kMarqueDroiteAGauche = "\u200f";
+
+bool ouvreSurUneValeur(std::string_view modele) {
+    for (unsigned char c : modele.substr(0, modele.find('{'))) {
+        const bool lettreLatine = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+        const bool lettreArabe = c >= 0xD8 && c <= 0xDB;  // UTF-8 lead bytes of U+0600 … U+06FF
+        if (lettreLatine || lettreArabe) return false;
+    }
+    return modele.find('{') != std::string_view::npos;
+}
 
 std::string remplirSelon(std::string_view modele, std::initializer_list<std::string_view> valeurs, bool isoler) {
     std::string sortie;
     sortie.reserve(modele.size() + 16);
+    if (isoler && ouvreSurUneValeur(modele)) sortie += kMarqueDroiteAGauche;
     for (std::size_t i = 0; i < modele.size();) {
         if (modele[i] == '{') {
             const std::size_t fin = modele.find('}', i);

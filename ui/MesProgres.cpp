@@ -146,6 +146,8 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     etiquetteEleve->setBuddy(eleves_);
     auto* nouvel = new QPushButton(qTexte(T::ProgresNouvelEleve), this);
     nouvel->setObjectName(QStringLiteral("NouvelEleve"));
+    retirer_ = new QPushButton(qTexte(T::ProgresRetirerEleve), this);
+    retirer_->setObjectName(QStringLiteral("RetirerEleve"));
     auto* etiquetteExercice = new QLabel(qTexte(T::ProgresExercice), this);
     exercices_ = new QComboBox(this);
     exercices_->setObjectName(QStringLiteral("ChoixExercice"));
@@ -153,7 +155,7 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     exercices_->addItem(qTexte(T::Numeros));
     exercices_->setCurrentIndex(exercice == Exercice::Situer ? 0 : 1);
     etiquetteExercice->setBuddy(exercices_);
-    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteEleve, eleves_, nouvel})
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteEleve, eleves_, nouvel, retirer_})
         haut->addWidget(w);
     haut->addSpacing(16);
     haut->addWidget(etiquetteExercice);
@@ -196,6 +198,9 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     liste_->setObjectName(QStringLiteral("ListeProgres"));
     liste_->setAccessibleName(qTexte(T::ProgresListe));
     liste_->setMinimumWidth(320);
+    // A row's figures wrap rather than run out of sight (a right-to-left row would lose its start).
+    liste_->setWordWrap(true);
+    liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cote->addWidget(liste_, 1);
 
     rienGarde_ = new QLabel(qTexte(T::ProgresRienGarde), this);
@@ -245,6 +250,15 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
         const std::optional<std::string> nom = demanderNom();
         if (!nom) return;
         if (!session_.ajouterEleve(*nom) && informer) informer(std::string(texte(T::ProgresNomRefuse)));
+        remplirEleves();
+        actualiser();
+    });
+    connect(retirer_, &QPushButton::clicked, this, [this] {
+        const auto& eleve = session_.conservation()->eleve();
+        if (!eleve || eleve->empty() || !confirmer) return;
+        const std::string nom = *eleve;
+        if (!confirmer(formater(T::ProgresRetirerConfirmer, {nom}))) return;
+        session_.retirerEleve(nom);
         remplirEleves();
         actualiser();
     });
@@ -299,6 +313,8 @@ void MesProgres::actualiser() {
     else fiche_->clear();
     rienGarde_->setVisible(v.rienGarde);
     effacer_->setEnabled(!v.rienGarde);
+    const Conservation* c = session_.conservation();
+    retirer_->setEnabled(c && c->eleve() && !c->eleve()->empty());
 }
 
 void MesProgres::montrerLigne(std::int32_t ligne) {

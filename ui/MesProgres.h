@@ -81,6 +81,7 @@ private:
     QListWidget* liste_;
     QPushButton* reviser_;
     QPushButton* effacer_;
+    QPushButton* retirer_;
     std::optional<Exercice> revision_;
 };
 

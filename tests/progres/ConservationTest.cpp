@@ -85,6 +85,37 @@ TEST(Conservation, EffacerDansUneCopieNeRevientPasParLAutre) {
     EXPECT_EQ(suivi(s, 7).demandes, 1);
 }
 
+// Removing a pupil's name: gone from the kept text with her answers, the others untouched,
+// and not brought back by another copy that read her before.
+TEST(Conservation, RetirerUnEleve) {
+    StockageMemoire s;
+    Conservation a(s), b(s);
+    a.ouvrir();
+    std::string message;
+    ASSERT_TRUE(a.ajouterEleve("Amina", message));
+    a.repondre(k48, kSituer, 4, 4, true);
+    ASSERT_TRUE(a.ajouterEleve("Yacine", message));
+    a.repondre(k48, kSituer, 5, 5, true);
+    b.ouvrir();
+    b.choisirEleve("Yacine");
+    EXPECT_FALSE(a.retirerEleve("", message));       // the unnamed pupil has no name to remove
+    EXPECT_FALSE(a.retirerEleve("Inconnue", message));
+    ASSERT_TRUE(a.retirerEleve("Yacine", message));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(a.eleve(), std::optional<std::string>(""));  // the chosen one went: back to the unnamed pupil
+    EXPECT_EQ(a.eleves(), std::vector<std::string>{"Amina"});
+    b.choisirEleve("Amina");
+    b.repondre(k48, kSituer, 6, 6, true);  // b still had Yacine from its read
+    const Progres p = lireProgres(s.texte);
+    EXPECT_EQ(p.eleves.count("Yacine"), 0u);
+    EXPECT_EQ(suivi(s, 4, "Amina").demandes, 1);
+    EXPECT_EQ(suivi(s, 6, "Amina").demandes, 1);
+    // Added again, the name starts afresh.
+    ASSERT_TRUE(a.ajouterEleve("Yacine", message));
+    EXPECT_EQ(suivi(s, 5, "Yacine").demandes, 0);
+    EXPECT_EQ(lireProgres(s.texte).eleves.count("Yacine"), 1u);
+}
+
 struct CasIllisible {
     const char* nom;
     const char* texte;

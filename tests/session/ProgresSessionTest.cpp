@@ -220,6 +220,18 @@ TEST_F(ProgresSession, ElevesDemandesALaPremiereSerieSeulement) {
     EXPECT_TRUE(p.eleves.at("Amina").vide());
 }
 
+TEST_F(ProgresSession, RetirerUnEleveNeLeDemandePlus) {
+    stockage.texte = "zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n";
+    session->conserver(stockage);
+    EXPECT_FALSE(session->retirerEleve("Inconnue"));
+    ASSERT_TRUE(session->retirerEleve("Yacine"));
+    EXPECT_EQ(lireProgres(stockage.texte).eleves.count("Yacine"), 0u);
+    // One pupil left: the first exercise asks no one.
+    session->numeros();
+    EXPECT_TRUE(ecran.boutons.empty());
+    EXPECT_TRUE(ecran.messages.empty());
+}
+
 TEST_F(ProgresSession, UnSeulEleveJamaisDemande) {
     session->conserver(stockage);
     session->numeros();
@@ -267,6 +279,24 @@ TEST_F(ProgresSession, LesEditionsOntChacuneLeurProgres) {
     const Session::VueProgres v = session->vueProgres(Exercice::Numeros);
     EXPECT_EQ(v.bandes.size(), 58u);
     EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::PasDemandee), 58);
+}
+
+// The view names the wilayas as the list does: in Arabic, by their Arabic names.
+TEST_F(ProgresSession, LaVueNommeLesWilayasDansLaLangueChoisie) {
+    stockage.texte = "zarkane-progres 1\neleve\ncarnet 48 numeros\nw 15 2 1 jf 8:1\nfin 4\n";
+    session->conserver(stockage);
+    const auto enFrancais = session->vueProgres(Exercice::Numeros);
+    ASSERT_EQ(enFrancais.confusions.size(), 1u);
+    EXPECT_EQ(enFrancais.confusions[0], "Blida ↔ Alger ×1");
+    ASSERT_TRUE(session->changerLangue("ar", lireBmp(octets)));
+    const auto enArabe = session->vueProgres(Exercice::Numeros);
+    ASSERT_TRUE(session->changerLangue("fr", lireBmp(octets)));
+    ASSERT_EQ(enArabe.confusions.size(), 1u);
+    for (const std::string& t : {enArabe.confusions[0], enArabe.fiches[15]}) {
+        EXPECT_NE(t.find("الجزائر"), std::string::npos) << t;
+        EXPECT_NE(t.find("البليدة"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Alger"), std::string::npos) << t;
+    }
 }
 
 }  // namespace

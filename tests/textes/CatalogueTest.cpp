@@ -168,17 +168,19 @@ TEST_P(PlurielTraduit, FormeDuNombre) {
 }
 
 // Arabic's six forms in gettext's order: 0, 1, 2, 3–10, 11–99, the rest (of n % 100); in Arabic
-// the number comes isolated (U+2068 … U+2069).
+// the number comes isolated (U+2068 … U+2069), and a sentence opening on it starts with the
+// right-to-left mark (U+200F).
 #define ISOLE(n) "\u2068" n "\u2069"
+#define RLM "\u200f"
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, PlurielTraduit,
     ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة (" ISOLE("0") ")"},
                       CasPluriel{"ar", 1, "ولاية مجاورة واحدة (" ISOLE("1") ")"},
                       CasPluriel{"ar", 2, "ولايتان مجاورتان (" ISOLE("2") ")"},
-                      CasPluriel{"ar", 3, ISOLE("3") " ولايات مجاورة"}, CasPluriel{"ar", 10, ISOLE("10") " ولايات مجاورة"},
-                      CasPluriel{"ar", 11, ISOLE("11") " ولاية مجاورة"},
-                      CasPluriel{"ar", 100, ISOLE("100") " ولاية مجاورة"},
-                      CasPluriel{"ar", 103, ISOLE("103") " ولايات مجاورة"},
+                      CasPluriel{"ar", 3, RLM ISOLE("3") " ولايات مجاورة"}, CasPluriel{"ar", 10, RLM ISOLE("10") " ولايات مجاورة"},
+                      CasPluriel{"ar", 11, RLM ISOLE("11") " ولاية مجاورة"},
+                      CasPluriel{"ar", 100, RLM ISOLE("100") " ولاية مجاورة"},
+                      CasPluriel{"ar", 103, RLM ISOLE("103") " ولايات مجاورة"},
                       CasPluriel{"en", 0, "0 neighbouring wilayas"}, CasPluriel{"en", 1, "1 neighbouring wilaya"},
                       CasPluriel{"en", 2, "2 neighbouring wilayas"}),
     [](const auto& info) { return std::string(info.param.langue) + "_" + std::to_string(info.param.n); });
@@ -207,12 +209,13 @@ TEST_P(Isolats, ValeursIsoleesEnArabeSeulement) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, Isolats,
     ::testing::Values(CasIsolat{"ar", T::LecteurCodePostal, {"16000"}, "الرمز البريدي " ISOLE("16000")},
-                      CasIsolat{"ar", T::NumeroNom, {"13", "تلمسان"}, ISOLE("13") ": " ISOLE("تلمسان")},
+                      CasIsolat{"ar", T::NumeroNom, {"13", "تلمسان"}, RLM ISOLE("13") ": " ISOLE("تلمسان")},
                       CasIsolat{"ar", T::OuEst, {"Tlemcen"}, "أين تقع " ISOLE("Tlemcen") "؟"},
                       CasIsolat{"fr", T::NumeroNom, {"13", "Tlemcen"}, "13 : Tlemcen"},
                       CasIsolat{"en", T::LecteurCodePostal, {"16000"}, "Postal code 16000"}),
     [](const auto& info) { return std::string(info.param.langue) + "_" + std::string(nomId(info.param.id)); });
 #undef ISOLE
+#undef RLM
 
 TEST(Catalogue, LangueRendue) {
     {

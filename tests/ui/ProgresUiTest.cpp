@@ -65,6 +65,7 @@ private slots:
     void menuSansChangerLesExercices();
     void serieMesProgresEtReviser();
     void effacerApresConfirmation();
+    void retirerUnNomApresConfirmation();
     void chronometre();
     void bandesLisiblesEnNuancesDeGris();
 
@@ -261,6 +262,48 @@ void ProgresUiTest::effacerApresConfirmation() {
     QCOMPARE(repondeur.vues()[1].texte, QString("Effacer toute la progression de Moi ? Ses réponses et ses records seront perdus."));
     QCOMPARE(apres, QString("Réponses justes : 0 sur 0"));
     QVERIFY(lireProgres(lireFichier(stockage->chemin())).vide());
+}
+
+// A named pupil's name removed from "Mes progrès": asked first, refused on "Non", then gone
+// from the chooser and the file; the unnamed pupil has no name to remove.
+void ProgresUiTest::retirerUnNomApresConfirmation() {
+    stockage->ecrire("zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n");
+    ouvrir();
+    QStringList noms;
+    bool retirerPourMoi = true;
+    Repondeur repondeur;
+    const auto choisirYacineEtRetirer = [](QDialog* d) {
+        auto* eleves = d->findChild<QComboBox*>("ChoixEleve");
+        eleves->setCurrentIndex(eleves->findText("Yacine"));
+        emit eleves->activated(eleves->currentIndex());
+        QTimer::singleShot(0, d->findChild<QPushButton*>("RetirerEleve"), &QPushButton::click);
+        return false;
+    };
+    repondeur.attendreDialogue(choisirYacineEtRetirer);
+    repondeur.attendre(QMessageBox::No);
+    repondeur.attendreDialogue([](QDialog* d) {
+        QTimer::singleShot(0, d->findChild<QPushButton*>("RetirerEleve"), &QPushButton::click);
+        return false;
+    });
+    repondeur.attendre(QMessageBox::Yes);
+    repondeur.attendreDialogue([&](QDialog* d) {
+        auto* eleves = d->findChild<QComboBox*>("ChoixEleve");
+        for (int i = 0; i < eleves->count(); ++i) noms << eleves->itemText(i);
+        retirerPourMoi = d->findChild<QPushButton*>("RetirerEleve")->isEnabled();
+        d->reject();
+        return true;
+    });
+    action("MesProgres1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(repondeur.vues().size(), 5);  // the view, "Non", the view, "Oui", the view
+    QCOMPARE(repondeur.vues()[1].texte, repondeur.vues()[3].texte);
+    QCOMPARE(repondeur.vues()[3].texte,
+             QString("Retirer Yacine de la liste des élèves ? Toutes ses réponses et ses records seront perdus."));
+    QCOMPARE(noms, (QStringList{"Moi", "Amina", "Anonyme"}));
+    QVERIFY(!retirerPourMoi);
+    const Progres p = lireProgres(lireFichier(stockage->chemin()));
+    QCOMPARE(p.eleves.count("Yacine"), std::size_t{0});
+    QCOMPARE(p.eleves.count("Amina"), std::size_t{1});
 }
 
 void ProgresUiTest::chronometre() {

@@ -129,7 +129,8 @@ test("en arabe : la page de droite à gauche, la liste à gauche de la carte, le
       aideListe: AR.LecteurAideListe[0],
       ligne: AR.LecteurCodePostal[0].replace('{1}', '\u206816000\u2069'),
       barre: AR.MenuPrincipal[0],
-      bon: AR.LecteurAvecValeur[0]
+      // The sentence opens on a value: the right-to-left mark comes first.
+      bon: `\u200f${AR.LecteurAvecValeur[0]}`
         .replace('{1}', `\u2068${AR.PanneauBon[0].trim()}\u2069`)
         .replace('{2}', '\u20680\u2069'),
     });
@@ -376,11 +377,13 @@ function versArabe(fr) {
 const noms = [[table, ar48], ...[58, 69].map((n) => [tableWilayas(n), arabes(n)])];
 
 // Every way `modele` (a catalogue form with {1}, {2}, …) gives `texte`: one map {k: value}
-// each. In Arabic the values are isolated (U+2068 … U+2069), as the core's formater writes them.
+// each. In Arabic the values are isolated (U+2068 … U+2069), as the core's formater writes them,
+// and a sentence with no letter before its first value starts with the right-to-left mark.
 function decoupages(modele, texte, isoler) {
   const morceaux = modele.split(/\{(\d+)\}/);
   const litteraux = morceaux.filter((_, i) => i % 2 === 0);
   const cles = morceaux.filter((_, i) => i % 2 === 1);
+  if (isoler && cles.length > 0 && !/[A-Za-z\u0600-\u06ff]/.test(litteraux[0])) litteraux[0] = `\u200f${litteraux[0]}`;
   if (isoler)
     for (let i = 0; i < cles.length; ++i)
       ((litteraux[i] += '\u2068'), (litteraux[i + 1] = `\u2069${litteraux[i + 1]}`));
