@@ -44,6 +44,7 @@ EM_JS(void, pageNommer, (const char* quoi, const char* texte),
 EM_JS(void, pageDecrireLigne, (int ligne, const char* texte),
       { Module.fenetre.decrireLigne(ligne, UTF8ToString(texte)); });
 EM_JS(void, pageCurseur, (int ligne, int contourSeul), { Module.fenetre.curseur(ligne, contourSeul !== 0); });
+EM_JS(void, pageChrono, (const char* texte), { Module.fenetre.chrono(UTF8ToString(texte)); });
 // `nomsAutres`: the id of the names switch's text in that language.
 EM_JS(void, pageLangue, (const char* code, int droiteAGauche, const char* nomsAutres),
       { Module.fenetre.langue(UTF8ToString(code), droiteAGauche !== 0, UTF8ToString(nomsAutres)); });
@@ -123,6 +124,8 @@ void FenetreWeb::nommer(Lecteur quoi, const std::string& texte) { pageNommer(nom
 void FenetreWeb::decrireLigne(std::int32_t ligne, const std::string& texte) { pageDecrireLigne(ligne, texte.c_str()); }
 
 void FenetreWeb::montrerCurseur(std::int32_t ligne, bool contourSeul) { pageCurseur(ligne, contourSeul ? 1 : 0); }
+
+void FenetreWeb::montrerChrono(const std::string& texte) { pageChrono(texte.c_str()); }
 
 void FenetreWeb::changerLangue(const Langue& l) {
     pageLangue(std::string(l.code).c_str(), l.sens == Sens::DroiteAGauche ? 1 : 0,

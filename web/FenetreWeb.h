@@ -27,6 +27,7 @@ public:
     void nommer(Lecteur quoi, const std::string& texte) override;
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
+    void montrerChrono(const std::string& texte) override;
     void changerLangue(const Langue& langue) override;
 };
 

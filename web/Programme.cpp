@@ -1,12 +1,14 @@
 // The module's entry points, called by the page. Each runs one event of the main window to its
 // end; an error is shown by the page's error box and the program carries on, as on the desktop.
 #include "FenetreWeb.h"
+#include "StockageWeb.h"
 #include "VueCarte.h"
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
 #include "fiches/Fiche.h"
 #include "quiz/Bulle.h"
+#include "quiz/Geographie.h"
 #include "quiz/Resserrement.h"
 #include "quiz/Saisie.h"
 #include "session/Session.h"
@@ -45,6 +47,8 @@ EM_JS(void, pageMenuLangue, (const char* titre, const char* langues, const char*
           Module.fenetre.menuLangue(UTF8ToString(titre), UTF8ToString(langues).split('\n').map((l) => l.split('\t')),
                                     UTF8ToString(choisie));
       });
+EM_JS(void, pageMenuProgres, (const char* mesProgres, const char* chronometre),
+      { Module.fenetre.menuProgres(UTF8ToString(mesProgres), UTF8ToString(chronometre)); });
 // clang-format on
 
 struct Programme {
@@ -56,6 +60,10 @@ struct Programme {
     std::vector<std::uint8_t> curseur;
     int curseurInfo[7] = {};
     std::string textes;
+    StockageWeb stockage;
+    std::vector<std::uint8_t> carteProgres;  // the map of "Mes progrès", RGBA
+    int carteProgresInfo[3] = {};
+    std::string vueProgres;
 };
 
 Programme programme;
@@ -97,6 +105,7 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
 EMSCRIPTEN_KEEPALIVE int zk_menus() {
     return garde([] {
         pageMenuExercices(chaine(T::Situer).c_str(), chaine(T::Numeros).c_str());
+        pageMenuProgres(chaine(T::MenuMesProgres).c_str(), chaine(T::MenuChronometre).c_str());
         std::string editions;
         for (Edition e : kEditions) {
             const DonneesEdition& d = donneesEdition(e);
@@ -310,6 +319,158 @@ EMSCRIPTEN_KEEPALIVE const int* zk_place_bulle(double x, double y, int largeur, 
 
 // The stretch in percent (50 to 100) at which a label `largeur` wide fits `place` (etirementPour).
 EMSCRIPTEN_KEEPALIVE int zk_etirement(int largeur, int place) { return etirementPour(largeur, place); }
+
+// ---- The progress kept in the browser ("Mes progrès", the stopwatch).
+
+// Keeps the exercises' answers in the browser's local storage, read now (nothing is written
+// before an answer); may open a box saying that what was kept had to be set aside.
+EMSCRIPTEN_KEEPALIVE int zk_conserver() {
+    return garde([] {
+        Programme& p = programme;
+        // Milliseconds of a steady clock: a change of the system's time does not change a round's.
+        p.session->horloge = [] { return static_cast<std::int64_t>(emscripten_get_now()); };
+        p.session->conserver(p.stockage);
+    });
+}
+
+// The exercise "Mes progrès" opens on: the one running, else "Situer" (0; "Numéros" 1).
+EMSCRIPTEN_KEEPALIVE int zk_progres_exercice() {
+    Session& s = *programme.session;
+    return s.enExercice() && s.modes().exercices().exercice() == Exercice::Numeros ? 1 : 0;
+}
+
+// What "Mes progrès" shows of exercise `exercice` (0 Situer, 1 Numéros), one item a line:
+// 1 when nothing is kept ("Anonyme"), the answers, the counts, the record, the bands (a digit
+// a row: 0 not asked, 1 to revise, 2 known), the confusions (tab between them), then each
+// row's figures.
+EMSCRIPTEN_KEEPALIVE const char* zk_vue_progres(int exercice) {
+    Programme& p = programme;
+    p.vueProgres.clear();
+    garde([&] {
+        const Session::VueProgres v = p.session->vueProgres(exercice == 1 ? Exercice::Numeros : Exercice::Situer);
+        std::string bandes, confusions;
+        for (Bande b : v.bandes) bandes += b == Bande::Connue ? '2' : b == Bande::AReviser ? '1' : '0';
+        for (const std::string& c : v.confusions) confusions += (confusions.empty() ? "" : "\t") + c;
+        std::string t = std::string(v.rienGarde ? "1" : "0") + '\n' + v.reponses + '\n' + v.comptes + '\n' + v.record +
+                        '\n' + bandes + '\n' + confusions;
+        for (const std::string& f : v.fiches) t += '\n' + f;
+        p.vueProgres = std::move(t);
+    });
+    return p.vueProgres.c_str();
+}
+
+namespace {
+
+// The bands' fills, those of the desktop's "Mes progrès" (ui/MesProgres.cpp): Okabe and Ito's
+// orange and blue, told apart by every common colour blindness, with greyscale values (about
+// 162 and 87, against 240 for "not asked") apart too; "to revise" crossed by dark hatching,
+// one line in five at 45°. `pas`: display pixels per map pixel.
+void pixelBande(Bande b, int x, int y, int pas, std::uint8_t* pixel) {
+    std::uint32_t rgb = 0xF0F0F0;
+    if (b == Bande::Connue)
+        rgb = 0x0B5A96;
+    else if (b == Bande::AReviser)
+        rgb = ((x + y) / pas) % 5 == 0 ? 0x3A2500 : 0xE69F00;
+    pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
+    pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
+    pixel[2] = static_cast<std::uint8_t>(rgb);
+    pixel[3] = 255;
+}
+
+Bande bandeDe(char c) { return c == '2' ? Bande::Connue : c == '1' ? Bande::AReviser : Bande::PasDemandee; }
+
+}  // namespace
+
+// The map of "Mes progrès" at the scale the page's map is shown: each region filled by its
+// band, `bandes` a digit a row as zk_vue_progres gives them. Three ints: width, height and
+// the address of its RGBA.
+EMSCRIPTEN_KEEPALIVE const int* zk_carte_progres(const char* bandes) {
+    Programme& p = programme;
+    int* info = p.carteProgresInfo;
+    std::fill(info, info + 3, 0);
+    garde([&] {
+        const std::string_view b = bandes;
+        const int echelle = p.vue->echelle();
+        p.vue->peindreRegions(
+            p.session->modes().geographie().lignes(),
+            [&](std::int32_t ligne, int x, int y, std::uint8_t* pixel) {
+                pixelBande(ligne < static_cast<int>(b.size()) ? bandeDe(b[static_cast<std::size_t>(ligne)])
+                                                              : Bande::PasDemandee,
+                           x, y, echelle, pixel);
+            },
+            p.carteProgres);
+        info[0] = p.vue->largeur();
+        info[1] = p.vue->hauteur();
+        info[2] = static_cast<int>(reinterpret_cast<std::uintptr_t>(p.carteProgres.data()));
+    });
+    return info;
+}
+
+// A legend's sample of band `bande` (0, 1, 2 as above): `cote` × `cote` pixels at `echelle`
+// display pixels each, RGBA; its address.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* zk_echantillon(int bande, int cote, int echelle) {
+    static std::vector<std::uint8_t> rgba;
+    const int n = cote * echelle;
+    rgba.assign(static_cast<std::size_t>(n) * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            pixelBande(bandeDe(static_cast<char>('0' + bande)), x, y, echelle,
+                       rgba.data() + (static_cast<std::size_t>(y) * n + x) * 4);
+    return rgba.data();
+}
+
+// The table row of the region at 1× point (x, y); -1 for none.
+EMSCRIPTEN_KEEPALIVE int zk_progres_ligne(int x, int y) {
+    return programme.session->modes().geographie().ligne({x, y});
+}
+
+// The pupils kept, one a line: first the place of the one chosen (-1: "Anonyme"), then each
+// as "name<TAB>name shown".
+EMSCRIPTEN_KEEPALIVE const char* zk_eleves() {
+    static std::string t;
+    Conservation* c = programme.session->conservation();
+    std::vector<std::string> noms = c ? c->eleves() : std::vector<std::string>{};
+    const std::optional<std::string> choisi = c ? c->eleve() : std::nullopt;
+    if (choisi && std::find(noms.begin(), noms.end(), *choisi) == noms.end()) noms.insert(noms.begin(), *choisi);
+    const auto place = choisi ? std::find(noms.begin(), noms.end(), *choisi) - noms.begin() : -1;
+    t = std::to_string(place);
+    for (const std::string& n : noms) t += '\n' + n + '\t' + Session::nomEleve(n);
+    return t.c_str();
+}
+
+// The pupil answers are kept for (`anonyme` 1: "Anonyme", who keeps nothing); 1 when chosen.
+EMSCRIPTEN_KEEPALIVE int zk_choisir_eleve(const char* nom, int anonyme) {
+    bool fait = false;
+    garde([&] { fait = programme.session->choisirEleve(anonyme ? std::nullopt : std::optional<std::string>(nom)); });
+    return fait ? 1 : 0;
+}
+
+// A new pupil, chosen; 1 when the name can be kept.
+EMSCRIPTEN_KEEPALIVE int zk_ajouter_eleve(const char* nom) {
+    bool fait = false;
+    garde([&] { fait = programme.session->ajouterEleve(nom); });
+    return fait ? 1 : 0;
+}
+
+// A revision series of exercise `exercice` (0, 1); its boxes open as the exercises' do.
+EMSCRIPTEN_KEEPALIVE int zk_reviser(int exercice) {
+    return garde([&] { programme.session->reviser(exercice == 1 ? Exercice::Numeros : Exercice::Situer); });
+}
+
+// The chosen pupil's progress erased (the page has asked first); may open a box saying why it
+// could not be written.
+EMSCRIPTEN_KEEPALIVE int zk_effacer_progres() {
+    return garde([] { programme.session->effacerProgres(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int zk_chronometre(int actif) {
+    return garde([&] { programme.session->chronometre(actif != 0); });
+}
+
+// The page's timer: the running round's time shown again.
+EMSCRIPTEN_KEEPALIVE int zk_tic() {
+    return garde([] { programme.session->tic(); });
+}
 
 }  // extern "C"
 

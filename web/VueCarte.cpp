@@ -59,6 +59,22 @@ VueCarte::Zone VueCarte::actualiser() {
     return droite < 0 ? Zone{} : Zone{gauche, haut, droite - gauche + 1, bas - haut + 1};
 }
 
+void VueCarte::peindreRegions(std::span<const std::int32_t> lignes1x, const Peintre& peindre,
+                              std::vector<std::uint8_t>& rgba) {
+    actualiser();
+    toutRepeindre_ = true;  // the canvas copies the whole picture at its next paint all the same
+    const int w = largeur(), h = hauteur();
+    const std::span<const std::int32_t> lignes = projection_ ? std::span(projection_->regions().lignes()) : lignes1x;
+    const std::uint8_t* source = this->rgba();
+    rgba.assign(source, source + static_cast<std::size_t>(w) * h * 4);
+    if (lignes.size() != static_cast<std::size_t>(w) * h) return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            if (lignes[i] >= 0) peindre(lignes[i], x, y, rgba.data() + i * 4);
+        }
+}
+
 Point VueCarte::pointPresse(int x, int y) const {
     if (!projection_) return {x, y};
     return projection_->pointPresse(carte_, {x, y});

@@ -4,6 +4,7 @@
 #include "atlas/Projection.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -49,6 +50,13 @@ public:
     // `contourSeul`: the edge only, the region left as it is (it is red).
     Zone curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x, std::vector<std::uint8_t>& rgba,
                  bool contourSeul = false) const;
+    // The picture shown, as RGBA rows, with each pixel of a table row's region set by
+    // `peindre(ligne, x, y, pixel)` (display pixels; `pixel` its 4 bytes). `lignes1x` as for
+    // curseur. Brings the view up to date first.
+    using Peintre = std::function<void(std::int32_t ligne, int x, int y, std::uint8_t* pixel)>;
+    void peindreRegions(std::span<const std::int32_t> lignes1x, const Peintre& peindre,
+                        std::vector<std::uint8_t>& rgba);
+
     static constexpr std::uint8_t kTeinteCurseur[4] = {0, 90, 255, 110};
     static constexpr std::uint8_t kBordCurseur[4] = {0, 90, 255, 255};
 

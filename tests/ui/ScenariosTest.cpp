@@ -6,6 +6,7 @@
 #include "quiz/Tirage.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
+#include "ui/StockageFichier.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +46,8 @@ private:
     // when the prompt closed. A prompt the step says refuses its entry must stay open.
     static bool repondreNombre(QDialog* d, const QJsonObject& b, const QString& ou, QStringList& ecarts);
 
+    std::unique_ptr<QTemporaryDir> dossier;
+    std::unique_ptr<StockageFichier> stockage;
     std::unique_ptr<TForm1> fenetre;
 };
 
@@ -52,11 +56,19 @@ void ScenariosTest::init() {
     fenetre = std::make_unique<TForm1>();
     fenetre->ajouterMenuExercices();
     fenetre->ajouterMenuCarte();
+    // The progress kept as the program keeps it, from nothing, in a folder of the test's own.
+    dossier = std::make_unique<QTemporaryDir>();
+    stockage = std::make_unique<StockageFichier>(dossier->filePath(QStringLiteral("zarkane")));
+    fenetre->activerProgres(*stockage);
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
 }
 
-void ScenariosTest::cleanup() { fenetre.reset(); }
+void ScenariosTest::cleanup() {
+    fenetre.reset();
+    stockage.reset();
+    dossier.reset();
+}
 
 void ScenariosTest::scenario_data() {
     QTest::addColumn<QJsonArray>("etapes");

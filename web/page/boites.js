@@ -77,8 +77,10 @@ export function boite(texte, titre, drapeaux, description = '') {
   return modal(d, { echap: true, defaut });
 }
 
-// The end box of a series: its buttons in order, the first the default; Escape and the close
-// box choose the last ("Terminer"). Resolves with the index of the button.
+// A box of buttons (a series' end box, the pupil asked for at an exercise): its buttons in order,
+// the first the default. Resolves with the index of the button, -1 when closed by Escape or the
+// close box, as the desktop's box: the core then ends the series ("Terminer"), or keeps the pupil
+// chosen before.
 export function choix(texte, titre, boutons) {
   peindre();
   const d = $('choix');
@@ -95,7 +97,7 @@ export function choix(texte, titre, boutons) {
       return b;
     }),
   );
-  return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: boutons.length - 1 });
+  return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: -1 });
 }
 
 // The prompt for a whole number from min to max; resolves with it, or null when cancelled.

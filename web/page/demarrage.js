@@ -89,6 +89,13 @@ async function demarrer() {
   recevoirTextes(etat.M);
   etat.M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
+  // The kept progress read: a box may say that it had to be set aside; commands wait meanwhile.
+  etat.occupe = true;
+  try {
+    await etat.M.ccall('zk_conserver', 'number', [], [], { async: true });
+  } finally {
+    etat.occupe = false;
+  }
   chargement(false);
 }
 

@@ -59,4 +59,10 @@ export const etat = Object.seal({
 
   // The "Langue" menu.
   langue: 'fr', // the catalogue code of the language in use
+
+  // "Mes progrès" and the stopwatch (progres.js).
+  chronometre: false, // as "Mode" shows the choice
+  ticChrono: 0, // the stopwatch's timer (setInterval), 0: none
+  progresEleves: [], // the pupils kept, as the core names them ('' the unnamed one), in the view's order
+  progresLigne: -1, // the row whose figures the view shows, -1: none
 });

@@ -8,6 +8,7 @@ import { etat } from './etat.js';
 import { montrerSelection, options } from './liste.js';
 import { articleMenu, separateurMenu } from './menus.js';
 import { ecrireNomPanneau, remplirLigne, resserrerAvantImage } from './panneau.js';
+import { menuProgres, montrerChrono } from './progres.js';
 
 export const fenetre = {
   // The whole list, in table order: per row its name (Arabic in Arabic, else French), its name
@@ -104,6 +105,8 @@ export const fenetre = {
     n.firstElementChild.dataset.texte = 'Numeros';
     $('menu-mode').append(separateurMenu(), s, n);
   },
+  menuProgres,
+  chrono: montrerChrono,
   menuCarte,
   menuLangue,
   langue: changerLangue,

@@ -10,6 +10,7 @@ import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { articleMenu, menuAjoute } from './menus.js';
 import { avecCopie } from './noyau.js';
+import { ecrireOuProgres } from './progres.js';
 import { recevoirTextes, texteDe } from './textes.js';
 
 const CLE = 'zarkane.langue';
@@ -100,6 +101,7 @@ export function changerLangue(code, droiteAGauche, nomsAutres) {
   html.dir = droiteAGauche ? 'rtl' : 'ltr';
   $('NomsArabes1')?.setAttribute('data-texte', nomsAutres);
   recevoirTextes(etat.M);
+  if (!$('OuProgres').hidden) ecrireOuProgres();
   placerScores();
   // Measured again once the language's letters have their font.
   document.fonts.ready.then(placerScores);

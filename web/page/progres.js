@@ -1,0 +1,272 @@
+// The progress kept in the browser (web/StockageWeb.cpp keeps it; the core decides everything):
+// the "Mode" menu's "Mes progrès" and "Chronomètre", the view and the stopwatch in the status
+// bar. The view shows what the core says of the chosen pupil: the map filled by band, its
+// legend, the counts, the confusions, the same as a list for a screen reader; a press on a
+// wilaya says its figures.
+import { boite, modal } from './boites.js';
+import { enAttente } from './chargement.js';
+import { actionsMenus } from './commandes.js';
+import { $ } from './elements.js';
+import { etat } from './etat.js';
+import { articleMenu, separateurMenu } from './menus.js';
+import { appeler } from './noyau.js';
+import { texteDe } from './textes.js';
+
+// Windows MessageBox flags and results, as the core speaks them.
+const MB_OK = 0x00;
+const MB_YESNO = 0x04;
+const MB_ICONQUESTION = 0x20;
+const MB_ICONINFORMATION = 0x40;
+const IDOK = 1;
+const IDYES = 6;
+const REVISER = 10; // the view's result when it closes on "Réviser"
+
+const TIC_MS = 500; // the stopwatch shown again this often while a round runs
+const COTE_ECHANTILLON = 18; // CSS pixels: a legend's sample
+const LARGEUR_CARTE = 511; // the 1× picture, in map pixels
+const HAUTEUR_CARTE = 506;
+
+// Put in by the program's start-up, after the exercises: as on the desktop.
+export function menuProgres(mesProgres, chronometre) {
+  const p = articleMenu('MesProgres1', mesProgres);
+  const c = articleMenu('Chronometre1', chronometre, 'menuitemcheckbox');
+  p.firstElementChild.dataset.texte = 'MenuMesProgres';
+  c.firstElementChild.dataset.texte = 'MenuChronometre';
+  $('menu-mode').append(separateurMenu(), p, c);
+  actionsMenus.MesProgres1 = ouvrirProgres;
+  actionsMenus.Chronometre1 = basculerChronometre;
+  installerProgres();
+  ecrireOuProgres();
+  $('OuProgres').hidden = false;
+}
+
+// The about box says what is kept and where, in the language in use.
+export function ecrireOuProgres() {
+  $('OuProgres').textContent = texteDe('AProposProgres', texteDe('AProposProgresPage'));
+}
+
+// Module.fenetre.chrono: the stopwatch's text, '' to hide it.
+export function montrerChrono(texte) {
+  const c = $('Chrono');
+  c.textContent = texte;
+  c.hidden = !texte;
+}
+
+function basculerChronometre() {
+  if (enAttente(basculerChronometre)) return;
+  if (!etat.M || etat.termine) return;
+  const actif = !etat.chronometre;
+  etat.chronometre = actif;
+  $('Chronometre1').setAttribute('aria-checked', String(actif));
+  etat.M._zk_chronometre(actif ? 1 : 0);
+  clearInterval(etat.ticChrono);
+  etat.ticChrono = 0;
+  // Not while an event runs: the module may be waiting for a box.
+  if (actif)
+    etat.ticChrono = setInterval(() => {
+      if (!etat.occupe && !etat.termine) etat.M._zk_tic();
+    }, TIC_MS);
+}
+
+// ---- The view
+
+const exercice = () => Number($('ChoixExercice').value);
+
+// The pupils kept, the one chosen shown; "Anonyme" last.
+function remplirEleves() {
+  const [choisi, ...lignes] = etat.M.ccall('zk_eleves', 'string', [], []).split('\n');
+  etat.progresEleves = lignes.map((l) => l.split('\t')[0]);
+  const choix = $('ChoixEleve');
+  const options = lignes.map((l, i) => new Option(l.split('\t')[1], String(i)));
+  options.push(new Option(texteDe('ProgresAnonyme'), '-1'));
+  choix.replaceChildren(...options);
+  choix.value = choisi;
+}
+
+// The view written again from what the core says of the chosen pupil and exercise.
+function actualiser() {
+  const { M } = etat;
+  const [rienGarde, reponses, comptes, record, bandes, confusions, ...fiches] = M.ccall(
+    'zk_vue_progres',
+    'string',
+    ['number'],
+    [exercice()],
+  ).split('\n');
+  $('RienGarde').hidden = rienGarde !== '1';
+  $('EffacerProgres').disabled = rienGarde === '1';
+  $('Reponses').textContent = reponses;
+  $('Comptes').textContent = comptes;
+  $('Record').textContent = record;
+  const c = confusions ? confusions.split('\t') : [texteDe('ProgresAucuneConfusion')];
+  $('Confusions').replaceChildren(
+    ...c.map((t) => {
+      const li = document.createElement('li');
+      li.textContent = t;
+      return li;
+    }),
+  );
+  peindreCarte(bandes);
+  const liste = $('ListeProgres');
+  liste.replaceChildren(
+    ...fiches.map((f, r) => {
+      const o = document.createElement('div');
+      o.setAttribute('role', 'option');
+      o.setAttribute('aria-selected', 'false');
+      o.id = `progres-${r}`;
+      o.dataset.ligne = String(r);
+      o.dataset.bande = bandes[r];
+      o.textContent = f;
+      return o;
+    }),
+  );
+  const r = etat.progresLigne;
+  etat.progresLigne = -1;
+  if (r >= 0 && r < fiches.length) montrerLigne(r);
+  else $('FicheWilaya').textContent = '';
+}
+
+// The map at the scale the main map is shown, each region filled by its band.
+function peindreCarte(bandes) {
+  const { M } = etat;
+  const info = M.ccall('zk_carte_progres', 'number', ['string'], [bandes]) >> 2;
+  const [largeur, hauteur, adresse] = M.HEAP32.subarray(info, info + 3);
+  const canvas = $('CarteProgres');
+  if (!largeur) return;
+  canvas.width = largeur;
+  canvas.height = hauteur;
+  const pixels = new Uint8ClampedArray(M.HEAPU8.buffer, adresse, largeur * hauteur * 4);
+  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), largeur, hauteur), 0, 0);
+}
+
+function peindreLegende() {
+  const { M } = etat;
+  const echelle = Math.max(1, Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
+  const n = COTE_ECHANTILLON * echelle;
+  for (const canvas of $('MesProgres').querySelectorAll('canvas[data-bande]')) {
+    const adresse = M._zk_echantillon(Number(canvas.dataset.bande), COTE_ECHANTILLON, echelle);
+    canvas.width = n;
+    canvas.height = n;
+    const pixels = new Uint8ClampedArray(M.HEAPU8.buffer, adresse, n * n * 4);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), n, n), 0, 0);
+  }
+}
+
+// Row `r`'s figures under the map, and its row of the list selected.
+function montrerLigne(r) {
+  const options = $('ListeProgres').children;
+  if (r < 0 || r >= options.length) return;
+  options[etat.progresLigne]?.setAttribute('aria-selected', 'false');
+  etat.progresLigne = r;
+  options[r].setAttribute('aria-selected', 'true');
+  $('ListeProgres').setAttribute('aria-activedescendant', options[r].id);
+  options[r].scrollIntoView({ block: 'nearest' });
+  $('FicheWilaya').textContent = options[r].textContent;
+}
+
+async function nouvelEleve() {
+  const d = $('NomEleve');
+  const champ = $('NomEleve-valeur');
+  champ.value = '';
+  const entree = (e) => {
+    if (e.key !== 'Enter') return;
+    e.preventDefault();
+    d.querySelector(`[data-bouton="${IDOK}"]`).click();
+  };
+  champ.addEventListener('keydown', entree);
+  const r = await modal(d, { echap: true, defaut: champ });
+  champ.removeEventListener('keydown', entree);
+  if (r !== IDOK) return;
+  const fait = etat.M.ccall('zk_ajouter_eleve', 'number', ['string'], [champ.value]);
+  if (!fait) await boite(texteDe('ProgresNomRefuse'), texteDe('MenuMesProgres'), MB_OK | MB_ICONINFORMATION);
+  remplirEleves();
+  actualiser();
+}
+
+async function effacer() {
+  const choix = $('ChoixEleve');
+  if (Number(choix.value) < 0) return;
+  const oui = await boite(
+    texteDe('ProgresEffacerConfirmer', choix.selectedOptions[0].textContent),
+    texteDe('MenuMesProgres'),
+    MB_YESNO | MB_ICONQUESTION,
+  );
+  if (oui !== IDYES) return;
+  // The core may say in a box that it could not be written.
+  await etat.M.ccall('zk_effacer_progres', 'number', [], [], { async: true });
+  actualiser();
+}
+
+// Opens "Mes progrès" on the exercise running (else "Situer"); "Réviser" closes it and starts
+// the revision series.
+export async function ouvrirProgres() {
+  if (enAttente(ouvrirProgres)) return;
+  if (!etat.M || etat.occupe || etat.termine) return;
+  etat.occupe = true;
+  let revision = null;
+  try {
+    $('ChoixExercice').value = String(etat.M._zk_progres_exercice());
+    etat.progresLigne = -1;
+    remplirEleves();
+    actualiser();
+    peindreLegende();
+    const d = $('MesProgres');
+    const attente = modal(d, { echap: true });
+    // "Fermer" has the keyboard, the box shown from its top (the map) on a short screen.
+    $('FermerProgres').focus({ preventScroll: true });
+    d.scrollTop = 0;
+    const r = await attente;
+    if (r === REVISER) revision = exercice();
+  } finally {
+    etat.occupe = false;
+  }
+  if (revision !== null) await appeler('zk_reviser', revision);
+}
+
+// The view's controls, made once its box is in the page.
+function installerProgres() {
+  const d = $('MesProgres');
+  $('ChoixExercice').addEventListener('change', () => {
+    etat.progresLigne = -1;
+    actualiser();
+  });
+  $('ChoixEleve').addEventListener('change', () => {
+    const i = Number($('ChoixEleve').value);
+    etat.M.ccall('zk_choisir_eleve', 'number', ['string', 'number'], [etat.progresEleves[i] ?? '', i < 0 ? 1 : 0]);
+    remplirEleves();
+    actualiser();
+  });
+  $('NouvelEleve').addEventListener('click', nouvelEleve);
+  $('EffacerProgres').addEventListener('click', effacer);
+  // A press or a tap on a wilaya: its figures. The canvas shows the 1× picture's box, scaled.
+  $('CarteProgres').addEventListener('click', (e) => {
+    const c = e.currentTarget.getBoundingClientRect();
+    const x = Math.floor(((e.clientX - c.left) * LARGEUR_CARTE) / c.width);
+    const y = Math.floor(((e.clientY - c.top) * HAUTEUR_CARTE) / c.height);
+    montrerLigne(etat.M._zk_progres_ligne(x, y));
+  });
+  const liste = $('ListeProgres');
+  liste.addEventListener('click', (e) => {
+    const o = e.target.closest('[role="option"]');
+    if (o) montrerLigne(Number(o.dataset.ligne));
+  });
+  liste.addEventListener('keydown', (e) => {
+    const n = liste.children.length;
+    const r = etat.progresLigne;
+    const page = 10;
+    const cible = {
+      ArrowDown: r < 0 ? 0 : Math.min(n - 1, r + 1),
+      ArrowUp: r < 0 ? 0 : Math.max(0, r - 1),
+      PageDown: Math.min(n - 1, Math.max(r, 0) + page),
+      PageUp: Math.max(0, r - page),
+      Home: 0,
+      End: n - 1,
+    }[e.key];
+    if (cible === undefined) return;
+    e.preventDefault();
+    montrerLigne(cible);
+  });
+  // Letters typed in a field or a list are theirs, not the buttons' shortcuts (boites.js).
+  d.querySelector('.corps-progres').addEventListener('keydown', (e) => {
+    if ([...e.key].length === 1) e.stopPropagation();
+  });
+}
