@@ -452,6 +452,12 @@ EMSCRIPTEN_KEEPALIVE int zk_ajouter_eleve(const char* nom) {
     return fait ? 1 : 0;
 }
 
+// A named pupil removed with all her progress (the page has asked first); may open a box saying
+// why it could not be written.
+EMSCRIPTEN_KEEPALIVE int zk_retirer_eleve(const char* nom) {
+    return garde([&] { programme.session->retirerEleve(nom); });
+}
+
 // A revision series of exercise `exercice` (0, 1); its boxes open as the exercises' do.
 EMSCRIPTEN_KEEPALIVE int zk_reviser(int exercice) {
     return garde([&] { programme.session->reviser(exercice == 1 ? Exercice::Numeros : Exercice::Situer); });

@@ -283,6 +283,41 @@ describe('la vue Mes progrès', () => {
       assert.doesNotMatch((await garde(page))[CLE], /carnet/);
     }));
 
+  test('retirer un nom : demandé d’abord, puis l’élève et sa progression partent ; « Moi » n’a pas de nom à retirer', () =>
+    avecPage({}, async ({ page }) => {
+      await ouvrirVue(page);
+      assert.equal(await page.isDisabled('#RetirerEleve'), true);
+      for (const nom of ['Amina', 'Yacine']) {
+        await page.click('#NouvelEleve');
+        await page.fill('#NomEleve-valeur', nom);
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#NomEleve', { state: 'hidden' });
+      }
+      const confirmer = (reponse) => ({
+        boite: {
+          titre: 'Mes progrès',
+          texte: 'Retirer Yacine de la liste des élèves ? Toutes ses réponses et ses records seront perdus.',
+          icone: 'question',
+          boutons: ['Oui', 'Non'],
+          reponse,
+        },
+      });
+      await page.click('#RetirerEleve');
+      await jouer(page, [confirmer('Non')], 'Non');
+      assert.match((await garde(page))[CLE], /^eleve Yacine$/m);
+      await page.click('#RetirerEleve');
+      await jouer(page, [confirmer('Oui')], 'Oui');
+      assert.deepEqual(await page.$$eval('#ChoixEleve option', (o) => o.map((x) => [x.textContent, x.selected])), [
+        ['Moi', true],
+        ['Amina', false],
+        ['Anonyme', false],
+      ]);
+      assert.equal(await page.isDisabled('#RetirerEleve'), true);
+      const texte = (await garde(page))[CLE];
+      assert.doesNotMatch(texte, /Yacine/);
+      assert.match(texte, /^eleve Amina$/m);
+    }));
+
   test('plusieurs élèves : à la première série on demande qui joue ; Échap garde l’élève choisi avant', () =>
     avecPage({}, async ({ page }) => {
       await menu(page, 'Mode1', 'Numeros1');

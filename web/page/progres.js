@@ -81,6 +81,8 @@ function remplirEleves() {
   options.push(new Option(texteDe('ProgresAnonyme'), '-1'));
   choix.replaceChildren(...options);
   choix.value = choisi;
+  // Only a named pupil has a name to remove.
+  $('RetirerEleve').disabled = !etat.progresEleves[Number(choisi)];
 }
 
 // The view written again from what the core says of the chosen pupil and exercise.
@@ -196,6 +198,22 @@ async function effacer() {
   actualiser();
 }
 
+// The chosen pupil's name removed with all her progress, once confirmed.
+async function retirerEleve() {
+  const nom = etat.progresEleves[Number($('ChoixEleve').value)];
+  if (!nom) return;
+  const oui = await boite(
+    texteDe('ProgresRetirerConfirmer', nom),
+    texteDe('MenuMesProgres'),
+    MB_YESNO | MB_ICONQUESTION,
+  );
+  if (oui !== IDYES) return;
+  // The core may say in a box that it could not be written.
+  await etat.M.ccall('zk_retirer_eleve', 'number', ['string'], [nom], { async: true });
+  remplirEleves();
+  actualiser();
+}
+
 // Opens "Mes progrès" on the exercise running (else "Situer"); "Réviser" closes it and starts
 // the revision series.
 export async function ouvrirProgres() {
@@ -236,6 +254,7 @@ function installerProgres() {
     actualiser();
   });
   $('NouvelEleve').addEventListener('click', nouvelEleve);
+  $('RetirerEleve').addEventListener('click', retirerEleve);
   $('EffacerProgres').addEventListener('click', effacer);
   // A press or a tap on a wilaya: its figures. The canvas shows the 1× picture's box, scaled.
   $('CarteProgres').addEventListener('click', (e) => {
