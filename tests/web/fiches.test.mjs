@@ -8,7 +8,14 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { navigateurDeTests, RACINE, tableWilayas, violationsAxe } from './outils.mjs';
+import {
+  RACINE,
+  controleeParLeServiceWorker,
+  navigateurDeTests,
+  rechargerHorsLigne,
+  tableWilayas,
+  violationsAxe,
+} from './outils.mjs';
 
 const { fiches } = JSON.parse(readFileSync(join(RACINE, 'tests', 'scenarios', 'fiches.json'), 'utf8'));
 const EDITIONS = [48, 58, 69]; // the "Carte" menu's order
@@ -272,14 +279,8 @@ test('le numéro de série : de 1 à 999 comme dans les exercices, refusé avec 
 
 test('hors ligne après une première visite : toute fiche, de toute carte, en arabe avec la police de la page', () =>
   avecPage({}, async ({ page, contexte }) => {
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    });
-    await contexte.setOffline(true);
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+    await controleeParLeServiceWorker(page);
+    await rechargerHorsLigne(page, contexte);
     await ouvrirVue(page);
     for (const carte of EDITIONS) {
       await choisir(page, { carte, fiche: 'corrige', noms: 0, langue: 'ar' });

@@ -179,6 +179,22 @@ export function rougesSur(page, points) {
   }, points);
 }
 
+// Once the service worker controls the page, so that a reload offline is served by it.
+export async function controleeParLeServiceWorker(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+  });
+}
+
+// The page reloaded with the network cut, and ready again.
+export async function rechargerHorsLigne(page, contexte) {
+  await contexte.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+}
+
 // axe-core's violations on the page as it stands, one "rule: targets" line each; axe is put in
 // from outside the page's CSP, as a tool.
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -5,7 +5,17 @@ import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { RACINE, navigateurDeTests, ouvrir, tableWilayas, violationsAxe } from './outils.mjs';
+import {
+  HAUTEUR_CARTE,
+  LARGEUR_CARTE,
+  RACINE,
+  controleeParLeServiceWorker,
+  navigateurDeTests,
+  ouvrir,
+  rechargerHorsLigne,
+  tableWilayas,
+  violationsAxe,
+} from './outils.mjs';
 import { jouer } from './scenarios.mjs';
 
 const n = navigateurDeTests();
@@ -24,8 +34,8 @@ async function menu(page, tete, article) {
 async function appuiCarteProgres(page, r, tap = false) {
   await page.evaluate(() => document.getElementById('CarteProgres').scrollIntoView({ block: 'start' }));
   const c = await page.locator('#CarteProgres').boundingBox();
-  const x = c.x + ((table[r].x + 0.5) * c.width) / 511;
-  const y = c.y + ((table[r].y + 0.5) * c.height) / 506;
+  const x = c.x + ((table[r].x + 0.5) * c.width) / LARGEUR_CARTE;
+  const y = c.y + ((table[r].y + 0.5) * c.height) / HAUTEUR_CARTE;
   if (tap) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
 }
@@ -221,15 +231,9 @@ test('deux onglets ouverts à la fois gardent les réponses de l’un et de l’
 
 test('la progression reste après un rechargement hors ligne', () =>
   avecPage({}, async ({ page, contexte }) => {
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    });
+    await controleeParLeServiceWorker(page);
     await serieNumeros(page, 7);
-    await contexte.setOffline(true);
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+    await rechargerHorsLigne(page, contexte);
     await ouvrirVue(page);
     await page.selectOption('#ChoixExercice', '1');
     assert.equal(await page.textContent('#Reponses'), 'Réponses justes : 7 sur 10');

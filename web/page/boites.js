@@ -5,11 +5,13 @@ import { $ } from './elements.js';
 import { texteDe } from './textes.js';
 
 // Windows MessageBox flags and results, as the core speaks them.
-const MB_YESNO = 0x04;
-const MB_ICONQUESTION = 0x20;
-const MB_ICONINFORMATION = 0x40;
-const IDOK = 1;
+export const MB_OK = 0x00;
+export const MB_YESNO = 0x04;
+export const MB_ICONQUESTION = 0x20;
+export const MB_ICONINFORMATION = 0x40;
+export const IDOK = 1;
 const IDCANCEL = 2;
+export const IDYES = 6;
 
 // The number prompt's message for what is not a number in its range.
 const REANNONCE_MS = 100; // the message's absence before it is shown again

@@ -3,7 +3,8 @@
 // bar. The view shows what the core says of the chosen pupil: the map filled by band, its
 // legend, the counts, the confusions, the same as a list for a screen reader; a press on a
 // wilaya says its figures.
-import { boite, modal } from './boites.js';
+import { IDOK, IDYES, MB_ICONINFORMATION, MB_ICONQUESTION, MB_OK, MB_YESNO, boite, modal } from './boites.js';
+import { HAUTEUR_CARTE, LARGEUR_CARTE } from './carte.js';
 import { enAttente } from './chargement.js';
 import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
@@ -12,19 +13,10 @@ import { articleMenu, separateurMenu } from './menus.js';
 import { appeler } from './noyau.js';
 import { texteDe } from './textes.js';
 
-// Windows MessageBox flags and results, as the core speaks them.
-const MB_OK = 0x00;
-const MB_YESNO = 0x04;
-const MB_ICONQUESTION = 0x20;
-const MB_ICONINFORMATION = 0x40;
-const IDOK = 1;
-const IDYES = 6;
 const REVISER = 10; // the view's result when it closes on "Réviser"
 
 const TIC_MS = 500; // the stopwatch shown again this often while a round runs
 const COTE_ECHANTILLON = 18; // CSS pixels: a legend's sample
-const LARGEUR_CARTE = 511; // the 1× picture, in map pixels
-const HAUTEUR_CARTE = 506;
 
 // Put in by the program's start-up, after the exercises: as on the desktop.
 export function menuProgres(mesProgres, chronometre) {
@@ -184,34 +176,26 @@ async function nouvelEleve() {
   actualiser();
 }
 
-async function effacer() {
-  const choix = $('ChoixEleve');
-  if (Number(choix.value) < 0) return;
-  const oui = await boite(
-    texteDe('ProgresEffacerConfirmer', choix.selectedOptions[0].textContent),
-    texteDe('MenuMesProgres'),
-    MB_YESNO | MB_ICONQUESTION,
-  );
-  if (oui !== IDYES) return;
-  // The core may say in a box that it could not be written.
-  await etat.M.ccall('zk_effacer_progres', 'number', [], [], { async: true });
+// Asks `question`; on "Oui", calls the core's `fonction` (which may say in a box that it could
+// not write) and shows the view again.
+async function confirmerPuis(question, fonction, types = [], valeurs = []) {
+  if ((await boite(question, texteDe('MenuMesProgres'), MB_YESNO | MB_ICONQUESTION)) !== IDYES) return;
+  await etat.M.ccall(fonction, 'number', types, valeurs, { async: true });
+  remplirEleves();
   actualiser();
 }
 
-// The chosen pupil's name removed with all her progress, once confirmed.
+async function effacer() {
+  const choix = $('ChoixEleve');
+  if (Number(choix.value) < 0) return;
+  const question = texteDe('ProgresEffacerConfirmer', choix.selectedOptions[0].textContent);
+  await confirmerPuis(question, 'zk_effacer_progres');
+}
+
+// The chosen pupil's name removed with all her progress.
 async function retirerEleve() {
   const nom = etat.progresEleves[Number($('ChoixEleve').value)];
-  if (!nom) return;
-  const oui = await boite(
-    texteDe('ProgresRetirerConfirmer', nom),
-    texteDe('MenuMesProgres'),
-    MB_YESNO | MB_ICONQUESTION,
-  );
-  if (oui !== IDYES) return;
-  // The core may say in a box that it could not be written.
-  await etat.M.ccall('zk_retirer_eleve', 'number', ['string'], [nom], { async: true });
-  remplirEleves();
-  actualiser();
+  if (nom) await confirmerPuis(texteDe('ProgresRetirerConfirmer', nom), 'zk_retirer_eleve', ['string'], [nom]);
 }
 
 // Opens "Mes progrès" on the exercise running (else "Situer"); "Réviser" closes it and starts
