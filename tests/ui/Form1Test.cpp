@@ -54,14 +54,10 @@ private slots:
     void etiquettesSansChevauchement();
     void menus();
     void appuiEtRelachementSurOran();
-    void appuiSurUnContourApresAlger();
-    void clicDansLaListeEnApprentissage();
+    void appuiDuBoutonDroit();
     void flecheBasChoisitLaLigneSuivante();
     void clicSurLaLigneDejaChoisie();
-    void typeAheadSansPause();
-    void typeAheadApresUnePause();
-    void interrogationDepuisLeMenu();
-    void fermerLaQuestionRevientEnApprentissage();
+    void typeAheadChaqueLigneTrouveeEstUnChoix();
     void deuxChoixDansUnLotJugesUneFois();
     void choixPendantLaQuestionIgnore();
     void bulleEtCurseurDeLaCarte();
@@ -253,35 +249,21 @@ void Form1Test::appuiEtRelachementSurOran() {
     QVERIFY(label("Label10")->width() > 5);
 }
 
-void Form1Test::appuiSurUnContourApresAlger() {
+// The shared scenarios press with the left button; the right one presses as well.
+void Form1Test::appuiDuBoutonDroit() {
     QTest::mouseClick(carte(), Qt::RightButton, {}, pointDe(kAlger));
-    QPoint contour = pointDe(kAlger);
-    while (couleur(contour) != clBlack) contour.rx()++;
-    QTest::mouseClick(carte(), Qt::LeftButton, {}, contour);
-    QVERIFY(aucunRouge());
-    QCOMPARE(label("Label10")->text(), QString("Alger"));
-    QCOMPARE(label("Label11")->text(), QString("16000"));
-}
-
-void Form1Test::clicDansLaListeEnApprentissage() {
-    cliquerLigne(kAlger);
     QCOMPARE(couleur(pointDe(kAlger)), clRed);
     QCOMPARE(label("Label10")->text(), QString("Alger"));
-    QCOMPARE(label("Label11")->text(), QString("16000"));
-    cliquerLigne(kOran);
-    QCOMPARE(couleur(pointDe(kAlger)), clWhite);
-    QCOMPARE(couleur(pointDe(kOran)), clRed);
-    QCOMPARE(fenetre->carte().Courant, kOran);
 }
 
+// What the arrow selects is in the shared scenarios; here: one key, one choice.
 void Form1Test::flecheBasChoisitLaLigneSuivante() {
     cliquerLigne(kAlger);
     QSignalSpy choix(liste(), &ListeWilayas::choisie);
     QTest::keyClick(liste(), Qt::Key_Down);
     QCoreApplication::processEvents();
     QCOMPARE(choix.count(), 1);
-    QCOMPARE(label("Label10")->text(), QString("Djelfa"));
-    QCOMPARE(couleur(pointDe(16)), clRed);
+    QCOMPARE(liste()->currentRow(), kAlger + 1);
 }
 
 void Form1Test::clicSurLaLigneDejaChoisie() {
@@ -293,89 +275,25 @@ void Form1Test::clicSurLaLigneDejaChoisie() {
     QCOMPARE(choix.count(), 1);
 }
 
-void Form1Test::typeAheadSansPause() {
+// The rule is the core's and the shared scenarios play it; here the list's wiring: keys and the
+// list's clock reach the rule, each row found is one choice (in the quiz, one answer), a key that
+// finds nothing is none.
+void Form1Test::typeAheadChaqueLigneTrouveeEstUnChoix() {
     qint64 maintenant = 0;
     liste()->typeAhead().setHorloge([&] { return maintenant; });
     QSignalSpy choix(liste(), &ListeWilayas::choisie);
     liste()->setFocus();
     QTest::keyClick(liste(), 't');
-    QCoreApplication::processEvents();
-    QCOMPARE(label("Label10")->text(), QString("Tamanrasset"));
     maintenant += 100;
     QTest::keyClick(liste(), 'l');
     QCoreApplication::processEvents();
-    QCOMPARE(label("Label10")->text(), QString("Tlemcen"));
     QCOMPARE(liste()->currentRow(), kTlemcen);
     QCOMPARE(choix.count(), 2);
-}
-
-void Form1Test::typeAheadApresUnePause() {
-    qint64 maintenant = 0;
-    liste()->typeAhead().setHorloge([&] { return maintenant; });
-    QSignalSpy choix(liste(), &ListeWilayas::choisie);
-    QTest::keyClick(liste(), 't');
-    maintenant += 1000;
-    QTest::keyClick(liste(), 'l');
-    QCoreApplication::processEvents();
-    QCOMPARE(label("Label10")->text(), QString("Laghouat"));
-    QCOMPARE(choix.count(), 2);
-    QTest::keyClick(liste(), 'x');  // "lx" matches nothing: nothing happens
+    maintenant += 100;
+    QTest::keyClick(liste(), 'x');  // "tlx" finds nothing
     QCoreApplication::processEvents();
     QCOMPARE(choix.count(), 2);
-    QCOMPARE(liste()->currentRow(), 2);
-}
-
-void Form1Test::interrogationDepuisLeMenu() {
-    Repondeur repondeur;
-    repondeur.attendre(QMessageBox::Ok, [&] { QCOMPARE(label("Label8")->text(), QString("Mode interrogation")); });
-    action("interrogation1")->trigger();
-    QCOMPARE(couleur(pointDe(kTissemsilt)), clRed);
-    QCOMPARE(label("Label10")->text(), QString(" "));
-    QCOMPARE(label("Label11")->text(), QString(" "));
-
-    QString pendant;
-    repondeur.attendre(QMessageBox::Yes, [&] { pendant = textes({"Label3", "Label8", "Label10", "Label11"}); });
-    cliquerLigne(kTissemsilt);
-    QTRY_VERIFY(repondeur.toutRepondu());
-    QCOMPARE(pendant, QString("1|Bonne réponse |Tissemsilt|38000"));
-    QCOMPARE(couleur(pointDe(kTissemsilt)), clWhite);
-    QCOMPARE(couleur(pointDe(kTlemcen)), clRed);
-    QCOMPARE(label("Label8")->text(), QString("Bonne réponse "));  // kept while the next question is asked
-
-    repondeur.attendre(QMessageBox::No, [&] { pendant = textes({"Label4", "Label8", "Label10", "Label11"}); });
-    cliquerLigne(kAlger);
-    QTRY_VERIFY(repondeur.toutRepondu());
-    QCOMPARE(pendant, QString("1|réponse fausse|Tlemcen|13000"));
-    QCOMPARE(label("Label8")->text(), QString("Mode apprentissage"));
-    QCOMPARE(label("Label3")->text(), QString("0"));
-    QCOMPARE(label("Label4")->text(), QString("0"));
-    QCOMPARE(couleur(pointDe(kTlemcen)), clRed);
-
-    QCOMPARE(repondeur.inattendues(), 0);
-    const auto& vues = repondeur.vues();
-    QCOMPARE(vues.size(), 3);
-    QCOMPARE(vues[0].titre, QString("Mode interrogation"));
-    QCOMPARE(vues[0].texte,
-             QString("Trouvez dans la liste le nom du wilayas dont la surface va se colorier en rouge sur la carte "));
-    QCOMPARE(vues[0].icone, QMessageBox::Information);
-    QCOMPARE(vues[0].boutons, QStringList{"OK"});
-    QCOMPARE(vues[1].texte, QString("Voulez vous continuer "));
-    QCOMPARE(vues[1].titre, QString("Mode interrogation"));
-    QCOMPARE(vues[1].icone, QMessageBox::Question);
-    QStringList boutons = vues[1].boutons;
-    boutons.sort();
-    QCOMPARE(boutons, (QStringList{"&Non", "&Oui"}));
-}
-
-void Form1Test::fermerLaQuestionRevientEnApprentissage() {
-    Repondeur repondeur;
-    repondeur.attendre(QMessageBox::Ok);
-    action("interrogation1")->trigger();
-    repondeur.attendre(QMessageBox::NoButton);  // close box / Escape
-    cliquerLigne(kTissemsilt);
-    QTRY_VERIFY(repondeur.toutRepondu());
-    QCOMPARE(fenetre->modes().Mode, ModeApprentissage);
-    QCOMPARE(label("Label8")->text(), QString("Mode apprentissage"));
+    QCOMPARE(liste()->currentRow(), kTlemcen);
 }
 
 // Two choices queued before the event loop runs: the first opens the prompt, whose own event

@@ -1,16 +1,22 @@
-// The scenarios of tests/scenarios/fenetre.json on the desktop window; the web page's tests
-// play the same table (tests/web/scenarios.test.mjs), so the two shells cannot drift apart.
+// The shared scenarios on the desktop window: tests/scenarios/fenetre.json (the window, its
+// boxes and exercises) and tests/scenarios/progres.json ("Mes progrès"), the file named by
+// ZARKANE_SCENARIOS. The web page's tests play the same tables (tests/web/scenarios.mjs), so
+// the two shells cannot drift apart.
 #include "Repondeur.h"
 
 #include "atlas/TableWilayas.h"
+#include "quiz/Geographie.h"
 #include "quiz/Tirage.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
+#include "ui/MesProgres.h"
 #include "ui/StockageFichier.h"
+#include "ui/TexteQt.h"
 #include "ui/Traductions.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonArray>
@@ -18,6 +24,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +53,9 @@ private:
     // Puts `saisie` in the prompt's field, as a paste would but unfiltered, then answers; true
     // when the prompt closed. A prompt the step says refuses its entry must stay open.
     static bool repondreNombre(QDialog* d, const QJsonObject& b, const QString& ou, QStringList& ecarts);
+    // A "progres" step on the open view: what it shows against the step, the differences
+    // appended to `ecarts`; then its button pressed. False when the view stays open.
+    bool progres(QDialog* d, const QJsonObject& e, QStringList& ecarts);
 
     std::unique_ptr<QTemporaryDir> dossier;
     std::unique_ptr<StockageFichier> stockage;
@@ -72,7 +83,7 @@ void ScenariosTest::cleanup() {
 
 void ScenariosTest::scenario_data() {
     QTest::addColumn<QJsonArray>("etapes");
-    QFile f(QStringLiteral(ZARKANE_SCENARIOS));
+    QFile f(qEnvironmentVariable("ZARKANE_SCENARIOS"));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QJsonArray scenarios = QJsonDocument::fromJson(f.readAll()).object().value("scenarios").toArray();
     QVERIFY(!scenarios.isEmpty());
@@ -213,6 +224,59 @@ bool ScenariosTest::repondreNombre(QDialog* d, const QJsonObject& b, const QStri
     return !ouverte;
 }
 
+bool ScenariosTest::progres(QDialog* d, const QJsonObject& e, QStringList& ecarts) {
+    auto* exercices = d->findChild<QComboBox*>("ChoixExercice");
+    if (e.contains("choisir")) exercices->setCurrentIndex(exercices->findText(e["choisir"].toString()));
+    const auto comparer = [&](const QString& cle, const QJsonValue& vu) {
+        if (e.contains(cle) && e[cle] != vu)
+            ecarts << QStringLiteral("%1 : %2 au lieu de %3")
+                          .arg(cle, QString::fromUtf8(QJsonDocument(QJsonArray{vu}).toJson(QJsonDocument::Compact)),
+                               QString::fromUtf8(QJsonDocument(QJsonArray{e[cle]}).toJson(QJsonDocument::Compact)));
+    };
+    const auto texteDe = [d](const char* nom) { return d->findChild<QLabel*>(nom)->text(); };
+    comparer("eleve", d->findChild<QComboBox*>("ChoixEleve")->currentText());
+    comparer("exercice", exercices->currentText());
+    comparer("reponses", texteDe("Reponses"));
+    comparer("comptes", texteDe("Comptes"));
+    comparer("record", texteDe("Record"));
+    comparer("confusions", QJsonArray::fromStringList(texteDe("Confusions").split('\n')));
+    comparer("lignes", d->findChild<QListWidget*>("ListeProgres")->count());
+    // The bands the view's map is filled with, named as its legend names them.
+    const Session::VueProgres v =
+        fenetre->session().vueProgres(exercices->currentIndex() == 0 ? Exercice::Situer : Exercice::Numeros);
+    QJsonObject bandes;
+    const QJsonObject voulues = e["bandes"].toObject();
+    for (auto it = voulues.begin(); it != voulues.end(); ++it) {
+        const int r = ligneDe(it.key());
+        const Bande b = r >= 0 ? v.bandes.at(static_cast<std::size_t>(r)) : Bande::PasDemandee;
+        bandes[it.key()] = qTexte(b == Bande::Connue     ? T::ProgresBandeConnue
+                                  : b == Bande::AReviser ? T::ProgresBandeAReviser
+                                                         : T::ProgresBandePasDemandee);
+    }
+    comparer("bandes", bandes);
+    if (e.contains("appui")) {
+        const Point p = fenetre->carte().table().pointReference(ligneDe(e["appui"].toString()));
+        QTest::mouseClick(d->findChild<CarteProgres*>("CarteProgres"), Qt::LeftButton, {}, QPoint(p.x, p.y));
+        comparer("fiche", d->findChild<QLabel*>("FicheWilaya")->text());
+    }
+    if (!e.contains("reponse")) return false;  // the next step looks at the view again
+    QPushButton* bouton = nullptr;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (QString(b->text()).remove('&') == e["reponse"].toString()) bouton = b;
+    if (!bouton) {
+        ecarts << QStringLiteral("pas de bouton « %1 »").arg(e["reponse"].toString());
+        d->reject();
+        return true;
+    }
+    // "Effacer" asks in a box of its own, the view staying open under it.
+    if (bouton->objectName() == "Effacer") {
+        QTimer::singleShot(0, bouton, &QPushButton::click);
+        return false;
+    }
+    bouton->click();
+    return true;
+}
+
 void ScenariosTest::scenario() {
     QFETCH(QJsonArray, etapes);
     static const QHash<QString, QMessageBox::StandardButton> boutons{{"OK", QMessageBox::Ok},
@@ -229,7 +293,8 @@ void ScenariosTest::scenario() {
             QVERIFY2(e.isEmpty(), qPrintable(ou + "\n" + e.join('\n')));
             continue;
         }
-        QVERIFY2(!etape.contains("boite") && !etape.contains("choix") && !etape.contains("nombre"),
+        QVERIFY2(!etape.contains("boite") && !etape.contains("choix") && !etape.contains("nombre") &&
+                     !etape.contains("progres"),
                  qPrintable(ou + " : une boîte sans action qui l'ouvre"));
 
         // The boxes this action opens are the "boite" steps (message boxes), "choix" steps (a
@@ -240,7 +305,7 @@ void ScenariosTest::scenario() {
         QList<QJsonObject> boites;
         QStringList ecartsPendant;
         const auto genre = [](const QJsonObject& e) {
-            for (const char* g : {"boite", "choix", "nombre"})
+            for (const char* g : {"boite", "choix", "nombre", "progres"})
                 if (e.contains(g)) return QString(g);
             return QString();
         };
@@ -250,10 +315,12 @@ void ScenariosTest::scenario() {
             if (g == "choix") b["icone"] = "information";
             b["genre"] = g;
             boites << b;
-            const QJsonObject pendant = b["pendant"].toObject();
+            const QJsonObject pendant = b.value("pendant").toObject();
             auto voir = [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); };
-            const QString reponse = b["reponse"].toString();
-            if (g == "nombre") {
+            const QString reponse = b.value("reponse").toString();
+            if (g == "progres") {
+                repondeur.attendreDialogue([this, b, &ecartsPendant](QDialog* d) { return progres(d, b, ecartsPendant); });
+            } else if (g == "nombre") {
                 repondeur.attendreDialogue(
                     [b, &ecartsPendant](QDialog* d) {
                         const QString ouBoite = QString::fromUtf8(QJsonDocument(b).toJson(QJsonDocument::Compact));
@@ -285,8 +352,9 @@ void ScenariosTest::scenario() {
         QCOMPARE(repondeur.inattendues(), 0);
         QCOMPARE(repondeur.vues().size(), boites.size());
         for (qsizetype k = 0; k < boites.size(); ++k) {
-            const zarkane::test::BoiteVue& vue = repondeur.vues()[k];
             const QJsonObject& b = boites[k];
+            if (b["genre"] == "progres") continue;  // looked at while open
+            const zarkane::test::BoiteVue& vue = repondeur.vues()[k];
             QCOMPARE(vue.titre, b["titre"].toString());
             QCOMPARE(vue.texte, b["texte"].toString());
             if (b["genre"] == "nombre")

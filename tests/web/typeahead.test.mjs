@@ -1,4 +1,4 @@
-// The list's type-ahead rule, with a clock the test moves.
+// The page's type-ahead: its wiring to the core's rule, with a clock the test moves.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PAUSE_MS, TypeAhead } from '../../web/page/typeahead.js';
@@ -16,42 +16,12 @@ function avecHorloge() {
   };
 }
 
+// The rule itself is the core's (tests/quiz/SaisieTest.cpp, and the shared scenarios): here only
+// that keys, the page's clock and the list reach it and its row comes back.
 const cas = [
   // [name, keys with the pause before each, expected rows]
   [
-    't puis l sans pause',
-    [
-      ['t', 0],
-      ['l', 100],
-    ],
-    ['Tamanrasset', 'Tlemcen'],
-  ],
-  [
-    't, une seconde, puis l',
-    [
-      ['t', 0],
-      ['l', 1000],
-    ],
-    ['Tamanrasset', 'Laghouat'],
-  ],
-  [
-    'la pause juste sous 500 ms garde le préfixe',
-    [
-      ['t', 0],
-      ['l', PAUSE_MS - 1],
-    ],
-    ['Tamanrasset', 'Tlemcen'],
-  ],
-  [
-    'la pause de 500 ms le vide',
-    [
-      ['t', 0],
-      ['l', PAUSE_MS],
-    ],
-    ['Tamanrasset', 'Laghouat'],
-  ],
-  [
-    'majuscules et accents : « BÉ »',
+    'une lettre accentuée atteint la règle telle quelle : « BÉ »',
     [
       ['B', 0],
       ['É', 10],
@@ -59,20 +29,20 @@ const cas = [
     ['Batna', 'Béjaïa'],
   ],
   [
-    'sans correspondance, rien',
+    "l'horloge de la page atteint la règle : la pause de PAUSE_MS vide le préfixe",
+    [
+      ['t', 0],
+      ['l', PAUSE_MS],
+    ],
+    ['Tamanrasset', 'Laghouat'],
+  ],
+  [
+    'sans correspondance, aucune ligne',
     [
       ['t', 0],
       ['z', 10],
     ],
     ['Tamanrasset', null],
-  ],
-  [
-    "l'apostrophe de M'Sila",
-    [
-      ['m', 0],
-      ["'", 10],
-    ],
-    ['Médéa', "M'Sila"],
   ],
 ];
 
