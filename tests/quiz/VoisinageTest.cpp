@@ -18,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarkane {
@@ -299,6 +300,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPaire{"SidiBelAbbesElBayadh48", Edition::Wilayas48, "Sidi Bel-Abbès", "El - Bayadh", true},
                       CasPaire{"SaidaNaama48", Edition::Wilayas48, "Saida", "Naâma", false}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The same place in each language of the catalogue, its parts joined as the language joins them.
+TEST(PlaceDecrite, DansChaqueLangue) {
+    struct Cas {
+        const char* langue;
+        const char* attendu;
+    };
+    // The text as read: without the marks that keep each part's direction (RLM, FSI, PDI).
+    const auto lu = [](std::string t) {
+        for (const char* marque : {"\u200F", "\u2068", "\u2069"})
+            for (std::size_t i; (i = t.find(marque)) != std::string::npos;) t.erase(i, std::string_view(marque).size());
+        return t;
+    };
+    const Geographie& g = geographieLivree(Edition::Wilayas48);
+    for (const Cas& c : {Cas{"ar", "في الشمال الغربي، في التل، ولاية ساحلية وحدودية، 3 ولايات مجاورة"},
+                         Cas{"en", "in the north-west, in the Tell, coastal and border wilaya, 3 neighbouring wilayas"}}) {
+        ASSERT_TRUE(choisirLangue(c.langue));
+        EXPECT_EQ(lu(decrirePlace(g.voisinage(), ligneDe(Edition::Wilayas48, "Tlemcen"))), c.attendu) << c.langue;
+    }
+    choisirLangue("fr");
+}
 
 // Every measured pair meets in the picture: their regions face each other across one outline
 // pixel, diagonals included.
