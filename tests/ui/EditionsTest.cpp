@@ -324,6 +324,11 @@ void EditionsTest::creditOpenStreetMap() {
         QCOMPARE(about->size(), taille);
         QCOMPARE(barre(), QString("Carte : © les contributeurs d'OpenStreetMap"));
     }
+    // The status bar's credit follows the language, as the rest of the window.
+    QVERIFY(fenetre().utiliserLangue("ar"));
+    QCOMPARE(barre(), QString("الخريطة: © مساهمو OpenStreetMap"));
+    QVERIFY(fenetre().utiliserLangue("fr"));
+    QCOMPARE(barre(), QString("Carte : © les contributeurs d'OpenStreetMap"));
 }
 
 QTEST_MAIN(EditionsTest)
