@@ -44,6 +44,17 @@ struct DonneesEdition {
     const LimitesEdition& limites;
 };
 
+// Where a wilaya lies as schools teach it: its natural region and its part of the country.
+enum class Milieu { Tell, HautsPlateaux, Sahara };
+enum class Cap { Nord, NordEst, Est, SudEst, Sud, SudOuest, Ouest, NordOuest, Centre };
+struct PlaceScolaire {
+    Milieu milieu;
+    Cap cap;
+};
+// For wilaya number 1–69 (the rows of every edition are numbers − 1); throws std::out_of_range
+// for any other number.
+PlaceScolaire placeScolaire(std::int32_t numero);
+
 const DonneesEdition& donneesEdition(Edition e);
 // The 1× picture's file name of edition `e` lettered for the language of code `langue` ("fr",
 // "ar", ...): "algerie-58-ar.bmp" for (Wilayas58, "ar"); the French picture (`carte`) for a

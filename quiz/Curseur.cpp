@@ -193,6 +193,24 @@ std::int32_t deplacer(const Voisinage& voisinage, std::int32_t depuis, Direction
 std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne) {
     if (ligne < 0 || ligne >= voisinage.nombre()) return {};
     const Voisinage::Region& r = voisinage.regions[static_cast<std::size_t>(ligne)];
+    const auto n = static_cast<std::int64_t>(r.frontieres.size());
+    const std::string voisines = formaterPluriel(T::PlaceVoisines, n, {std::to_string(n)});
+    if (r.numero > 0) {
+        const PlaceScolaire p = placeScolaire(r.numero);
+        static constexpr T kCaps[] = {T::PlaceNord,     T::PlaceNordEst, T::PlaceEst,
+                                      T::PlaceSudEst,   T::PlaceSud,     T::PlaceSudOuest,
+                                      T::PlaceOuest,    T::PlaceNordOuest, T::PlaceCentre};
+        static constexpr T kMilieux[] = {T::PlaceTell, T::PlaceHautsPlateaux, T::PlaceSahara};
+        std::vector<std::string> parties{std::string(texte(kCaps[static_cast<std::size_t>(p.cap)])),
+                                         std::string(texte(kMilieux[static_cast<std::size_t>(p.milieu)]))};
+        if (r.cotiere || r.frontaliere)
+            parties.emplace_back(texte(r.cotiere && r.frontaliere ? T::PlaceCotiereFrontaliere
+                                       : r.cotiere                ? T::PlaceCotiere
+                                                                  : T::PlaceFrontaliere));
+        std::string place = parties.front();
+        for (std::size_t i = 1; i < parties.size(); ++i) place = formater(T::Enumeration, {place, parties[i]});
+        return formater(T::Enumeration, {place, voisines});
+    }
     const auto tiers = [](double v, double debut, double fin) {
         const double t = 3 * (v - debut), etendue = std::max(1.0, fin - debut + 1);
         return t < etendue ? 0 : t < 2 * etendue ? 1 : 2;
@@ -207,8 +225,7 @@ std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne) {
     std::string place(texte(kPlaces[rang][colonne]));
     if (r.cotiere) place = formater(T::Enumeration, {place, texte(T::PlaceCote)});
     if (r.frontaliere) place = formater(T::Enumeration, {place, texte(T::PlaceFrontiere)});
-    const auto n = static_cast<std::int64_t>(r.frontieres.size());
-    return formater(T::Enumeration, {place, formaterPluriel(T::PlaceVoisines, n, {std::to_string(n)})});
+    return formater(T::Enumeration, {place, voisines});
 }
 
 }  // namespace zarkane

@@ -28,8 +28,10 @@ std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& vois
 // One move of the table above; a row outside the table stays.
 std::int32_t deplacer(const Voisinage& voisinage, std::int32_t depuis, Direction direction);
 
-// Where a wilaya lies, without its name: "au nord-ouest, sur la côte, 4 voisines". The map is cut
-// in thirds each way, over the bounds of its regions.
+// Where a wilaya lies, without its name. For an edition's rows, as schools teach it
+// (placeScolaire): "au nord-ouest, dans le Tell, wilaya côtière et frontalière, 4 voisines"; for
+// any other map, its thirds each way over the bounds of its regions: "au nord-ouest, sur la côte,
+// 4 voisines".
 std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne);
 
 }  // namespace zarkane

@@ -91,9 +91,11 @@ Voisinage calculerVoisinage(const Bitmap& image, std::span<const std::int32_t> l
 
 void poserLimites(Voisinage& v, const LimitesEdition& limites) {
     const auto valide = [&](std::int32_t r) { return r >= 0 && r < v.nombre(); };
-    for (auto& region : v.regions) {
+    for (std::size_t r = 0; r < v.regions.size(); ++r) {
+        auto& region = v.regions[r];
         region.frontieres.clear();
         region.cotiere = region.frontaliere = false;
+        region.numero = static_cast<std::int32_t>(r) + 1;
     }
     for (const BordureEdition& b : limites.bordures) {
         if (!valide(b.a) || !valide(b.b) || b.a == b.b) throw std::invalid_argument("frontière hors de la table");

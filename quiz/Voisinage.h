@@ -26,6 +26,7 @@ struct Voisinage {
         double x = 0, y = 0;                // centre of the region's pixels
         bool cotiere = false;               // faces the sea across its outline
         bool frontaliere = false;           // faces foreign land across its outline
+        std::int32_t numero = 0;            // the wilaya's number for an edition's rows, else 0
         bool vide() const { return taille == 0; }
         std::int64_t taille = 0;  // pixels
     };
@@ -44,7 +45,8 @@ struct Voisinage {
 Voisinage calculerVoisinage(const Bitmap& image, std::span<const std::int32_t> lignes, std::int32_t n);
 
 // The borders, coasts and frontiers an edition's map was drawn with (measured on its polygons by
-// the map generator) in place of those read from the picture; the regions' pixels stay.
+// the map generator) in place of those read from the picture, and each row's wilaya number (row
+// + 1); the regions' pixels stay.
 void poserLimites(Voisinage& voisinage, const LimitesEdition& limites);
 
 }  // namespace zarkane

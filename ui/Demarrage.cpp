@@ -25,6 +25,7 @@ Fenetres creerFenetres() {
         sortie->appliquerTextes();
     };
     f.form1->onCarteOsm = [about = f.aboutBox.get()](bool osm) { about->montrerCreditOsm(osm); };
+    f.form1->montrerCreditCarte();
     return f;
 }
 

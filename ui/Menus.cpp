@@ -43,6 +43,8 @@ void TForm1::appliquerTextes() {
         }
     }
     if (menuLangue_) menuLangue_->setTitle(qTexte(T::MenuLangue));
+    if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte")))
+        credit->setText(qTexte(T::BarreCreditOsm));
     // The items added at start-up by other rooms, found by name.
     for (const auto& [nom, id] : {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
                                   std::pair{"Fiches1", T::MenuFichesAImprimer}})

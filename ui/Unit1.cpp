@@ -172,17 +172,21 @@ bool TForm1::changerEdition(Edition e) {
     remplacerCarte(fichierCarte(e, langue().code), TableWilayas(d.colonnes),
                    [&](Bitmap image) { session_->changerEdition(e, std::move(image)); });
     cocherEdition();
+    montrerCreditCarte();
+    return true;
+}
 
+void TForm1::montrerCreditCarte() {
+    const bool osm = donneesEdition(edition()).osm;
     // The credit in the status bar as a label of its own, so a screen reader reads it too.
     auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte"));
-    if (d.osm && !credit) {
+    if (osm && !credit) {
         credit = new QLabel(qTexte(T::BarreCreditOsm), ui->StatusBar1);
         credit->setObjectName(QStringLiteral("CreditCarte"));
         ui->StatusBar1->addWidget(credit);
     }
-    if (credit) credit->setVisible(d.osm);
-    if (onCarteOsm) onCarteOsm(d.osm);
-    return true;
+    if (credit) credit->setVisible(osm);
+    if (onCarteOsm) onCarteOsm(osm);
 }
 
 void TForm1::afficherNomsArabes(bool oui) {

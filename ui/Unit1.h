@@ -79,6 +79,8 @@ public:
     // open (returns false; the menu keeps showing the edition in use). The table given to the
     // constructor is the 48 edition's.
     bool changerEdition(Edition e);
+    // The map's credit, in the status bar and through onCarteOsm, for the edition shown.
+    void montrerCreditCarte();
     Edition edition() const { return session_->edition(); }
     // Each list row shows the French name then the Arabic one, the panel both; the
     // type-ahead still matches the French name.

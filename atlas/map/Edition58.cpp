@@ -1,9 +1,9 @@
 // Written by tools/mapgen (scripts/make-map.sh) with the pictures of atlas/map: do not edit.
 // Names, postal codes and Arabic names from tools/mapgen/donnees/wilayas.csv, rows in number order.
 // Reference points: in each region of algerie-58.bmp, the pixel farthest from the other wilayas and the edge.
-// Borders: rows a < b sharing at least 2 km of boundary (km, then its middle x, y in map pixels),
-// coastal and frontier rows (at least 2 km of coast, of land frontier), measured on the polygons
-// the picture is drawn from.
+// Borders: rows a < b sharing a stretch of boundary, however short (km, then its middle x, y in
+// map pixels), coastal and frontier rows (at least 2 km of coast, of land frontier), measured on
+// the polygons the picture is drawn from.
 #include "atlas/Editions.h"
 
 namespace zarkane::generees {
@@ -310,7 +310,7 @@ const std::vector<std::string>& nomsArabes58() {
         "بني عباس",
         "عين صالح",
         "عين قزام",
-        "توقرت",
+        "تقرت",
         "جانت",
         "المغير",
         "المنيعة",
@@ -426,6 +426,7 @@ const LimitesEdition& limites58() {
             {25, 37, 60.3, 260.3, 52.9},  // Médéa – Tissemsilt
             {25, 43, 97.7, 269.6, 43.2},  // Médéa – Aïn Defla
             {26, 28, 46.7, 214.1, 53.9},  // Mostaganem – Mascara
+            {26, 30, 0.5, 209.9, 52.5},  // Mostaganem – Oran
             {26, 47, 116.4, 222.7, 47.0},  // Mostaganem – Relizane
             {27, 33, 171.5, 311.0, 49.2},  // M'Sila – Bordj Bou Arreridj
             {27, 50, 162.7, 308.1, 79.2},  // M'Sila – Ouled Djellal

@@ -1,9 +1,9 @@
 // Written by tools/mapgen (scripts/make-map.sh) with the pictures of atlas/map: do not edit.
 // Names, postal codes and Arabic names from tools/mapgen/donnees/wilayas.csv, rows in number order.
 // Reference points: in each region of algerie-69.bmp, the pixel farthest from the other wilayas and the edge.
-// Borders: rows a < b sharing at least 2 km of boundary (km, then its middle x, y in map pixels),
-// coastal and frontier rows (at least 2 km of coast, of land frontier), measured on the polygons
-// the picture is drawn from.
+// Borders: rows a < b sharing a stretch of boundary, however short (km, then its middle x, y in
+// map pixels), coastal and frontier rows (at least 2 km of coast, of land frontier), measured on
+// the polygons the picture is drawn from.
 #include "atlas/Editions.h"
 
 namespace zarkane::generees {
@@ -354,7 +354,7 @@ const std::vector<std::string>& nomsArabes69() {
         "بني عباس",
         "عين صالح",
         "عين قزام",
-        "توقرت",
+        "تقرت",
         "جانت",
         "المغير",
         "المنيعة",
@@ -488,6 +488,7 @@ const LimitesEdition& limites69() {
             {25, 43, 48.7, 268.2, 40.2},  // Médéa – Aïn Defla
             {25, 66, 125.0, 277.3, 46.5},  // Médéa – Ksar El Boukhari
             {26, 28, 46.7, 214.1, 53.9},  // Mostaganem – Mascara
+            {26, 30, 0.5, 209.9, 52.5},  // Mostaganem – Oran
             {26, 47, 116.4, 222.7, 47.0},  // Mostaganem – Relizane
             {27, 33, 171.5, 311.0, 49.2},  // M'Sila – Bordj Bou Arreridj
             {27, 59, 85.6, 323.6, 57.2},  // M'Sila – Barika
@@ -508,6 +509,7 @@ const LimitesEdition& limites69() {
             {30, 45, 108.7, 192.2, 60.8},  // Oran – Aïn Témouchent
             {31, 44, 93.0, 215.2, 102.3},  // El Bayadh – Naâma
             {31, 46, 28.3, 262.6, 130.9},  // El Bayadh – Ghardaïa
+            {31, 48, 0.4, 258.2, 157.1},  // El Bayadh – Timimoun
             {31, 57, 113.4, 262.5, 145.6},  // El Bayadh – El Meniaa
             {31, 58, 66.3, 247.0, 100.7},  // El Bayadh – Aflou
             {31, 68, 377.1, 232.1, 124.1},  // El Bayadh – El Abiodh Sidi Cheikh

@@ -144,14 +144,14 @@ TEST_P(ContenuDeFiche, CeQueDitLaFiche) {
 INSTANTIATE_TEST_SUITE_P(
     Fiches, ContenuDeFiche,
     ::testing::Values(
-        CasContenu{"Muette48", {Edition::Wilayas48, GenreFiche::CarteMuette, 10, 1, "fr"}, 0, 48, false, false},
+        CasContenu{"Muette48", {Edition::Wilayas48, GenreFiche::CarteMuette, 10, 1, "fr"}, 0, 48, false, true},
         CasContenu{"Muette69Arabe", {Edition::Wilayas69, GenreFiche::CarteMuette, 20, 4, "ar"}, 0, 69, true, true},
         CasContenu{"Placer58Vingt", {Edition::Wilayas58, GenreFiche::PlacerWilayas, 20, 3, "fr"}, 20, 0, false, true},
         CasContenu{"Placer48TousArabe", {Edition::Wilayas48, GenreFiche::PlacerWilayas, kTousLesNoms, 2, "ar"}, 48, 0,
-                   true, false},
+                   true, true},
         CasContenu{"Corrige69Dix", {Edition::Wilayas69, GenreFiche::Corrige, 10, 5, "fr"}, 10, 10, false, true},
         CasContenu{"Corrige48TousArabe", {Edition::Wilayas48, GenreFiche::Corrige, kTousLesNoms, 1, "ar"}, 48, 48, true,
-                   false}),
+                   true}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

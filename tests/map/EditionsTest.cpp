@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarkane {
@@ -193,6 +196,9 @@ TEST(Editions, NomsOfficielsEtNouvellesWilayas) {
              Cas{Edition::Wilayas69, 31, "El Bayadh", "البيض"},
              Cas{Edition::Wilayas69, 58, "Aflou", "آفلو"},
              Cas{Edition::Wilayas69, 68, "El Abiodh Sidi Cheikh", "الأبيض سيدي الشيخ"},
+             // The official Arabic name, not the dataset's «توقرت».
+             Cas{Edition::Wilayas58, 54, "Touggourt", "تقرت"},
+             Cas{Edition::Wilayas69, 54, "Touggourt", "تقرت"},
          }) {
         const DonneesEdition& d = donneesEdition(c.e);
         EXPECT_EQ(d.colonnes.ListBox9.at(static_cast<std::size_t>(c.ligne)), c.nom);
@@ -208,18 +214,26 @@ TEST(Editions, NomsOfficielsEtNouvellesWilayas) {
     }
 }
 
-// A mother's region in the 58 map against the union of it and its daughters in the 69 map
-// (Loi 26-06): white pixels plus the black ones 4-adjacent to them.
-TEST(Editions, LesMeresDe58CouvrentLeursFillesDe69) {
-    const std::map<int, std::vector<int>> filles{
-        {3, {59}},  {5, {60}},      {7, {61}},  {12, {62}}, {13, {63}},
-        {14, {64}}, {17, {65, 66}}, {26, {67}}, {28, {68}}, {32, {69}},
-    };
-    const TableWilayas t58(donneesEdition(Edition::Wilayas58).colonnes);
-    const TableWilayas t69(donneesEdition(Edition::Wilayas69).colonnes);
-    const Bitmap& b58 = image(Edition::Wilayas58);
-    const Bitmap& b69 = image(Edition::Wilayas69);
-    const auto l58 = etiqueter(b58, t58), l69 = etiqueter(b69, t69);
+// A mother's region in the coarser map against the union of it and its daughters in the finer
+// one (the 58 from the 69 under Loi 26-06, the 48 from the 58 under Loi 19-12): white pixels plus
+// the black ones 4-adjacent to them.
+struct CasMeres {
+    const char* nom;
+    Edition petite, grande;
+    std::map<int, std::vector<int>> filles;  // by number
+};
+
+void PrintTo(const CasMeres& c, std::ostream* os) { *os << c.nom; }
+
+class MeresEtFilles : public testing::TestWithParam<CasMeres> {};
+
+TEST_P(MeresEtFilles, LaMereCouvreSesFilles) {
+    const CasMeres& c = GetParam();
+    const TableWilayas tp(donneesEdition(c.petite).colonnes);
+    const TableWilayas tg(donneesEdition(c.grande).colonnes);
+    const Bitmap& bp = image(c.petite);
+    const Bitmap& bg = image(c.grande);
+    const auto lp = etiqueter(bp, tp), lg = etiqueter(bg, tg);
     auto dans = [](const Bitmap& b, const std::vector<int>& l, int x, int y, const std::set<int>& lignes) {
         if (lignes.count(l[static_cast<std::size_t>(y * kLargeur + x)])) return true;
         if (!(b.pixel(x, y) == clBlack)) return false;
@@ -229,18 +243,101 @@ TEST(Editions, LesMeresDe58CouvrentLeursFillesDe69) {
         }
         return false;
     };
-    for (const auto& [mere, f] : filles) {
-        std::set<int> union69{mere - 1};
-        for (int c : f) union69.insert(c - 1);
+    for (const auto& [mere, f] : c.filles) {
+        std::set<int> unionFine{mere - 1};
+        for (int n : f) unionFine.insert(n - 1);
         long long inter = 0, uni = 0;
         for (int y = 0; y < kHauteur; ++y)
             for (int x = 0; x < kLargeur; ++x) {
-                const bool a = dans(b58, l58, x, y, {mere - 1}), b = dans(b69, l69, x, y, union69);
+                const bool a = dans(bp, lp, x, y, {mere - 1}), b = dans(bg, lg, x, y, unionFine);
                 inter += a && b;
                 uni += a || b;
             }
-        EXPECT_GE(static_cast<double>(inter) / static_cast<double>(uni), 0.9) << t58.nom(mere - 1);
+        EXPECT_GE(static_cast<double>(inter) / static_cast<double>(uni), 0.9) << tp.nom(mere - 1);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, MeresEtFilles,
+    testing::Values(CasMeres{"De58A69",
+                             Edition::Wilayas58,
+                             Edition::Wilayas69,
+                             {{3, {59}},
+                              {5, {60}},
+                              {7, {61}},
+                              {12, {62}},
+                              {13, {63}},
+                              {14, {64}},
+                              {17, {65, 66}},
+                              {26, {67}},
+                              {28, {68}},
+                              {32, {69}}}},
+                    CasMeres{"De48A58",
+                             Edition::Wilayas48,
+                             Edition::Wilayas58,
+                             {{1, {49, 50}},
+                              {7, {51}},
+                              {8, {52}},
+                              {11, {53, 54}},
+                              {30, {55}},
+                              {33, {56}},
+                              {39, {57}},
+                              {47, {58}}}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The borders each edition teaches, as measured on its boundaries: the 48 ones are today's
+// wilayas merged back into their mothers, and a border counts however short (Oran and
+// Mostaganem meet over half a kilometre at the mouth of the Macta).
+struct CasBordure {
+    const char* nom;
+    Edition e;
+    int a, b;  // numbers
+    bool bordent;
+};
+
+void PrintTo(const CasBordure& c, std::ostream* os) { *os << c.nom; }
+
+class BordureLivree : public testing::TestWithParam<CasBordure> {};
+
+TEST_P(BordureLivree, SuitLesLimites) {
+    const CasBordure& c = GetParam();
+    const auto& bordures = donneesEdition(c.e).limites.bordures;
+    const bool trouvee = std::any_of(bordures.begin(), bordures.end(), [&](const BordureEdition& b) {
+        return b.a == std::min(c.a, c.b) - 1 && b.b == std::max(c.a, c.b) - 1;
+    });
+    EXPECT_EQ(trouvee, c.bordent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BordureLivree,
+                         testing::Values(CasBordure{"SaidaNaama48", Edition::Wilayas48, 20, 45, false},
+                                         CasBordure{"DjelfaElOued48", Edition::Wilayas48, 17, 39, false},
+                                         CasBordure{"TiaretMedea48", Edition::Wilayas48, 14, 26, false},
+                                         CasBordure{"SidiBelAbbesElBayadh48", Edition::Wilayas48, 22, 32, true},
+                                         CasBordure{"BiskraOuargla48", Edition::Wilayas48, 7, 30, true},
+                                         CasBordure{"DjelfaTissemsilt48", Edition::Wilayas48, 17, 38, true},
+                                         CasBordure{"OranMostaganem48", Edition::Wilayas48, 31, 27, true},
+                                         CasBordure{"OranMostaganem58", Edition::Wilayas58, 31, 27, true},
+                                         CasBordure{"OranMostaganem69", Edition::Wilayas69, 31, 27, true},
+                                         CasBordure{"OranTlemcen48", Edition::Wilayas48, 31, 13, false},
+                                         CasBordure{"ElBayadhTimimoun69", Edition::Wilayas69, 32, 49, true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Editions, PlaceScolaireDeChaqueNumero) {
+    EXPECT_THROW(placeScolaire(0), std::out_of_range);
+    EXPECT_THROW(placeScolaire(70), std::out_of_range);
+    EXPECT_EQ(placeScolaire(1).milieu, Milieu::Sahara);  // Adrar
+    EXPECT_EQ(placeScolaire(69).milieu, Milieu::HautsPlateaux);  // El Abiodh Sidi Cheikh
+    // A wilaya created since 1984 lies where its mother does, but El Aricha (63, Tlemcen's).
+    const std::vector<std::pair<int, int>> lignee{{49, 1},  {50, 1},  {51, 7},  {52, 8},  {53, 11},
+                                                  {54, 11}, {55, 30}, {56, 33}, {57, 39}, {58, 47},
+                                                  {59, 3},  {60, 5},  {61, 7},  {62, 12}, {64, 14},
+                                                  {65, 17}, {66, 17}, {67, 26}, {68, 28}, {69, 32}};
+    for (const auto& [fille, mere] : lignee) {
+        EXPECT_EQ(placeScolaire(fille).milieu, placeScolaire(mere).milieu) << fille;
+        EXPECT_EQ(placeScolaire(fille).cap, placeScolaire(mere).cap) << fille;
+    }
+    EXPECT_EQ(placeScolaire(63).milieu, Milieu::HautsPlateaux);
+    EXPECT_EQ(placeScolaire(13).milieu, Milieu::Tell);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarkane {
@@ -229,7 +230,7 @@ TEST_P(VoisinageCarteReelle, FrontieresConnues) {
     EXPECT_TRUE(v.regions[kTlemcen].cotiere);
     EXPECT_TRUE(v.regions[kTlemcen].frontaliere);
     EXPECT_FALSE(v.regions[kTamanrasset].cotiere);
-    EXPECT_EQ(decrirePlace(v, kTamanrasset), "au sud-est, à la frontière, 4 voisines");
+    EXPECT_EQ(decrirePlace(v, kTamanrasset), "au sud, au Sahara, wilaya frontalière, 4 voisines");
 }
 
 // Each edition's geography as the program reads it from its picture and table, made once.
@@ -285,18 +286,41 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPaire{"SkikdaMila58", Edition::Wilayas58, "Skikda", "Mila", true},
                       CasPaire{"SkikdaMila48", Edition::Wilayas48, "Skikda", "Mila", true},
                       CasPaire{"AlgerTipaza48", Edition::Wilayas48, "Alger", "Tipaza", true},
-                      // 0.5 km at the Macta's mouth.
-                      CasPaire{"OranMostaganem69", Edition::Wilayas69, "Oran", "Mostaganem", false},
-                      CasPaire{"OranMostaganem48", Edition::Wilayas48, "Oran", "Mostaganem", false},
+                      // 0.5 km at the Macta's mouth: a border however short.
+                      CasPaire{"OranMostaganem69", Edition::Wilayas69, "Oran", "Mostaganem", true},
+                      CasPaire{"OranMostaganem58", Edition::Wilayas58, "Oran", "Mostaganem", true},
+                      CasPaire{"OranMostaganem48", Edition::Wilayas48, "Oran", "Mostaganem", true},
                       // One vertex in common in the data.
                       CasPaire{"BecharTimimoun69", Edition::Wilayas69, "Béchar", "Timimoun", false},
                       CasPaire{"OranTlemcen58", Edition::Wilayas58, "Oran", "Tlemcen", false},
                       CasPaire{"MascaraTiaret69", Edition::Wilayas69, "Mascara", "Tiaret", true},
-                      // El Bayadh and Sidi Bel Abbès border in the division, not on Natural
-                      // Earth's 1:10m wilayas that the 48 picture draws.
+                      // El Bayadh and Sidi Bel Abbès border in the division, in every edition;
+                      // Saïda and Naâma do not.
                       CasPaire{"SidiBelAbbesElBayadh58", Edition::Wilayas58, "Sidi Bel Abbès", "El Bayadh", true},
-                      CasPaire{"SidiBelAbbesElBayadh48", Edition::Wilayas48, "Sidi Bel-Abbès", "El - Bayadh", false}),
+                      CasPaire{"SidiBelAbbesElBayadh48", Edition::Wilayas48, "Sidi Bel-Abbès", "El - Bayadh", true},
+                      CasPaire{"SaidaNaama48", Edition::Wilayas48, "Saida", "Naâma", false}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The same place in each language of the catalogue, its parts joined as the language joins them.
+TEST(PlaceDecrite, DansChaqueLangue) {
+    struct Cas {
+        const char* langue;
+        const char* attendu;
+    };
+    // The text as read: without the marks that keep each part's direction (RLM, FSI, PDI).
+    const auto lu = [](std::string t) {
+        for (const char* marque : {"\u200F", "\u2068", "\u2069"})
+            for (std::size_t i; (i = t.find(marque)) != std::string::npos;) t.erase(i, std::string_view(marque).size());
+        return t;
+    };
+    const Geographie& g = geographieLivree(Edition::Wilayas48);
+    for (const Cas& c : {Cas{"ar", "في الشمال الغربي، في التل، ولاية ساحلية وحدودية، 3 ولايات مجاورة"},
+                         Cas{"en", "in the north-west, in the Tell, coastal and border wilaya, 3 neighbouring wilayas"}}) {
+        ASSERT_TRUE(choisirLangue(c.langue));
+        EXPECT_EQ(lu(decrirePlace(g.voisinage(), ligneDe(Edition::Wilayas48, "Tlemcen"))), c.attendu) << c.langue;
+    }
+    choisirLangue("fr");
+}
 
 // Every measured pair meets in the picture: their regions face each other across one outline
 // pixel, diagonals included.
@@ -380,16 +404,26 @@ TEST_P(PlacesConnues, DitOuPasLaquelle) {
     EXPECT_EQ(decrirePlace(geographieLivree(e).voisinage(), ligneDe(e, wilaya)), attendu);
 }
 
-// Oran has three neighbours (Aïn Témouchent, Sidi Bel Abbès, Mascara), Tipaza four; Mascara
-// does not reach the sea, though one outline pixel of the 48 picture touches it.
+// As schools teach it: Oran has four neighbours (Aïn Témouchent, Sidi Bel Abbès, Mascara and
+// Mostaganem, across the mouth of the Macta), Tipaza four; Mascara does not reach the sea; Tlemcen
+// has both a coast and a land frontier; the new wilayas lie where their mothers do, but El Aricha.
 INSTANTIATE_TEST_SUITE_P(
     Editions, PlacesConnues,
-    ::testing::Values(CasPlaceLivree{"Oran48", Edition::Wilayas48, "Oran", "au nord, sur la côte, 3 voisines"},
-                      CasPlaceLivree{"Oran69", Edition::Wilayas69, "Oran", "au nord, sur la côte, 3 voisines"},
-                      CasPlaceLivree{"Tipaza48", Edition::Wilayas48, "Tipaza", "au nord, sur la côte, 4 voisines"},
-                      CasPlaceLivree{"Tipaza58", Edition::Wilayas58, "Tipaza", "au nord, sur la côte, 4 voisines"},
-                      CasPlaceLivree{"Mascara48", Edition::Wilayas48, "Mascara", "au nord, 6 voisines"},
-                      CasPlaceLivree{"Mascara69", Edition::Wilayas69, "Mascara", "au nord, 6 voisines"}),
+    ::testing::Values(
+        CasPlaceLivree{"Oran48", Edition::Wilayas48, "Oran", "au nord-ouest, dans le Tell, wilaya côtière, 4 voisines"},
+        CasPlaceLivree{"Oran69", Edition::Wilayas69, "Oran", "au nord-ouest, dans le Tell, wilaya côtière, 4 voisines"},
+        CasPlaceLivree{"Tipaza48", Edition::Wilayas48, "Tipaza", "au nord, dans le Tell, wilaya côtière, 4 voisines"},
+        CasPlaceLivree{"Tipaza58", Edition::Wilayas58, "Tipaza", "au nord, dans le Tell, wilaya côtière, 4 voisines"},
+        CasPlaceLivree{"Mascara48", Edition::Wilayas48, "Mascara", "au nord-ouest, dans le Tell, 6 voisines"},
+        CasPlaceLivree{"Mascara69", Edition::Wilayas69, "Mascara", "au nord-ouest, dans le Tell, 6 voisines"},
+        CasPlaceLivree{"Tlemcen48", Edition::Wilayas48, "Tlemcen",
+                       "au nord-ouest, dans le Tell, wilaya côtière et frontalière, 3 voisines"},
+        CasPlaceLivree{"Djelfa48", Edition::Wilayas48, "Djelfa", "au centre, sur les Hauts Plateaux, 8 voisines"},
+        CasPlaceLivree{"ElTarf48", Edition::Wilayas48, "El - Taref",
+                       "au nord-est, dans le Tell, wilaya côtière et frontalière, 3 voisines"},
+        CasPlaceLivree{"Touggourt58", Edition::Wilayas58, "Touggourt", "au sud-est, au Sahara, 3 voisines"},
+        CasPlaceLivree{"ElAricha69", Edition::Wilayas69, "El Aricha",
+                       "à l'ouest, sur les Hauts Plateaux, wilaya frontalière, 3 voisines"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -301,33 +301,34 @@ void EditionsTest::lecteurEntendLesDeuxNoms() {
     QAccessible::setActive(false);
 }
 
-// The about box and the status bar credit OpenStreetMap while one of its maps is shown.
+// The about box and the status bar credit OpenStreetMap: every edition's map is drawn from its
+// boundaries, the 48 one shown at start included.
 void EditionsTest::creditOpenStreetMap() {
     auto* about = fenetres_->aboutBox.get();
     QLabel* credit = about->findChild<QLabel*>("CreditOsm");
     QVERIFY(credit);
     const QSize taille = about->size();
-    QVERIFY(!credit->isVisibleTo(about));
     auto barre = [&] {
         auto* l = fenetre().statusBar()->findChild<QLabel*>("CreditCarte");
         return l && l->isVisibleTo(&fenetre()) ? l->text() : QString();
     };
-    QCOMPARE(barre(), QString());
-
-    action("Wilayas69")->trigger();
-    QVERIFY(credit->isVisibleTo(about));
-    QCOMPARE(credit->text(), QString("© les contributeurs d'OpenStreetMap"));
-    QVERIFY(about->height() > taille.height());
     QWidget* ok = about->findChild<QWidget*>("BitBtn1");
-    QVERIFY(credit->geometry().bottom() < ok->y());
-    QVERIFY(about->rect().contains(ok->geometry()));
-    QVERIFY(about->rect().contains(credit->geometry()));
+    // At start (the 48), then after each change.
+    for (const char* edition : {"", "Wilayas69", "Wilayas58", "Wilayas48"}) {
+        if (*edition) action(edition)->trigger();
+        QVERIFY2(credit->isVisibleTo(about), edition);
+        QCOMPARE(credit->text(), QString("© les contributeurs d'OpenStreetMap"));
+        QVERIFY(credit->geometry().bottom() < ok->y());
+        QVERIFY(about->rect().contains(ok->geometry()));
+        QVERIFY(about->rect().contains(credit->geometry()));
+        QCOMPARE(about->size(), taille);
+        QCOMPARE(barre(), QString("Carte : © les contributeurs d'OpenStreetMap"));
+    }
+    // The status bar's credit follows the language, as the rest of the window.
+    QVERIFY(fenetre().utiliserLangue("ar"));
+    QCOMPARE(barre(), QString("الخريطة: © مساهمو OpenStreetMap"));
+    QVERIFY(fenetre().utiliserLangue("fr"));
     QCOMPARE(barre(), QString("Carte : © les contributeurs d'OpenStreetMap"));
-
-    action("Wilayas48")->trigger();
-    QVERIFY(!credit->isVisibleTo(about));
-    QCOMPARE(about->size(), taille);
-    QCOMPARE(barre(), QString());
 }
 
 QTEST_MAIN(EditionsTest)

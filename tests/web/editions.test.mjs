@@ -70,9 +70,8 @@ for (const ratio of [1, 2]) {
           [48, 58, 69].map((m) => `Wilayas${m}:${m === n}`),
         );
         assert.equal(await page.evaluate(() => document.documentElement.dataset.echelle), String(ratio));
-        assert.equal(await page.isVisible('#CreditCarte'), n !== 48);
-        if (n !== 48)
-          assert.equal(await page.textContent('#CreditCarte'), "Carte : © les contributeurs d'OpenStreetMap");
+        assert.equal(await page.isVisible('#CreditCarte'), true);
+        assert.equal(await page.textContent('#CreditCarte'), "Carte : © les contributeurs d'OpenStreetMap");
         const c = await page.locator('#Image').boundingBox();
         for (const w of tables[n].filter((_, r) => r % 7 === 3 || r >= 48)) {
           await page.mouse.click(c.x + w.x + 0.5, c.y + w.y + 0.5);
@@ -91,7 +90,7 @@ for (const ratio of [1, 2]) {
     }));
 }
 
-test('la boîte « A propos » crédite OpenStreetMap pour les cartes qui en viennent', () =>
+test('la boîte « A propos » crédite OpenStreetMap pour chaque carte', () =>
   avecPage({}, async ({ page }) => {
     const credit = async () => {
       await page.click('#Aide1');
@@ -101,7 +100,8 @@ test('la boîte « A propos » crédite OpenStreetMap pour les cartes qui en vie
       await page.click('#AboutBox .ok');
       return vu;
     };
-    assert.equal(await credit(), null);
+    // Every edition's map, the 48 one shown at start included.
+    assert.equal(await credit(), "© les contributeurs d'OpenStreetMap");
     await choisir(page, 'Wilayas58');
     await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 58);
     assert.equal(await credit(), "© les contributeurs d'OpenStreetMap");

@@ -381,6 +381,47 @@ Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vect
     return plan;
 }
 
+bool joindre(Plan& plan, int a, int b, int rayon) {
+    auto renforcer = [&](int x, int y) {
+        const int e = plan.etiquette(x, y);
+        plan.renfort(x, y) = 1;
+        for (int k = 0; k < 4 && rayon > 0; ++k) {
+            const int qx = x + kDx[k], qy = y + kDy[k];
+            if (plan.etiquette.contient(qx, qy) && plan.etiquette(qx, qy) == e) plan.renfort(qx, qy) = 1;
+        }
+    };
+    for (int y = 0; y < plan.hauteur(); ++y)
+        for (int x = 0; x < plan.largeur(); ++x) {
+            if (plan.etiquette(x, y) != a) continue;
+            for (int k = 0; k < 4; ++k) {
+                const int qx = x + kDx[k], qy = y + kDy[k];
+                if (!plan.etiquette.contient(qx, qy) || plan.etiquette(qx, qy) != b) continue;
+                renforcer(x, y);
+                renforcer(qx, qy);
+                return true;
+            }
+        }
+    // The two meet in a point between two other regions: the pixel of the corner between them
+    // goes to `a`, if its own region stays in one piece.
+    for (int y = 1; y + 1 < plan.hauteur(); ++y)
+        for (int x = 1; x + 1 < plan.largeur(); ++x) {
+            const int c = plan.etiquette(x, y);
+            if (!estWilaya(c) || c == a || c == b || estReference(plan, x, y)) continue;
+            int kA = -1, kB = -1;
+            for (int k = 0; k < 4; ++k) {
+                const int e = plan.etiquette(x + kDx[k], y + kDy[k]);
+                if (e == a) kA = k;
+                if (e == b) kB = k;
+            }
+            if (kA < 0 || kB < 0 || !resteConnexe(plan, c, x, y)) continue;
+            plan.etiquette(x, y) = a;
+            renforcer(x, y);
+            renforcer(x + kDx[kB], y + kDy[kB]);
+            return true;
+        }
+    return false;
+}
+
 int placerMarqueurs(Plan& plan, const std::vector<Point>& chefsLieux) {
     int places = 0;
     auto blancs = compterBlancs(plan);

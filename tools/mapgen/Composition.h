@@ -53,6 +53,14 @@ void achever(Plan& plan, const std::vector<Point>& references);
 Plan composer(const std::vector<SurfacePx>& wilayas, const std::vector<std::vector<SurfacePx>>& pays,
               const std::vector<Point>& references, int largeur, int hauteur);
 
+// For two regions whose common border the outlines hide (both sides drawn black, as where a
+// border of a few hundred metres reaches the coast): reinforces a pixel of each, 4-adjacent (the
+// first such pair, top to bottom, left to right), and with `rayon` 1 their 4-neighbours of the
+// same region too, so that the line between them falls on one side only and the two face each
+// other across it. Where they meet in a point only, the pixel of another region that touches both
+// goes to `a` first. achever() must run again. Returns false when neither is found.
+bool joindre(Plan& plan, int a, int b, int rayon);
+
 // A 3 × 3 black square centred on each point where the 5 × 5 square around it is white in one
 // region, away from the reference point; returns how many were placed.
 int placerMarqueurs(Plan& plan, const std::vector<Point>& chefsLieux);

@@ -316,9 +316,9 @@ const char* kEntete =
     "// Written by tools/mapgen (scripts/make-map.sh) with the pictures of atlas/map: do not edit.\n"
     "// Names, postal codes and Arabic names from tools/mapgen/donnees/wilayas.csv, rows in number order.\n";
 const char* kEnteteLimites =
-    "// Borders: rows a < b sharing at least 2 km of boundary (km, then its middle x, y in map pixels),\n"
-    "// coastal and frontier rows (at least 2 km of coast, of land frontier), measured on the polygons\n"
-    "// the picture is drawn from.\n";
+    "// Borders: rows a < b sharing a stretch of boundary, however short (km, then its middle x, y in\n"
+    "// map pixels), coastal and frontier rows (at least 2 km of coast, of land frontier), measured on\n"
+    "// the polygons the picture is drawn from.\n";
 
 }  // namespace
 
@@ -350,7 +350,7 @@ std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, cons
 std::string sourceNomsArabes48(const std::vector<std::string>& arabes, const std::string& limites) {
     std::ostringstream out;
     out << kEntete << "// The 48 edition keeps the program's own table (atlas/TableWilayas.cpp); these are its\n"
-        << "// rows' Arabic names, and its borders measured on Natural Earth's wilayas.\n"
+        << "// rows' Arabic names, and its borders measured on today's wilayas merged back into the 48.\n"
         << kEnteteLimites << "#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n";
     nomsArabes(out, 48, arabes);
     out << "\n" << limites << "\n}  // namespace zarkane::generees\n";

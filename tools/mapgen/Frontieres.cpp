@@ -147,7 +147,7 @@ void indexer(std::vector<std::vector<int>>& grille, LonLat a, LonLat b, int i) {
 std::vector<Bordure> Limites::voisines() const {
     std::vector<Bordure> v;
     for (const Bordure& b : bordures)
-        if (b.km >= kBordureMinKm) v.push_back(b);
+        if (b.km > 0) v.push_back(b);
     return v;
 }
 
@@ -250,12 +250,22 @@ Limites mesurerLimites(const std::vector<const Surface*>& surfaces, const std::v
     return l;
 }
 
-void controlerLimites(const Plan& plan, const Limites& limites, const std::vector<std::string>& noms,
-                      std::ostream& journal) {
+namespace {
+
+// Outline pixels where two regions face each other, per pair of rows (a < b), and outline pixels
+// where a region faces the sea, per row: black pixels with white pixels of both, or with white
+// pixels of the region and a sea pixel, in their 3 × 3 neighbourhood.
+struct Contacts {
+    std::map<std::pair<int, int>, int> paires;
+    std::vector<int> mer;
+};
+
+Contacts mesurerContacts(const Plan& plan, std::size_t n) {
     const int w = plan.largeur(), h = plan.hauteur();
-    const auto n = noms.size();
-    std::map<std::pair<int, int>, int> contacts;
-    std::vector<int> mer(n, 0);
+    Contacts c;
+    auto& contacts = c.paires;
+    auto& mer = c.mer;
+    mer.assign(n, 0);
     for (int y = 1; y + 1 < h; ++y)
         for (int x = 1; x + 1 < w; ++x) {
             if (plan.noir(x, y) == Noir::Non) continue;
@@ -271,6 +281,23 @@ void controlerLimites(const Plan& plan, const Limites& limites, const std::vecto
                 for (auto j = std::next(i); j != lignes.end(); ++j) ++contacts[{*i, *j}];
             }
         }
+    return c;
+}
+
+}  // namespace
+
+std::vector<Bordure> sansContact(const Plan& plan, const Limites& limites) {
+    const auto contacts = mesurerContacts(plan, limites.cote.size()).paires;
+    std::vector<Bordure> v;
+    for (const Bordure& b : limites.voisines())
+        if (!contacts.count({b.a, b.b})) v.push_back(b);
+    return v;
+}
+
+void controlerLimites(const Plan& plan, const Limites& limites, const std::vector<std::string>& noms,
+                      std::ostream& journal) {
+    const auto n = noms.size();
+    auto [contacts, mer] = mesurerContacts(plan, n);
     auto paire = [&](int a, int b) {
         return "« " + noms[static_cast<std::size_t>(a)] + " » et « " + noms[static_cast<std::size_t>(b)] + " »";
     };
@@ -284,7 +311,7 @@ void controlerLimites(const Plan& plan, const Limites& limites, const std::vecto
         }
     for (const auto& [p, nombre] : contacts) {
         const double l = limites.longueur(p.first, p.second);
-        if (l >= kBordureMinKm || nombre == 0) continue;
+        if (l > 0 || nombre == 0) continue;
         if (l == 0 && nombre >= kContactsInexpliques)
             throw std::runtime_error("Carte refusée : " + paire(p.first, p.second) + " se font face sur " +
                                      std::to_string(nombre) + " pixels de contour sans frontière commune");
@@ -307,8 +334,8 @@ void controlerLimites(const Plan& plan, const Limites& limites, const std::vecto
         cotieres += limites.cote[r] >= kBordureMinKm;
         frontalieres += limites.etranger[r] >= kBordureMinKm;
     }
-    journal << "  " << voisines.size() << " paires de voisines (frontière d'au moins " << kBordureMinKm
-            << " km), toutes en contact sur la carte ; " << cotieres << " wilayas côtières, " << frontalieres
+    journal << "  " << voisines.size() << " paires de voisines (frontière commune, si courte soit-elle), toutes en "
+            << "contact sur la carte ; " << cotieres << " wilayas côtières, " << frontalieres
             << " frontalières\n";
 }
 

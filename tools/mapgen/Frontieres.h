@@ -10,7 +10,9 @@
 namespace zarkane::mapgen {
 
 // Lengths in km, measured on the sphere's tangent plane at each edge's latitude.
-// Two wilayas meeting over less than this meet in a point at the map's scale (about 4 km a pixel).
+// A coast or a land frontier shorter than this is a point at the map's scale (about 4 km a
+// pixel). Borders between wilayas count however short: two wilayas whose polygons share an edge
+// are neighbours (Oran and Mostaganem meet over half a kilometre at the mouth of the Macta).
 inline constexpr double kBordureMinKm = 2.0;
 
 // The border two rows share.
@@ -26,7 +28,7 @@ struct Limites {
     std::vector<double> cote;       // per row, km facing the sea
     std::vector<double> etranger;   // per row, km facing foreign land
 
-    // The pairs a pupil is taught: a border of at least kBordureMinKm.
+    // The pairs a pupil is taught: every border, however short.
     std::vector<Bordure> voisines() const;
     double longueur(int a, int b) const;  // 0 for rows with no edge in common
 };
@@ -64,6 +66,9 @@ Limites mesurerLimites(const std::vector<const Surface*>& surfaces, const std::v
 // face each other over 5 pixels or more with no edge in common) stop the generator.
 void controlerLimites(const Plan& plan, const Limites& limites, const std::vector<std::string>& noms,
                       std::ostream& journal);
+
+// The pairs of voisines() that do not meet on `plan`, by the rule controlerLimites() applies.
+std::vector<Bordure> sansContact(const Plan& plan, const Limites& limites);
 
 // The C++ definition of generees::limitesNN() (atlas/Editions.h) for `edition`: the pairs of
 // voisines() with their border's middle projected by `t`, the coastal and frontier rows.

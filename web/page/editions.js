@@ -87,4 +87,7 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
   $('CreditCarte').textContent = creditBarre;
   $('CreditOsm').dataset.texte = 'CreditOsm';
   $('CreditCarte').dataset.texte = 'BarreCreditOsm';
+  const osm = etat.editions[etat.editionCourante]?.osm ?? false;
+  $('CreditCarte').hidden = !osm;
+  $('CreditOsm').hidden = !osm;
 }
