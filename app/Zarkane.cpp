@@ -22,7 +22,9 @@
 using namespace zarkane;
 
 int main(int argc, char* argv[]) {
+    // The signals are caught from the first instant, before any box can show.
     if (demandeLigneDeCommande(argc, argv)) {
+        attraperSignauxLigneDeCommande();
         // A worksheet needs no screen, whatever the session's platform.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication ligne(argc, argv);
@@ -30,8 +32,10 @@ int main(int argc, char* argv[]) {
         installerTraductions();
         return lancerLigneDeCommande(QGuiApplication::arguments());
     }
+    FinSurSignal::attraperTot();
     QApplication application(argc, argv);
     try {
+        FinSurSignal finSurSignal;
         QApplication::setApplicationVersion(QStringLiteral(ZARKANE_VERSION));
         QApplication::setDesktopFileName(QStringLiteral(ZARKANE_APP_ID));  // its desktop entry and icons
         QApplication::setWindowIcon(iconeZarkane());
@@ -48,9 +52,11 @@ int main(int argc, char* argv[]) {
         fenetres.form1->activerProgres(stockage);
         // The language chosen at an earlier run, if one was.
         if (const auto code = langueEnregistree()) fenetres.form1->utiliserLangue(*code);
-        fenetres.form1->show();
-        FinSurSignal finSurSignal;
-        QApplication::exec();
+        // A signal while the start-up box was open, or before: the window never shows.
+        if (!FinSurSignal::recu()) {
+            fenetres.form1->show();
+            QApplication::exec();
+        }
         Form1 = nullptr;
     } catch (const std::exception& e) {
         afficherErreur(QString::fromUtf8(e.what()));

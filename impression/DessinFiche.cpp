@@ -1,5 +1,8 @@
 #include "DessinFiche.h"
 
+#include "disque/EcritureSure.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -222,14 +225,14 @@ void dessinerFiche(QPainter& peintre, const ContenuFiche& fiche, const CarteVect
     peintre.restore();
 }
 
+// Painted in memory, then written whole: a full disk or a kill leaves the old file, or none.
 void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin) {
     const ContenuFiche fiche = composerFiche(demande);
     const CarteVectorielle& carte = carteVectorielle(demande.edition);
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), fichier.errorString().toStdString()}));
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&fichier);
+        QPdfWriter pdf(&tampon);
         pdf.setCreator(QStringLiteral("Zarkane"));
         pdf.setTitle(q(fiche.titre));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -241,8 +244,13 @@ void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin) {
         dessinerFiche(p, fiche, carte, kDpi / 25.4);
         p.end();
     }
-    if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
-        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), fichier.errorString().toStdString()}));
+    const QByteArray& octets = tampon.data();
+    try {
+        ecrireFichierEntier(QFile::encodeName(chemin).toStdString(),
+                            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    } catch (const ErreurFichier& e) {
+        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), e.what()}));
+    }
 }
 
 QImage apercuFiche(const DemandeFiche& demande, int largeur) {

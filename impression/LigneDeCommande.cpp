@@ -2,21 +2,23 @@
 
 #include "DessinFiche.h"
 
+#include "disque/EcritureSure.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace zarkane {
 
 namespace {
-
-constexpr std::array kOptions{"fiche", "carte", "noms", "serie", "langue", "sortie", "help", "version"};
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -34,16 +36,44 @@ struct Refus {
 }  // namespace
 
 bool demandeLigneDeCommande(int argc, char** argv) {
+    // Qt's window options, with one dash or two; those of the first list take the next
+    // argument as their value.
+    static constexpr std::array kAvecValeur{"platform", "platformpluginpath", "platformtheme", "plugin",
+                                            "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                            "display", "name", "title", "geometry", "style", "stylesheet"};
+    static constexpr std::array kSansValeur{"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "-v") == 0) return true;
-        if (std::strncmp(a, "--", 2) != 0) continue;
-        for (const char* o : kOptions) {
-            const std::size_t l = std::strlen(o);
-            if (std::strncmp(a + 2, o, l) == 0 && (a[2 + l] == '\0' || a[2 + l] == '=')) return true;
+        std::string_view a = argv[i];
+        if (a.size() < 2 || a[0] != '-') return true;
+        a.remove_prefix(a.starts_with("--") ? 2 : 1);
+        const auto egal = a.find('=');
+        const std::string_view nom = a.substr(0, egal);
+        const bool avecValeur = std::find(kAvecValeur.begin(), kAvecValeur.end(), nom) != kAvecValeur.end();
+        if (avecValeur) {
+            if (egal == std::string_view::npos && ++i == argc) return true;  // its value missing
+        } else if (egal != std::string_view::npos ||
+                   std::find(kSansValeur.begin(), kSansValeur.end(), nom) == kSansValeur.end()) {
+            return true;
         }
     }
     return false;
+}
+
+namespace {
+
+extern "C" void finSurSignal(int signal) {
+    effacerTemporaireEnCours();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+}  // namespace
+
+void attraperSignauxLigneDeCommande() {
+    struct sigaction action {};
+    action.sa_handler = finSurSignal;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
 }
 
 int lancerLigneDeCommande(const QStringList& arguments) {

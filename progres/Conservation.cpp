@@ -3,6 +3,7 @@
 #include "textes/Catalogue.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 
 namespace zarkane {
@@ -110,6 +111,24 @@ Carnet Conservation::carnet(Edition e, Exercice x) const {
     return c ? *c : Carnet{};
 }
 
+bool Conservation::enAttente() const {
+    return !bloquee_ && (!ajout_.eleves.empty() || !effaces_.empty() || !retires_.empty());
+}
+
+std::int32_t Conservation::reponsesEnAttente() const {
+    std::int64_t n = 0;
+    for (const auto& [nom, eleve] : ajout_.eleves)
+        for (const auto& [cle, carnet] : eleve.carnets)
+            for (const auto& [r, s] : carnet.wilayas) n += s.demandes;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX));
+}
+
+std::string Conservation::reessayer() {
+    if (!enAttente()) return {};
+    ecrire();
+    return enAttente() ? derniereRaison_ : std::string();
+}
+
 std::string Conservation::ecrire() {
     if (bloquee_) return {};
     std::string message;
@@ -133,7 +152,9 @@ std::string Conservation::ecrire() {
         retires_.clear();
         etat_ = std::move(p);
         echecSignale_ = false;
+        derniereRaison_.clear();
     } catch (const std::exception& e) {
+        derniereRaison_ = e.what();
         // Kept in memory and written with the next answer; said once until a write succeeds.
         if (!echecSignale_) message = formater(T::ProgresEcritureImpossible, {e.what()});
         echecSignale_ = true;

@@ -45,6 +45,16 @@ public:
     // What the chosen pupil has, this copy's answers included (empty for "Anonyme").
     Carnet carnet(Edition e, Exercice x) const;
     const Progres& progres() const { return etat_; }
+    // What this copy recorded and could not write yet (never when writes are refused), and how
+    // many answers it holds (up to INT32_MAX).
+    bool enAttente() const;
+    std::int32_t reponsesEnAttente() const;
+    // Tries again to write what waits; the reason it failed, empty when written (or nothing
+    // waited).
+    std::string reessayer();
+    // Where the storage keeps the text (Stockage::lieu).
+    std::string lieu() const { return stockage_.lieu(); }
+
     // Whether writes are refused: the kept text could not be set aside, and is never overwritten.
     bool bloquee() const { return bloquee_; }
 
@@ -61,6 +71,7 @@ private:
     std::optional<std::string> eleve_ = std::string();
     bool bloquee_ = false;
     bool echecSignale_ = false;
+    std::string derniereRaison_;  // why the last write failed
 };
 
 // The French (or current language) message for a text set aside.

@@ -3,6 +3,7 @@
 #include "quiz/Series.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace zarkane {
 
@@ -27,11 +28,15 @@ void garderDernieres(std::string& d) {
 
 }  // namespace
 
+// At INT32_MAX asked, the counts stay as they are (their sums stay within it and agree); the
+// last answers still follow.
 void Carnet::repondre(std::int32_t demandee, std::int32_t donnee, bool juste) {
     SuiviWilaya& s = wilayas[demandee];
-    ++s.demandes;
-    if (juste) ++s.justes;
-    else if (donnee >= 0 && donnee != demandee) ++s.donnees[donnee];
+    if (s.demandes < INT32_MAX) {
+        ++s.demandes;
+        if (juste) ++s.justes;
+        else if (donnee >= 0 && donnee != demandee) ++s.donnees[donnee];
+    }
     s.dernieres += juste ? 'j' : 'f';
     garderDernieres(s.dernieres);
 }
@@ -86,11 +91,14 @@ Comptes comptes(const Carnet& carnet, std::int32_t n) {
 void fusionner(Carnet& base, const Carnet& ajout) {
     for (const auto& [r, a] : ajout.wilayas) {
         SuiviWilaya& b = base.wilayas[r];
-        b.demandes += a.demandes;
-        b.justes += a.justes;
+        // Counts past INT32_MAX asked are left out whole, as Carnet::repondre does.
+        if (a.demandes <= INT32_MAX - b.demandes) {
+            b.demandes += a.demandes;
+            b.justes += a.justes;
+            for (const auto& [d, fois] : a.donnees) b.donnees[d] += fois;
+        }
         b.dernieres += a.dernieres;
         garderDernieres(b.dernieres);
-        for (const auto& [d, fois] : a.donnees) b.donnees[d] += fois;
     }
     if (ajout.record && (!base.record || *ajout.record < *base.record)) base.record = ajout.record;
 }

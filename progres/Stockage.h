@@ -20,6 +20,8 @@ public:
     // doing the same; none by default.
     virtual void verrouiller() {}
     virtual void deverrouiller() {}
+    // Where the text is kept, for a message telling where to make room; empty when unsaid.
+    virtual std::string lieu() const { return {}; }
 };
 
 }  // namespace zarkane

@@ -20,6 +20,23 @@ void Session::conserver(Stockage& stockage) {
     direMaintenant();
 }
 
+std::string Session::essaiAvantFermeture() {
+    if (!conservation_) return {};
+    const std::string raison = conservation_->reessayer();
+    if (!conservation_->enAttente()) return {};
+    const std::int32_t n = conservation_->reponsesEnAttente();
+    const std::string lieu = conservation_->lieu();
+    return n > 0 ? formaterPluriel(T::ProgresPerteReponses, n, {std::to_string(n), raison, lieu})
+                 : formater(T::ProgresPerteChangements, {raison, lieu});
+}
+
+bool Session::fermetureAcceptee() {
+    const std::string perte = essaiAvantFermeture();
+    if (perte.empty()) return true;
+    return ecran_.MessageBox(perte + "\n\n" + std::string(texte(T::FermerQuandMeme)), std::string(texte(T::MenuMesProgres)),
+                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void Session::dire(const std::string& message) {
     if (message.empty()) return;
     if (!messageEnAttente_.empty()) messageEnAttente_ += "\n\n";

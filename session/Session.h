@@ -85,6 +85,13 @@ public:
     // now; a message box says so when what was kept had to be set aside.
     void conserver(Stockage& stockage);
     Conservation* conservation() { return conservation_.get(); }
+    // Before the shell closes: what could not be written is tried again. When it still cannot
+    // be, returns the text saying what would be lost and where to make room (empty when
+    // nothing is lost).
+    std::string essaiAvantFermeture();
+    // The same, then, when something would be lost, a box asks whether to close anyway;
+    // whether to close.
+    bool fermetureAcceptee();
     // A pupil's name as the view shows it: "Moi" for the unnamed one.
     static std::string nomEleve(const std::string& nom);
     // The chosen pupil ("Anonyme" for none); false when the name is not kept.

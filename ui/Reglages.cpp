@@ -1,11 +1,18 @@
 #include "Reglages.h"
 
+#include "TexteQt.h"
+
+#include "disque/EcritureSure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 namespace zarkane {
 
@@ -18,6 +25,49 @@ QString fichier() {
 
 const QString kCleLangue = QStringLiteral("interface/langue");
 
+std::string natif(const QString& chemin) { return QDir::toNativeSeparators(chemin).toStdString(); }
+
+// `ancien` (an INI text) with langue=`code` in its [interface] section, every other line kept.
+std::string avecLangue(const std::string& ancien, std::string_view code) {
+    const std::string ligneLangue = "langue=" + std::string(code);
+    std::vector<std::string> lignes;
+    for (std::size_t i = 0; i < ancien.size();) {
+        const std::size_t fin = std::min(ancien.find('\n', i), ancien.size());
+        lignes.push_back(ancien.substr(i, fin - i));
+        i = fin + 1;
+    }
+    auto nu = [](std::string s) {
+        if (!s.empty() && s.back() == '\r') s.pop_back();
+        const auto debut = s.find_first_not_of(" \t");
+        if (debut == std::string::npos) return std::string();
+        return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
+    };
+    std::size_t section = lignes.size();
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (nu(lignes[i]) == "[interface]") section = i;
+    if (section == lignes.size()) {
+        if (!lignes.empty() && !nu(lignes.back()).empty()) lignes.emplace_back();
+        lignes.emplace_back("[interface]");
+        lignes.push_back(ligneLangue);
+    } else {
+        std::size_t i = section + 1;
+        bool remplacee = false;
+        for (; i < lignes.size() && !nu(lignes[i]).starts_with('['); ++i) {
+            const std::string l = nu(lignes[i]);
+            const auto egal = l.find('=');
+            if (egal != std::string::npos && nu(l.substr(0, egal)) == "langue") {
+                lignes[i] = ligneLangue;
+                remplacee = true;
+            }
+        }
+        if (!remplacee) lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(section) + 1, ligneLangue);
+    }
+    std::string texte;
+    for (const std::string& l : lignes)
+        if (&l != &lignes.back() || !l.empty()) texte += l + '\n';
+    return texte;
+}
+
 }  // namespace
 
 std::optional<std::string> langueEnregistree() {
@@ -29,16 +79,25 @@ std::optional<std::string> langueEnregistree() {
     return code.toStdString();
 }
 
+// The file keeps its other lines; one that does not read as settings is left as it is.
 void enregistrerLangue(std::string_view code) {
     const QString chemin = fichier();
-    if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
-        throw std::runtime_error("le dossier " + QFileInfo(chemin).absolutePath().toStdString() +
-                                 " ne peut pas être créé");
-    QSettings reglages(chemin, QSettings::IniFormat);
-    reglages.setValue(kCleLangue, QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    reglages.sync();
-    if (reglages.status() != QSettings::NoError)
-        throw std::runtime_error("le fichier " + chemin.toStdString() + " ne peut pas être écrit");
+    const std::string c = QFile::encodeName(chemin).toStdString();
+    std::string ancien;
+    try {
+        ancien = lireFichierEntier(c);
+    } catch (const ErreurFichier& e) {
+        if (e.erreur() != ENOENT && e.erreur() != ENOTDIR)
+            throw std::runtime_error(formater(T::ProgresRaisonLecture, {natif(chemin), e.what()}));
+    }
+    if (!ancien.empty() && QSettings(chemin, QSettings::IniFormat).status() != QSettings::NoError)
+        throw std::runtime_error(formater(T::ReglagesIllisibles, {natif(chemin)}));
+    try {
+        creerDossiers(QFile::encodeName(QFileInfo(chemin).absolutePath()).toStdString());
+        ecrireFichierEntier(c, avecLangue(ancien, code));
+    } catch (const ErreurFichier& e) {
+        throw std::runtime_error(formater(T::ProgresRaisonEcriture, {natif(chemin), e.what()}));
+    }
 }
 
 }  // namespace zarkane

@@ -2,36 +2,29 @@
 
 #include "TexteQt.h"
 
+#include "disque/EcritureSure.h"
+
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
+#include <cstdio>
 
 namespace zarkane {
 
 namespace {
 
-std::string raison(T id, const QString& chemin, int erreur) {
-    return formater(id, {QDir::toNativeSeparators(chemin).toStdString(), std::strerror(erreur)});
-}
+std::string natif(const QString& chemin) { return QDir::toNativeSeparators(chemin).toStdString(); }
 
-// Writes all of `texte` to `fd`, then to the disk.
-bool toutEcrire(int fd, const std::string& texte) {
-    std::size_t fait = 0;
-    while (fait < texte.size()) {
-        const ssize_t n = ::write(fd, texte.data() + fait, texte.size() - fait);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        fait += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
+std::string raison(T id, const QString& chemin, const std::string& pourquoi) {
+    return formater(id, {natif(chemin), pourquoi});
 }
 
 }  // namespace
@@ -46,40 +39,46 @@ StockageFichier::~StockageFichier() = default;
 
 QString StockageFichier::chemin() const { return QDir(dossier_).filePath(QString::fromLatin1(kNom)); }
 
+std::string StockageFichier::lieu() const { return natif(dossier_); }
+
+// No file (a dangling link, a folder not made yet) is nothing kept yet.
 std::string StockageFichier::lire() {
-    QFile f(chemin());
-    if (!f.exists()) return {};
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(raison(T::ProgresRaisonLecture, chemin(), EACCES));
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw std::runtime_error(raison(T::ProgresRaisonLecture, chemin(), EIO));
-    return octets.toStdString();
+    try {
+        return lireFichierEntier(QFile::encodeName(chemin()).toStdString());
+    } catch (const ErreurFichier& e) {
+        if (e.erreur() == ENOENT || e.erreur() == ENOTDIR) return {};
+        throw std::runtime_error(raison(T::ProgresRaisonLecture, chemin(), e.what()));
+    }
 }
 
-void StockageFichier::ecrire(const std::string& texte) {
-    if (!QDir().mkpath(dossier_)) throw std::runtime_error(raison(T::ProgresRaisonDossier, dossier_, EACCES));
-    const QByteArray cible = QFile::encodeName(chemin());
-    const QByteArray temporaire = cible + ".nouveau";
-    const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), errno));
-    const bool ecrit = toutEcrire(fd, texte);
-    const int erreur = errno;
-    ::close(fd);
-    if (!ecrit) {
-        ::unlink(temporaire.constData());
-        throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), erreur));
+void StockageFichier::ecrire(const std::string& contenu) {
+    try {
+        creerDossiers(QFile::encodeName(dossier_).toStdString());
+    } catch (const ErreurFichier& e) {
+        throw std::runtime_error(formater(T::ProgresRaisonDossier, {natif(dossier_)}) + " (" + e.what() + ")");
     }
-    if (avantRemplacement) avantRemplacement();
-    if (::rename(temporaire.constData(), cible.constData()) != 0) {
-        const int e = errno;
-        ::unlink(temporaire.constData());
-        throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), e));
+    // Outside verrouiller()…deverrouiller() (a lone write), the lock is held for this write only.
+    bool lacher = false;
+    if (!verrou_) {
+        if (verrouManque_ || !prendreVerrou())
+            throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(),
+                                            formater(T::RaisonVerrou, {std::to_string(attenteVerrouMs / 1000)})));
+        lacher = !verrouille_;
+        // The folder was not there at the read: what was read (nothing) still stands unless
+        // another copy wrote first; the next write then merges with it.
+        if (verrouille_ && QFile::exists(chemin()))
+            throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), std::string(texte(T::RaisonAutreCopie))));
     }
-    // The rename itself on the disk.
-    const int dossier = ::open(QFile::encodeName(dossier_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
+    try {
+        ecrireFichierEntier(QFile::encodeName(chemin()).toStdString(), contenu, avantRemplacement);
+    } catch (const ErreurFichier& e) {
+        if (lacher) verrou_.reset();
+        throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), e.what()));
+    } catch (...) {
+        if (lacher) verrou_.reset();
+        throw;
     }
+    if (lacher) verrou_.reset();
 }
 
 // progres.txt becomes progres-illisible-<date and time>.txt (a number added if that is taken).
@@ -89,19 +88,52 @@ std::string StockageFichier::mettreDeCote() {
     QString nom = base + QStringLiteral(".txt");
     for (int i = 2; d.exists(nom); ++i) nom = QStringLiteral("%1-%2.txt").arg(base).arg(i);
     if (::rename(QFile::encodeName(chemin()).constData(), QFile::encodeName(d.filePath(nom)).constData()) != 0)
-        throw std::runtime_error(raison(T::ProgresRaisonDeCote, chemin(), errno));
-    return QDir::toNativeSeparators(d.filePath(nom)).toStdString();
+        throw std::runtime_error(raison(T::ProgresRaisonDeCote, chemin(), raisonSysteme(errno)));
+    return natif(d.filePath(nom));
 }
 
-// A copy that cannot get the lock within 2 s (another one hung) writes without it: its merge
-// still keeps what it read.
+// A folder not made yet is not made here: nothing is written before the first answer.
 void StockageFichier::verrouiller() {
-    if (!QDir().mkpath(dossier_)) return;
-    verrou_ = std::make_unique<QLockFile>(QDir(dossier_).filePath(QStringLiteral("progres.verrou")));
-    verrou_->setStaleLockTime(10'000);
-    if (!verrou_->tryLock(2'000)) verrou_.reset();
+    verrouille_ = true;
+    verrouManque_ = QFileInfo(dossier_).isDir() && !prendreVerrou();
 }
 
-void StockageFichier::deverrouiller() { verrou_.reset(); }
+// Waits for another copy's write, a wait cursor shown after a moment; a lock whose copy is
+// gone is taken over at once (QLockFile checks its process).
+bool StockageFichier::prendreVerrou() {
+    auto verrou = std::make_unique<QLockFile>(QDir(dossier_).filePath(QStringLiteral("progres.verrou")));
+    // Far longer than a slow disk's write: a live copy's lock is not taken over for its age,
+    // one left on another machine (a shared home) is, in the end.
+    verrou->setStaleLockTime(120'000);
+    bool pris = verrou->tryLock(200);
+    if (!pris && attenteVerrouMs > 200) {
+        const bool curseur = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        if (curseur) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        pris = verrou->tryLock(attenteVerrouMs - 200);
+        if (curseur) QGuiApplication::restoreOverrideCursor();
+    }
+    if (!pris) return false;
+    verrou_ = std::move(verrou);
+    nettoyer();
+    return true;
+}
+
+// What a killed write left (its temporary file), removed once the lock is held: no copy is
+// writing then.
+void StockageFichier::nettoyer() {
+    if (nettoye_) return;
+    nettoye_ = true;
+    const QDir d(dossier_);
+    const QString cible = QString::fromLatin1(kNom);
+    for (const QString& nom : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const std::string n = QFile::encodeName(nom).toStdString();
+        if (estTemporaireDe(n, kNom) || nom == cible + QStringLiteral(".nouveau")) QFile::remove(d.filePath(nom));
+    }
+}
+
+void StockageFichier::deverrouiller() {
+    verrou_.reset();
+    verrouille_ = verrouManque_ = false;
+}
 
 }  // namespace zarkane

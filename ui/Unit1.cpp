@@ -2,6 +2,7 @@
 
 #include "Accessibilite.h"
 #include "Erreurs.h"
+#include "FinSurSignal.h"
 #include "Miroir.h"
 #include "Reglages.h"
 #include "ui_Unit1.h"
@@ -13,6 +14,7 @@
 #include <QResource>
 #include <QStatusBar>
 
+#include <cstdio>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -133,7 +135,16 @@ void TForm1::Quitter1Click() {
 
 // However the window closes (its close box, a signal closing every window), the program ends:
 // a box still open returns and none opens after it.
+// Answers that could not be written are tried once more; if they still cannot be, the user
+// is asked first (after a signal, nobody is there to answer: stderr says what is lost).
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (FinSurSignal::recu()) {
+        const std::string perte = session_->essaiAvantFermeture();
+        if (!perte.empty()) std::fprintf(stderr, "%s\n", perte.c_str());
+    } else if (!session_->fermetureAcceptee() && !FinSurSignal::recu()) {
+        event->ignore();
+        return;
+    }
     session_->arreter();
     QMainWindow::closeEvent(event);
 }

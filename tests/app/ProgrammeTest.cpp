@@ -61,6 +61,8 @@ private slots:
     void caseDeFermetureTermineSansAvis();
     void sigtermFermeToutEtTermine_data();
     void sigtermFermeToutEtTermine();
+    void sigintEtSighupAussi_data();
+    void sigintEtSighupAussi();
 };
 
 void ProgrammeTest::fenetresCreeesDansLOrdre() {
@@ -140,6 +142,29 @@ void ProgrammeTest::sigtermFermeToutEtTermine() {
     QVERIFY(!f.form1->isVisible());
     QVERIFY(!f.aboutBox->isVisible());
     QVERIFY(!f.form2->isVisible());
+}
+
+void ProgrammeTest::sigintEtSighupAussi_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// Ctrl+C, or the terminal gone: the same closing, with the about box open.
+void ProgrammeTest::sigintEtSighupAussi() {
+    QFETCH(int, signal);
+    Fenetres f = creerFenetres();
+    f.form1->show();
+    FinSurSignal finSurSignal;
+    bool vue = false;
+    quandModale(
+        f.aboutBox.get(), [signal](QWidget*) { std::raise(signal); }, &vue);
+    QTimer::singleShot(0, [&] { f.form1->findChild<QAction*>("Aproposde1")->trigger(); });
+    QCOMPARE(boucle(), 0);
+    QVERIFY(vue);
+    QVERIFY(!f.form1->isVisible());
+    QVERIFY(!f.aboutBox->isVisible());
+    QVERIFY(FinSurSignal::recu());
 }
 
 QTEST_MAIN(ProgrammeTest)

@@ -1,9 +1,11 @@
 // The model of the kept progress: bands, confusions, counts, merge and the revision draw.
 #include "progres/Progres.h"
+#include "progres/Format.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -149,6 +151,52 @@ TEST(Progres, UneWilayaJusteDePuisLongtempsRevientMoinsSouvent) {
         SCOPED_TRACE(std::string(k.a) + " / " + k.b);
         EXPECT_GT(a, 2 * b);
     }
+}
+
+// Counts at their limit: an answer or a merge never makes them overflow, they stay
+// consistent, and the file written from them reads back (a file it would not read is set aside
+// whole at the next start).
+TEST(Progres, ComptesAuMaximumSansDebordement) {
+    constexpr std::int32_t kMax = INT32_MAX;
+    auto plein = [](std::int32_t demandes, std::int32_t justes, std::int32_t confusions) {
+        Progres p;
+        SuiviWilaya& s = p.eleves[""].carnet(Edition::Wilayas48, Exercice::Situer).wilayas[5];
+        s.demandes = demandes;
+        s.justes = justes;
+        s.dernieres = "jjf";
+        if (confusions > 0) s.donnees[6] = confusions;
+        return p;
+    };
+    struct Cas {
+        const char* nom;
+        Progres base, ajout;
+    };
+    const Cas cas[] = {
+        {"deux au maximum", plein(kMax, kMax - 10, 10), plein(kMax, kMax - 10, 10)},
+        {"un de trop", plein(kMax, 0, kMax), plein(1, 0, 1)},
+        {"justes au maximum", plein(kMax, kMax, 0), plein(kMax, kMax, 0)},
+        {"juste sous le maximum", plein(kMax - 1, 5, 3), plein(1, 1, 0)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Progres p = c.base;
+        fusionner(p, c.ajout);
+        const SuiviWilaya& s = p.eleves[""].carnet(Edition::Wilayas48, Exercice::Situer).wilayas.at(5);
+        EXPECT_GE(s.demandes, c.base.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer)->wilayas.at(5).demandes);
+        EXPECT_LE(s.justes, s.demandes);
+        EXPECT_EQ(s.dernieres, "jjfjjf");
+        EXPECT_NO_THROW(EXPECT_EQ(lireProgres(ecrireProgres(p)), p));
+    }
+    // Answering past the limit: the counts stay, the last answers follow.
+    Progres p = plein(kMax, kMax - 1, 1);
+    Carnet& carnet = p.eleves[""].carnet(Edition::Wilayas48, Exercice::Situer);
+    carnet.repondre(5, 6, false);
+    carnet.repondre(5, 5, true);
+    EXPECT_EQ(carnet.wilayas.at(5).demandes, kMax);
+    EXPECT_EQ(carnet.wilayas.at(5).justes, kMax - 1);
+    EXPECT_EQ(carnet.wilayas.at(5).donnees.at(6), 1);
+    EXPECT_EQ(carnet.wilayas.at(5).dernieres, "jjffj");
+    EXPECT_NO_THROW(EXPECT_EQ(lireProgres(ecrireProgres(p)), p));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
         texte.clear();
         return "progres-1.illisible";
     }
+    std::string lieu() const override { return "/media/cle/zarkane"; }
     std::string texte;
     int ecritures = 0;
     bool plein = false;
@@ -260,6 +261,37 @@ TEST_F(ProgresSession, EffacerEtEcritureImpossible) {
     session->effacerProgres();
     EXPECT_EQ(session->vueProgres(Exercice::Numeros).reponses, "Réponses justes : 0 sur 0");
     EXPECT_TRUE(lireProgres(stockage.texte).vide());
+}
+
+// Answers the storage refused are tried again at close: written once it takes them; while it
+// refuses, a box says how many would be lost and where, and asks before closing.
+TEST_F(ProgresSession, ReponsesNonEcritesReessayeesALaFermeture) {
+    session->conserver(stockage);
+    EXPECT_TRUE(session->fermetureAcceptee());  // nothing waits: no box
+    EXPECT_TRUE(ecran.messages.empty());
+    stockage.plein = true;
+    session->numeros();
+    const std::vector<std::int32_t> q = session->modes().exercices().questions();
+    for (int i = 0; i < 3; ++i) session->choisir(q[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(ecran.messages.size(), 1u);
+    EXPECT_EQ(stockage.ecritures, 0);
+
+    EXPECT_FALSE(session->fermetureAcceptee());  // the box is not answered "Oui"
+    ASSERT_EQ(ecran.messages.size(), 2u);
+    EXPECT_EQ(ecran.messages[1],
+              "3 réponses n'ont pas pu être enregistrées (disque plein). Si Zarkane se ferme maintenant, elles seront "
+              "perdues. Pour les garder, libérez de la place sur le disque du dossier /media/cle/zarkane, puis fermez "
+              "de nouveau.\n\nFermer quand même ?");
+    EXPECT_NE(session->essaiAvantFermeture(), "");
+
+    stockage.plein = false;  // room made again
+    EXPECT_EQ(session->essaiAvantFermeture(), "");
+    EXPECT_TRUE(session->fermetureAcceptee());
+    EXPECT_EQ(ecran.messages.size(), 2u);
+    const Progres lu = lireProgres(stockage.texte);
+    const Carnet* c = lu.eleves.at("").carnet(Edition::Wilayas48, Exercice::Numeros);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(comptes(*c, 48).demandes, 3);
 }
 
 TEST_F(ProgresSession, FichierIllisibleMisDeCoteAvecUnMessage) {

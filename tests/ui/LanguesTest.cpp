@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,10 @@ private slots:
     void frappeEnArabe();
     void choixGardePourLaProchaineFois();
     void enregistrementImpossible();
+    void echecDitDansUneSeuleLangue();
+    void reglagesIllisiblesLaissesTelsQuels_data();
+    void reglagesIllisiblesLaissesTelsQuels();
+    void autresReglagesGardes();
 
 private:
     TForm1& fenetre() { return *fenetres_->form1; }
@@ -246,6 +251,72 @@ void LanguesTest::enregistrementImpossible() {
     QTRY_VERIFY(repondeur.toutRepondu());
     QVERIFY(repondeur.vues().front().texte.contains(qTexte(T::ErreurLangueEnregistree).section('{', 0, 0).trimmed()));
     QCOMPARE(langue().code, std::string_view("ar"));
+}
+
+// The box after a failure is all in the language chosen, its reason too.
+void LanguesTest::echecDitDansUneSeuleLangue() {
+    QFile bloque(config_->path() + "/Zarkane");
+    QVERIFY(bloque.open(QIODevice::WriteOnly));
+    bloque.close();
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);
+    action("Langue_en")->trigger();
+    QTRY_VERIFY(repondeur.toutRepondu());
+    const QString boite = repondeur.vues().front().texte;
+    QVERIFY2(boite.startsWith(qTexte(T::ErreurLangueEnregistree).section('{', 0, 0)), qPrintable(boite));
+    QVERIFY2(boite.endsWith("cannot be written: a file stands where a folder should be"), qPrintable(boite));
+    for (const char* francais : {"ne peut pas", "dossier", "fichier"}) QVERIFY2(!boite.contains(francais), qPrintable(boite));
+}
+
+// A settings file that cannot be read as one: the language chosen is not kept, the file stays
+// byte for byte, and the box says so.
+void LanguesTest::reglagesIllisiblesLaissesTelsQuels_data() {
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("section coupée") << QByteArray("[interface\nlangue=ar\n");
+    QTest::newRow("texte quelconque") << QByteArray("[interface]\nlangue=ar\n[\x01\x02 pas des r\xc3\xa9glages");
+}
+
+void LanguesTest::reglagesIllisiblesLaissesTelsQuels() {
+    QFETCH(QByteArray, contenu);
+    const QString fichier = config_->path() + "/Zarkane/zarkane.ini";
+    QVERIFY(QDir().mkpath(config_->path() + "/Zarkane"));
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    try {
+        enregistrerLangue("en");
+        QFAIL("an unreadable settings file was rewritten");
+    } catch (const std::runtime_error& e) {
+        QVERIFY2(QString::fromStdString(e.what()).contains("ne se lit pas comme un fichier de réglages"), e.what());
+    }
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), contenu);
+    QCOMPARE(QDir(config_->path() + "/Zarkane").entryList(QDir::Files | QDir::Hidden), QStringList{"zarkane.ini"});
+}
+
+// The language replaced in place; the file's other lines stay.
+void LanguesTest::autresReglagesGardes() {
+    const QString fichier = config_->path() + "/Zarkane/zarkane.ini";
+    QVERIFY(QDir().mkpath(config_->path() + "/Zarkane"));
+    const auto poser = [&](const QByteArray& octets) {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    const auto lu = [&] {
+        QFile f(fichier);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    poser("[autre]\ncle=1\n\n[interface]\nlangue=ar\ncouleur=bleu\n");
+    enregistrerLangue("fr");
+    QCOMPARE(lu(), QByteArray("[autre]\ncle=1\n\n[interface]\nlangue=fr\ncouleur=bleu\n"));
+    poser("[autre]\ncle=1\n");
+    enregistrerLangue("ar");
+    QCOMPARE(lu(), QByteArray("[autre]\ncle=1\n\n[interface]\nlangue=ar\n"));
+    QCOMPARE(langueEnregistree().value_or(""), std::string("ar"));
 }
 
 QTEST_MAIN(LanguesTest)

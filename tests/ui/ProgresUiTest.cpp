@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -21,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +64,11 @@ private slots:
     void coupureEntreEcritureEtRenommage_data();
     void coupureEntreEcritureEtRenommage();
     void dossierImpossible();
+    void cheminDuFichier_data();
+    void cheminDuFichier();
+    void jamaisEcritSansLeVerrou();
+    void rienEcritAuDemarrageRestesNettoyes();
+    void reponsesGardeesEcritesALaFermeture();
     void fichierIllisibleMisDeCote_data();
     void fichierIllisibleMisDeCote();
     void menuSansChangerLesExercices();
@@ -152,6 +161,137 @@ void ProgresUiTest::dossierImpossible() {
     QVERIFY2(message.find("ne peut pas être créé") != std::string::npos, message.c_str());
     QVERIFY(message.find("occupe") != std::string::npos);
     QCOMPARE(c.carnet(Edition::Wilayas48, Exercice::Situer).wilayas.at(1).demandes, 1);
+}
+
+// progres.txt as a link, a link to nowhere, a link to a folder, a folder: a link is written
+// through (nothing kept yet when it dangles); a folder is said to be one, and left as it is.
+void ProgresUiTest::cheminDuFichier_data() {
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("message");  // a piece of the start's message; empty: none
+    QTest::newRow("lien vers un fichier") << "lien" << QString();
+    QTest::newRow("lien pendant") << "pendant" << QString();
+    QTest::newRow("lien vers un dossier") << "lienDossier" << "c'est un dossier";
+    QTest::newRow("dossier nommé progres.txt") << "dossier" << "c'est un dossier";
+}
+
+void ProgresUiTest::cheminDuFichier() {
+    QFETCH(QString, genre);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(stockage->dossier()));
+    QVERIFY(QDir().mkpath(dossier->filePath("ailleurs")));
+    const QString ailleurs = dossier->filePath("ailleurs/progres.txt");
+    if (genre == "lien") ecrireFichier(ailleurs, QByteArray::fromStdString(ecrireProgres(exemple(3))));
+    if (genre == "dossier") QVERIFY(QDir().mkpath(stockage->chemin()));
+    else QVERIFY(QFile::link(genre == "lienDossier" ? dossier->filePath("ailleurs") : ailleurs, stockage->chemin()));
+
+    Conservation c(*stockage);
+    const std::string m = c.ouvrir();
+    if (!message.isEmpty()) {
+        QVERIFY2(QString::fromStdString(m).contains(message), m.c_str());
+        QVERIFY(c.bloquee());
+        QCOMPARE(c.repondre(Edition::Wilayas48, Exercice::Situer, 1, 1, true), std::string());
+        QVERIFY(genre == "dossier" ? QFileInfo(stockage->chemin()).isDir() : QFileInfo(stockage->chemin()).isSymLink());
+        QVERIFY(QDir(dossier->filePath("ailleurs")).isEmpty());
+        return;
+    }
+    QCOMPARE(m, std::string());
+    for (std::int32_t r : {1, 2})
+        QCOMPARE(c.repondre(Edition::Wilayas48, Exercice::Situer, r, r, true), std::string());
+    QVERIFY(QFileInfo(stockage->chemin()).isSymLink());
+    const Progres progres = lireProgres(lireFichier(ailleurs));
+    const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer);
+    QVERIFY(lu);
+    QCOMPARE(lu->wilayas.count(1) + lu->wilayas.count(2), std::size_t{2});
+    QCOMPARE(lu->wilayas.count(3), std::size_t{genre == "lien"});
+}
+
+// Another copy holds the lock longer than the wait: the answer is not written (kept, with a
+// message); once it lets go within the wait, the next write takes both answers.
+void ProgresUiTest::jamaisEcritSansLeVerrou() {
+    QVERIFY(QDir().mkpath(stockage->dossier()));
+    StockageFichier autre(stockage->dossier());
+    autre.verrouiller();  // another copy in the middle of a slow write
+    stockage->attenteVerrouMs = 700;
+    Conservation c(*stockage);
+    c.ouvrir();
+    const std::string m = c.repondre(Edition::Wilayas48, Exercice::Situer, 1, 1, true);
+    QVERIFY2(m.find("une autre copie de Zarkane") != std::string::npos, m.c_str());
+    QVERIFY(!QFile::exists(stockage->chemin()));
+    QVERIFY(c.enAttente());
+
+    stockage->attenteVerrouMs = 20'000;
+    std::thread finie([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        autre.deverrouiller();
+    });
+    const std::string m2 = c.repondre(Edition::Wilayas48, Exercice::Situer, 2, 2, true);
+    finie.join();
+    QCOMPARE(m2, std::string());
+    QVERIFY(!c.enAttente());
+    const Progres progres = lireProgres(lireFichier(stockage->chemin()));
+    const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer);
+    QVERIFY(lu && lu->wilayas.count(1) == 1 && lu->wilayas.count(2) == 1);
+}
+
+// A start writes nothing (not even the folder); the next start clears what a killed write
+// left: its temporary file, an older program's, a lock whose process is gone.
+void ProgresUiTest::rienEcritAuDemarrageRestesNettoyes() {
+    {
+        Conservation c(*stockage);
+        QCOMPARE(c.ouvrir(), std::string());
+        QVERIFY(!QFileInfo::exists(stockage->dossier()));
+    }
+    const std::string texte = ecrireProgres(exemple(3));
+    stockage->ecrire(texte);
+    const QDir d(stockage->dossier());
+    ecrireFichier(d.filePath(".progres.txt.k1ll3d.tmp"), "zarkane-progres 1\neleve\n");
+    ecrireFichier(d.filePath("progres.txt.nouveau"), "zarkane-progres 1\n");
+    ecrireFichier(d.filePath(".autre.txt.k1ll3d.tmp"), "pas le nôtre");
+    const pid_t mort = fork();
+    if (mort == 0) _exit(0);
+    QCOMPARE(waitpid(mort, nullptr, 0), mort);
+    ecrireFichier(d.filePath("progres.verrou"), QByteArray::number(mort) + "\n" +
+                                                    QCoreApplication::applicationName().toUtf8() + "\n" +
+                                                    QSysInfo::machineHostName().toUtf8() + "\n");
+    StockageFichier suivant(stockage->dossier());
+    suivant.attenteVerrouMs = 1000;
+    Conservation c(suivant);
+    QCOMPARE(c.ouvrir(), std::string());
+    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{".autre.txt.k1ll3d.tmp", "progres.txt"}));
+    QCOMPARE(lireFichier(stockage->chemin()), texte);
+}
+
+// Answers the disk refused are written at close once it takes them again. While it still
+// refuses, the closing box says how many would be lost and where; "Non" keeps the window.
+void ProgresUiTest::reponsesGardeesEcritesALaFermeture() {
+    ouvrir();
+    stockage->avantRemplacement = [] { throw std::runtime_error("disque plein"); };
+    Repondeur repondeur;
+    repondeur.attendre(QMessageBox::Ok);  // the first failure, said once
+    action("Numeros1")->trigger();
+    const std::vector<std::int32_t> q = fenetre->modes().exercices().questions();
+    fenetre->session().choisir(q[0]);
+    fenetre->session().choisir(q[1]);
+    QTRY_VERIFY(repondeur.toutRepondu());
+    QVERIFY(!QFile::exists(stockage->chemin()));
+
+    repondeur.attendre(QMessageBox::No);
+    QVERIFY(!fenetre->close());
+    QVERIFY(repondeur.toutRepondu());
+    const QString boite = repondeur.vues().back().texte;
+    QVERIFY2(boite.contains("2 réponses n'ont pas pu être enregistrées (disque plein)"), qPrintable(boite));
+    QVERIFY(boite.contains(QDir::toNativeSeparators(stockage->dossier())));
+    QVERIFY(boite.endsWith("Fermer quand même ?"));
+    QVERIFY(fenetre->isVisible());
+
+    stockage->avantRemplacement = nullptr;  // room made again
+    QVERIFY(fenetre->close());
+    QVERIFY(!fenetre->isVisible());
+    QCOMPARE(repondeur.inattendues(), 0);
+    const Progres progres = lireProgres(lireFichier(stockage->chemin()));
+    const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Numeros);
+    QVERIFY(lu);
+    QCOMPARE(comptes(*lu, 48).demandes, 2);
 }
 
 void ProgresUiTest::fichierIllisibleMisDeCote_data() {
