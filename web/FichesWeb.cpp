@@ -1,12 +1,19 @@
-// The module's entry points for the teacher's sheets (fichier › Fiches à imprimer…).
+// The module's entry points for the teacher's sheets (fichier › Fiches à imprimer…): what a
+// sheet says and where everything stands on its page come from the core (composerFiche,
+// mettreEnPage), measured with the page's fonts; the page paints it (fiches.js).
+#include "Json.h"
+
 #include "atlas/Editions.h"
+#include "fiches/CarteVectorielle.h"
 #include "fiches/Fiche.h"
+#include "fiches/MiseEnPage.h"
 #include "textes/Catalogue.h"
 
 #include <emscripten.h>
 
-#include <cstdio>
+#include <array>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,8 +22,12 @@ using namespace zarkane;
 
 namespace {
 
+// The bodies are JavaScript.
 // clang-format off
 EM_JS(void, pageErreurFiche, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
+// The width on paper, mm, of a text in the sheet's fonts (fiches.js).
+EM_JS(double, mesurerTexteFiche, (const char* texte, double points, int gras, int italique),
+      { return Module.fiches.mesurer(UTF8ToString(texte), points, !!gras, !!italique); });
 // clang-format on
 
 // Runs `f`; an error is shown by the page's error box and the program carries on.
@@ -33,58 +44,114 @@ int garde(F&& f) {
     return 1;
 }
 
-}  // namespace
+class MesurePage : public MesureTexte {
+public:
+    double largeur(std::string_view texte, const Police& p) const override {
+        const std::string t(texte);
+        return mesurerTexteFiche(t.c_str(), p.points, p.gras ? 1 : 0, p.italique ? 1 : 0);
+    }
+};
 
-// The teacher's sheets (fichier › Fiches à imprimer…): what a sheet says comes from the core
-// (composerFiche), as on the desktop; the page draws it (fiches.js) over the edition's outlines.
-namespace {
+// The editions' outlines as the page fetched them, by place in the "Carte" menu.
+std::map<int, CarteVectorielle> contours;
 
-std::string json(std::string_view s) {
-    std::string r = "\"";
-    for (char c : s) {
-        switch (c) {
-            case '"': r += "\\\""; break;
-            case '\\': r += "\\\\"; break;
-            case '\n': r += "\\n"; break;
-            case '\t': r += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char u[8];
-                    std::snprintf(u, sizeof u, "\\u%04x", c);
-                    r += u;
-                } else {
-                    r += c;
-                }
+const char* nomRole(RoleTexte r) {
+    static constexpr std::array noms{"titre", "nom-classe", "consigne", "numero", "nom",
+                                     "tete",  "francais",   "arabe",    "pied"};
+    return noms.at(static_cast<std::size_t>(r));
+}
+
+const char* nomAlignement(Alignement a) {
+    switch (a) {
+        case Alignement::Gauche: return "gauche";
+        case Alignement::Droite: return "droite";
+        case Alignement::Centre: break;
+    }
+    return "centre";
+}
+
+void ecrire(Json& j, const CarteFiche& c) {
+    j.objet()
+        .champ("x0", c.x0)
+        .champ("y0", c.y0)
+        .champ("echelle", c.echelle)
+        .champ("trait", c.trait)
+        .champ("traitRenvoi", c.traitRenvoi)
+        .champ("rayonPoint", c.rayonPoint)
+        .champ("points", c.police.points)
+        .cle("numeros")
+        .tableau();
+    for (const NumeroFiche& n : c.numeros) {
+        j.objet().champ("numero", n.numero).champ("x", n.x).champ("y", n.y).champ("renvoi", n.renvoi);
+        if (n.renvoi) j.champ("pointX", n.pointX).champ("pointY", n.pointY).champ("trait", n.trait);
+        if (n.trait) j.champ("finX", n.finX).champ("finY", n.finY);
+        j.fin();
+    }
+    j.fin().fin();
+}
+
+void ecrire(Json& j, const ElementFiche& e) {
+    j.objet();
+    switch (e.genre) {
+        case ElementFiche::Genre::Carte: j.champ("genre", "carte"); break;
+        case ElementFiche::Genre::Trait:
+            j.champ("genre", "trait")
+                .champ("x", e.trait.x)
+                .champ("y", e.trait.y)
+                .champ("longueur", e.trait.longueur)
+                .champ("epaisseur", e.trait.epaisseur);
+            break;
+        case ElementFiche::Genre::Texte: {
+            const TexteFiche& t = e.texte;
+            j.champ("genre", "texte")
+                .champ("role", nomRole(t.role))
+                .champ("texte", t.texte)
+                .champ("x", t.x)
+                .champ("y", t.y)
+                .champ("largeur", t.largeur)
+                .champ("hauteur", t.hauteur)
+                .champ("points", t.police.points)
+                .champ("gras", t.police.gras)
+                .champ("italique", t.police.italique)
+                .champ("alignement", nomAlignement(t.alignement))
+                .champ("colonne", t.colonne);
+            break;
         }
     }
-    return r + '"';
+    j.fin();
 }
 
 }  // namespace
 
 extern "C" {
 
-// The choices of the sheets' view as JSON: the series' range and the sheets' languages (the
-// school's two), each named in its own words.
+// The choices of the sheets' view: the series' range and the sheets' languages (the school's
+// two), each named in its own words: {serieMin, serieMax, langues: [[code, name], …]}.
 EMSCRIPTEN_KEEPALIVE const char* zk_fiches_choix() {
     static std::string r;
-    r = "{\"serieMin\":" + std::to_string(kPremiereSerie) + ",\"serieMax\":" + std::to_string(kDerniereSerie) +
-        ",\"langues\":[";
-    bool premiere = true;
-    for (const Langue& l : langues()) {
-        if (l.code != "fr" && l.code != "ar") continue;
-        if (!premiere) r += ',';
-        premiere = false;
-        r += '[' + json(l.code) + ',' + json(l.nom) + ']';
-    }
-    r += "]}";
+    Json j;
+    j.objet().champ("serieMin", kPremiereSerie).champ("serieMax", kDerniereSerie).cle("langues").tableau();
+    for (const Langue& l : langues())
+        if (l.code == "fr" || l.code == "ar") j.tableau().valeur(l.code).valeur(l.nom).fin();
+    j.fin().fin();
+    r = j.texte();
     return r.c_str();
 }
 
-// The sheet of `genre` (0 blank map, 1 names to place, 2 key) for edition `numero` (its place in
-// the "Carte" menu), `noms` names (0: all), series `serie`, in language `code`, as JSON; an
-// empty string after an error (shown). Rows are wilaya numbers − 1; `wilayas` names the
-// edition's outlines (fiches/contours-<wilayas>.svg).
+// Gives the module the outlines of edition `numero` (its place in the "Carte" menu): the SVG
+// fiches/contours-<wilayas>.svg. 0, or 1 after an error (shown).
+EMSCRIPTEN_KEEPALIVE int zk_contours_fiche(int numero, const char* svg) {
+    return garde([&] {
+        kEditions.at(static_cast<std::size_t>(numero));
+        contours.insert_or_assign(numero, lireCarteVectorielle(svg));
+    });
+}
+
+// The page of the sheet of `genre` (0 blank map, 1 names to place, 2 key) for edition `numero`,
+// `noms` names (0: all), series `serie`, in language `code`, laid out with the page's fonts
+// (Module.fiches.mesurer), as JSON; an empty string after an error (shown). Millimetres from
+// the paper's top-left corner: {largeur, hauteur, marge, rtl, corrige, numerosListes, elements:
+// [{genre: "texte"|"trait"|"carte", …}], carte: {x0, y0, echelle, …, numeros: […]}}.
 EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int serie, const char* code) {
     static std::string r;
     r.clear();
@@ -97,25 +164,26 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int s
         d.serie = serie;
         d.langue = code;
         const ContenuFiche c = composerFiche(d);
-        std::string s = "{\"rtl\":";
-        s += c.sens == Sens::DroiteAGauche ? "true" : "false";
-        s += ",\"titre\":" + json(c.titre) + ",\"nomClasse\":" + json(c.nomClasse) +
-             ",\"consigne\":" + json(c.consigne) + ",\"pied\":" + json(c.pied);
-        s += ",\"corrige\":";
-        s += c.corrige ? "true" : "false";
-        s += ",\"colonnes\":[" + json(c.colonneNumero) + ',' + json(c.colonneFrancais) + ',' +
-             json(c.colonneArabe) + "]";
-        s += ",\"wilayas\":" + std::to_string(donneesEdition(d.edition).nombre) + ",\"numeros\":[";
-        for (std::size_t i = 0; i < c.numerosSurCarte.size(); ++i)
-            s += (i ? "," : "") + std::to_string(c.numerosSurCarte[i]);
-        s += "],\"liste\":[";
-        for (std::size_t i = 0; i < c.liste.size(); ++i) {
-            const LigneFiche& l = c.liste[i];
-            s += (i ? ",[" : "[") + std::to_string(l.numero) + ',' + json(l.nom) + ',' + json(l.francais) + ',' +
-                 json(l.arabe) + ']';
-        }
-        s += "]}";
-        r = std::move(s);
+        const auto carte = contours.find(numero);
+        if (carte == contours.end())
+            throw std::runtime_error(remplir(texte(T::FichesErreurCarte), {std::to_string(numero)}));
+        const PageFiche p = mettreEnPage(c, carte->second, MesurePage());
+        Json j;
+        j.objet()
+            .champ("largeur", p.largeur)
+            .champ("hauteur", p.hauteur)
+            .champ("marge", kMargeFiche)
+            .champ("rtl", p.sens == Sens::DroiteAGauche)
+            .champ("corrige", c.corrige)
+            .cle("numerosListes")
+            .tableau();
+        for (const LigneFiche& l : c.liste) j.valeur(l.numero);
+        j.fin().cle("elements").tableau();
+        for (const ElementFiche& e : p.elements) ecrire(j, e);
+        j.fin().cle("carte");
+        ecrire(j, p.carte);
+        j.fin();
+        r = j.texte();
     });
     return r.c_str();
 }
