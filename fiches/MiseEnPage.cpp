@@ -29,10 +29,10 @@ public:
                        Alignement a, std::int32_t colonne = 0) {
         ecrire(role, std::move(texte), logique(x, l), y, l, h, police, a, colonne);
     }
-    void trait(double x, double y, double l, double epaisseur) {
+    void trait(double x, double y, double l, double epaisseur, bool gris = true) {
         ElementFiche e;
         e.genre = ElementFiche::Genre::Trait;
-        e.trait = TraitFiche{logique(x, l), y, l, epaisseur};
+        e.trait = TraitFiche{logique(x, l), y, l, epaisseur, gris};
         page_.elements.push_back(std::move(e));
     }
 
@@ -97,14 +97,22 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
         m.ecrireLogique(RoleTexte::NomClasse, fiche.nomClasse, 0, y, largeur, 8, {11}, m.debut());
         y += 9;
     }
-    m.ecrireLogique(RoleTexte::Consigne, fiche.consigne, 0, y, largeur, 6, {10, false, true}, m.debut());
+    // Arabic is not slanted.
+    m.ecrireLogique(RoleTexte::Consigne, fiche.consigne, 0, y, largeur, 6, {10, false, !rtl}, m.debut());
     y += 9;
 
     // The list below the map: its columns and rows.
     const int n = static_cast<int>(fiche.liste.size());
     int colonnes = 0, lignes = 0;
     double hauteurLigne = 0, taille = 0;
-    if (n > 0) {
+    // The blank map's answers: a line to write on for each number, in the room below the map.
+    const int reponses = fiche.lignesReponse ? static_cast<int>(fiche.numerosSurCarte.size()) : 0;
+    if (reponses > 0) {
+        colonnes = reponses <= 48 ? 4 : 5;
+        lignes = (reponses + colonnes - 1) / colonnes;
+        hauteurLigne = 5;
+        taille = 9.5;
+    } else if (n > 0) {
         colonnes = fiche.corrige ? (n <= 20 ? 2 : 3) : (n <= 10 ? 2 : n <= 20 ? 3 : 4);
         lignes = (n + colonnes - 1) / colonnes + (fiche.corrige ? 1 : 0);
         const bool serre = n > 20;
@@ -112,12 +120,25 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
         taille = serre ? (fiche.corrige ? 8 : 9.5) : 11;
     }
     const double basListe = kHauteurA4 - kMargeFiche - 8;
-    const double hauteurListe = lignes * hauteurLigne + (n > 0 ? 4 : 0);
+    const double hauteurListe = lignes * hauteurLigne + (lignes > 0 ? 4 : 0);
     placerCarte(page.carte, carte, kMargeFiche, y, largeur, basListe - hauteurListe - y, fiche.numerosSurCarte);
     page.elements.push_back(ElementFiche{ElementFiche::Genre::Carte, {}, {}});
     y += page.carte.hauteur + 4;
 
-    if (n > 0 && !fiche.corrige) {
+    if (reponses > 0) {
+        // By number, column after column, as the key reads.
+        const double lc = largeur / colonnes;
+        std::vector<std::int32_t> numeros;
+        for (std::int32_t r : fiche.numerosSurCarte) numeros.push_back(r + 1);
+        std::sort(numeros.begin(), numeros.end());
+        for (int i = 0; i < reponses; ++i) {
+            const int c = i / lignes;
+            const double x = c * lc, yl = y + (i % lignes) * hauteurLigne;
+            m.ecrireLogique(RoleTexte::Numero, std::to_string(numeros[static_cast<std::size_t>(i)]), x, yl, 8,
+                            hauteurLigne, {taille, true}, m.debut(), c);
+            m.trait(x + 8, yl + hauteurLigne - 0.8, lc - 8 - 3, 0.15, false);
+        }
+    } else if (n > 0 && !fiche.corrige) {
         // Names to place: row after row, in the series' order as one reads.
         const double lc = largeur / colonnes;
         for (int i = 0; i < n; ++i) {
@@ -129,31 +150,38 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
                             i % colonnes);
         }
     } else if (n > 0) {
-        // The key: by number, column after column.
-        const double lc = largeur / colonnes;
+        // The key: by number, column after column. Each group: the number, the sheet's script,
+        // then the other one; clear gaps between the three and wider ones between groups, so
+        // that no name reads as the next column's.
+        const double ecartGroupes = 6, ecartNumero = 2, ecartNoms = 3, ln = 8;
+        const double lc = (largeur - ecartGroupes * (colonnes - 1)) / colonnes;
         const int parColonne = (n + colonnes - 1) / colonnes;
+        const double lf = (lc - ln - ecartNumero - ecartNoms) * 0.55;
+        const double la = lc - ln - ecartNumero - ecartNoms - lf;
+        // From the group's start: the French and the Arabic columns.
+        const double xf = ln + ecartNumero + (rtl ? la + ecartNoms : 0);
+        const double xa = ln + ecartNumero + (rtl ? 0 : lf + ecartNoms);
         for (int c = 0; c < colonnes; ++c) {
-            const double x = c * lc;
+            const double x = c * (lc + ecartGroupes);
             double yl = y;
-            // Number, the sheet's script, then the other one.
-            const double ln = 9, lf = (lc - ln - 2) * 0.55, la = lc - ln - 2 - lf;
             const Police g{taille, true};
+            // Each heading over its column, aligned as the column is.
             m.ecrireLogique(RoleTexte::Tete, fiche.colonneNumero, x, yl, ln, hauteurLigne, g, m.debut(), c);
-            m.ecrireLogique(RoleTexte::Tete, rtl ? fiche.colonneArabe : fiche.colonneFrancais, x + ln, yl,
-                            rtl ? la : lf, hauteurLigne, g, m.debut(), c);
-            m.ecrireLogique(RoleTexte::Tete, rtl ? fiche.colonneFrancais : fiche.colonneArabe,
-                            x + ln + (rtl ? la : lf), yl, rtl ? lf : la, hauteurLigne, g, m.debut(), c);
+            m.ecrireLogique(RoleTexte::Tete, fiche.colonneFrancais, x + xf, yl, lf, hauteurLigne, g,
+                            Alignement::Gauche, c);
+            m.ecrireLogique(RoleTexte::Tete, fiche.colonneArabe, x + xa, yl, la, hauteurLigne, g, Alignement::Droite,
+                            c);
             yl += hauteurLigne;
             for (int i = c * parColonne; i < std::min(n, (c + 1) * parColonne); ++i) {
                 const LigneFiche& l = fiche.liste[static_cast<std::size_t>(i)];
                 m.ecrireLogique(RoleTexte::Numero, std::to_string(l.numero), x, yl, ln, hauteurLigne, g, m.debut(),
                                 c);
                 // Each script aligned as it is read.
-                m.ecrireLogique(RoleTexte::Francais, l.francais, x + ln + (rtl ? la : 0), yl, lf, hauteurLigne,
-                                {taille}, Alignement::Gauche, c);
-                m.ecrireLogique(RoleTexte::Arabe, l.arabe, x + ln + (rtl ? 0 : lf), yl, la, hauteurLigne, {taille},
-                                Alignement::Droite, c);
-                if (i % 2 == 1) m.trait(x, yl + hauteurLigne, lc - 2, 0.1);
+                m.ecrireLogique(RoleTexte::Francais, l.francais, x + xf, yl, lf, hauteurLigne, {taille},
+                                Alignement::Gauche, c);
+                m.ecrireLogique(RoleTexte::Arabe, l.arabe, x + xa, yl, la, hauteurLigne, {taille}, Alignement::Droite,
+                                c);
+                if (i % 2 == 1) m.trait(x, yl + hauteurLigne, lc, 0.1);
                 yl += hauteurLigne;
             }
         }

@@ -40,7 +40,7 @@ enum class RoleTexte {
     Titre,
     NomClasse,
     Consigne,
-    Numero,    // a list's or key's number
+    Numero,    // a list's, key's or answer line's number
     Nom,       // a name to place
     Tete,      // a key's heading
     Francais,  // a key's name in Latin letters
@@ -59,10 +59,12 @@ struct TexteFiche {
     std::int32_t colonne = 0;  // the list's or key's column, from the line's start
 };
 
-// A thin grey rule between a key's rows, across from x to x + longueur.
+// A rule across from x to x + longueur: thin and grey between a key's rows, black under an
+// answer to write.
 struct TraitFiche {
     double x = 0, y = 0, longueur = 0;
     double epaisseur = 0;  // mm
+    bool gris = true;
 };
 
 // Painted in order: a rule after the rows it separates; Carte stands for the page's map.

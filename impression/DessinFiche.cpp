@@ -135,7 +135,7 @@ void dessinerFiche(QPainter& peintre, const ContenuFiche& fiche, const CarteVect
         if (e.genre == ElementFiche::Genre::Trait) {
             const TraitFiche& t = e.trait;
             const QRectF r(t.x * k, t.y * k, t.longueur * k, 0);
-            peintre.setPen(QPen(Qt::gray, t.epaisseur * k));
+            peintre.setPen(QPen(t.gris ? Qt::gray : Qt::black, t.epaisseur * k));
             peintre.drawLine(r.topLeft(), r.topRight());
             peintre.setPen(Qt::black);
             continue;

@@ -99,7 +99,8 @@ void ecrire(Json& j, const ElementFiche& e) {
                 .champ("x", e.trait.x)
                 .champ("y", e.trait.y)
                 .champ("longueur", e.trait.longueur)
-                .champ("epaisseur", e.trait.epaisseur);
+                .champ("epaisseur", e.trait.epaisseur)
+                .champ("gris", e.trait.gris);
             break;
         case ElementFiche::Genre::Texte: {
             const TexteFiche& t = e.texte;
@@ -175,6 +176,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int s
             .champ("marge", kMargeFiche)
             .champ("rtl", p.sens == Sens::DroiteAGauche)
             .champ("corrige", c.corrige)
+            .champ("liste", c.lignesReponse ? "reponses" : c.corrige ? "corrige" : "placer")
             .cle("numerosListes")
             .tableau();
         for (const LigneFiche& l : c.liste) j.valeur(l.numero);

@@ -52,7 +52,8 @@ struct CasColonnes {
 
 class Colonnes : public ::testing::TestWithParam<CasColonnes> {};
 
-// The list's columns, rows and size: more names, more columns and smaller rows.
+// The list's columns, rows and size: more names, more columns and smaller rows; the blank map's
+// answer lines.
 TEST_P(Colonnes, DeLaListe) {
     const CasColonnes c = GetParam();
     DemandeFiche d;
@@ -62,7 +63,8 @@ TEST_P(Colonnes, DeLaListe) {
     const ContenuFiche f = composerFiche(d);
     const PageFiche p = mettreEnPage(f, carte(c.edition), MesureFixe());
     const auto numeros = textes(p, RoleTexte::Numero);
-    ASSERT_EQ(numeros.size(), f.liste.size());
+    // The blank map's answer lines: one for each number on the map.
+    ASSERT_EQ(numeros.size(), f.lignesReponse ? f.numerosSurCarte.size() : f.liste.size());
     std::set<std::int32_t> colonnes;
     for (const TexteFiche& t : numeros) {
         colonnes.insert(t.colonne);
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasColonnes{GenreFiche::Corrige, 10, Edition::Wilayas58, 2, 6.5, 11},
                       CasColonnes{GenreFiche::Corrige, 20, Edition::Wilayas58, 2, 6.5, 11},
                       CasColonnes{GenreFiche::Corrige, kTousLesNoms, Edition::Wilayas69, 3, 4.5, 8},
-                      CasColonnes{GenreFiche::CarteMuette, 10, Edition::Wilayas69, 0, 0, 0}));
+                      CasColonnes{GenreFiche::CarteMuette, 10, Edition::Wilayas48, 4, 5, 9.5},
+                      CasColonnes{GenreFiche::CarteMuette, 10, Edition::Wilayas69, 5, 5, 9.5}));
 
 // A text wider than its box: a quarter point less until it fits, never under kPointsMin.
 TEST(MiseEnPage, RetrecitCeQuiDeborde) {
@@ -188,6 +191,86 @@ TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
         EXPECT_GT(std::hypot(n.pointX - n.x, n.pointY - n.y), p.carte.demiHauteurNumero) << n.numero;
     }
     EXPECT_GT(renvois, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The key's table, in both languages and every size: each heading stands over its column and is
+// aligned as it is; the number, the two names and the next group never touch (≥ 2 mm apart on
+// a row, ≥ 5 mm between groups); each name fits its box as measured, or is at the smallest size.
+TEST(MiseEnPage, TableDuCorrigeLisible) {
+    for (Edition e : kEditions)
+        for (std::int32_t noms : {10, 20, kTousLesNoms})
+            for (const char* langue : {"fr", "ar"}) {
+                DemandeFiche d{e, GenreFiche::Corrige, noms, 1, langue};
+                const PageFiche p = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+                const std::string cas = std::to_string(donneesEdition(e).nombre) + " " + std::to_string(noms) +
+                                        " " + langue;
+                const auto tetes = textes(p, RoleTexte::Tete);
+                std::vector<TexteFiche> corps;
+                for (RoleTexte r : {RoleTexte::Numero, RoleTexte::Francais, RoleTexte::Arabe})
+                    for (const TexteFiche& t : textes(p, r)) corps.push_back(t);
+                for (const TexteFiche& t : corps) {
+                    // Its heading: the one of its group over the same box.
+                    const auto tete = std::find_if(tetes.begin(), tetes.end(), [&](const TexteFiche& h) {
+                        return h.colonne == t.colonne && h.x == t.x && h.largeur == t.largeur;
+                    });
+                    ASSERT_NE(tete, tetes.end()) << cas << " " << t.texte;
+                    if (t.role != RoleTexte::Numero) {
+                        EXPECT_EQ(tete->alignement, t.alignement) << cas << " " << t.texte;
+                    }
+                    EXPECT_TRUE(MesureFixe().largeur(t.texte, t.police) <= t.largeur || t.police.points == kPointsMin)
+                        << cas << " " << t.texte;
+                    for (const TexteFiche& u : corps) {
+                        if (&u == &t || u.y != t.y || u.x < t.x) continue;
+                        const double ecart = u.x - (t.x + t.largeur);
+                        EXPECT_GE(ecart, u.colonne == t.colonne ? 2 - 1e-9 : 5) << cas << " " << t.texte << " / " << u.texte;
+                    }
+                }
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// The blank map of each edition: a line to write on for every number, 1 to n in order, each
+// number at the start of a black rule that runs across its column, below the map.
+TEST(MiseEnPage, LignesDeReponseDeLaCarteMuette) {
+    for (Edition e : kEditions)
+        for (const char* langue : {"fr", "ar"}) {
+            DemandeFiche d;
+            d.edition = e;
+            d.langue = langue;
+            const PageFiche p = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+            std::vector<TexteFiche> numeros;
+            std::vector<TraitFiche> traits;
+            for (const ElementFiche& el : p.elements) {
+                if (el.genre == ElementFiche::Genre::Texte && el.texte.role == RoleTexte::Numero)
+                    numeros.push_back(el.texte);
+                if (el.genre == ElementFiche::Genre::Trait) traits.push_back(el.trait);
+            }
+            const std::int32_t n = donneesEdition(e).nombre;
+            ASSERT_EQ(static_cast<std::int32_t>(numeros.size()), n) << langue;
+            ASSERT_EQ(traits.size(), numeros.size()) << langue;
+            for (std::int32_t i = 0; i < n; ++i) {
+                const TexteFiche& t = numeros[static_cast<std::size_t>(i)];
+                const TraitFiche& r = traits[static_cast<std::size_t>(i)];
+                EXPECT_EQ(t.texte, std::to_string(i + 1));
+                EXPECT_FALSE(r.gris);
+                EXPECT_GE(r.longueur, 25) << "room to write a name";
+                EXPECT_GT(r.y, t.y);
+                EXPECT_LE(r.y, t.y + t.hauteur);
+                EXPECT_GE(t.y, p.carte.y0 + p.carte.hauteur);
+                // The rule after its number, as the line is read.
+                if (std::string(langue) == "fr")
+                    EXPECT_GE(r.x, t.x + t.largeur - 1e-9);
+                else
+                    EXPECT_LE(r.x + r.longueur, t.x + 1e-9);
+            }
+        }
 }
 
 }  // namespace

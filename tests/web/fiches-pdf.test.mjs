@@ -25,11 +25,13 @@ function mots(pdf) {
   const html = execFileSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' });
   return [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
     .map(([, x0, y0, x1, y1, mot]) => ({
-      // Punctuation aside: each shell's bidi may put a bracket on either side of a number.
+      // Direction marks and punctuation aside: each shell's bidi may put a bracket on either side
+      // of a number.
       mot: mot
         .replace(/&amp;/g, '&')
         .replace(/&quot;/g, '"')
         .replace(/&apos;/g, "'")
+        .replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, '')
         .replace(/^\p{P}+|\p{P}+$/gu, ''),
       x: (Number(x0) + Number(x1)) / 2 / MM,
       y: (Number(y0) + Number(y1)) / 2 / MM,

@@ -107,8 +107,24 @@ function texteSvg(t, rtl) {
   });
   if (t.gras) el.setAttribute('font-weight', 'bold');
   if (t.italique) el.setAttribute('font-style', 'italic');
-  el.textContent = t.texte;
+  ecrireIsole(el, t.texte);
   return el;
+}
+
+// A text whose values the core isolated (FSI … PDI) written with each value in a span isolated
+// as CSS does it, in the direction of its first strong letter: the marks themselves are left out,
+// since a PDF viewer would read them in place of the letter they stand on.
+function ecrireIsole(el, texte) {
+  for (const [i, morceau] of texte.split(/[\u2068\u2069]/).entries()) {
+    if (!morceau) continue;
+    if (i % 2 === 0) {
+      el.append(morceau);
+      continue;
+    }
+    const fort = /[A-Za-z\u00c0-\u024f\u0590-\u08ff]/.exec(morceau)?.[0] ?? '';
+    el.append(noeud('tspan', { direction: /[\u0590-\u08ff]/.test(fort) ? 'rtl' : 'ltr', 'unicode-bidi': 'isolate' }));
+    el.lastChild.textContent = morceau;
+  }
 }
 
 // The map: the edition's outlines placed and scaled as the core says, and its numbers.
@@ -150,8 +166,8 @@ function carte(modele, c) {
   return svg;
 }
 
-// The page as the core lays it out (zk_fiche), within its margins: the texts, the key's rules
-// and the map, in that order; the list's and the key's texts in their own groups.
+// The page as the core lays it out (zk_fiche), within its margins: the texts, the rules and the
+// map, in that order; the list's, the key's or the answer lines' texts in their own group.
 function feuille(f, modele) {
   const { marge, largeur, hauteur } = f;
   const el = noeud('svg', {
@@ -163,7 +179,7 @@ function feuille(f, modele) {
   });
   let groupe = null;
   const liste = () => {
-    if (!groupe) el.append((groupe = noeud('g', { class: f.corrige ? 'corrige' : 'placer' })));
+    if (!groupe) el.append((groupe = noeud('g', { class: f.liste })));
     return groupe;
   };
   for (const e of f.elements) {
@@ -175,7 +191,7 @@ function feuille(f, modele) {
           y1: e.y,
           x2: e.x + e.longueur,
           y2: e.y,
-          stroke: '#808080',
+          stroke: e.gris ? '#808080' : '#000',
           'stroke-width': e.epaisseur,
         }),
       );
