@@ -42,9 +42,7 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
     c.sens = langue->sens;
     // On a right-to-left sheet a value keeps its own direction: "48 ولاية (1984)" is not read
     // into the Latin words around it (first strong isolate … pop directional isolate).
-    auto valeur = [&](std::string v) {
-        return c.sens == Sens::DroiteAGauche ? "\u2068" + v + "\u2069" : v;
-    };
+    auto valeur = [&](std::string v) { return c.sens == Sens::DroiteAGauche ? "\u2068" + v + "\u2069" : v; };
     const std::string edition = valeur(t(e.titre));
     std::vector<std::int32_t> rangs;
     if (d.genre == GenreFiche::CarteMuette)

@@ -17,8 +17,8 @@ public:
     double logique(double x, double l) const { return rtl() ? kLargeurA4 - kMargeFiche - x - l : kMargeFiche + x; }
     Alignement debut() const { return rtl() ? Alignement::Droite : Alignement::Gauche; }
 
-    void ecrire(RoleTexte role, std::string texte, double x, double y, double l, double h, Police police,
-                Alignement a, std::int32_t colonne = 0) {
+    void ecrire(RoleTexte role, std::string texte, double x, double y, double l, double h, Police police, Alignement a,
+                std::int32_t colonne = 0) {
         while (mesure_.largeur(texte, police) > l && police.points > kPointsMin) police.points -= 0.25;
         ElementFiche e;
         e.texte = TexteFiche{role, std::move(texte), x, y, l, h, police, a, colonne};
@@ -146,8 +146,7 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
             const double x = (i % colonnes) * lc, yl = y + (i / colonnes) * hauteurLigne;
             m.ecrireLogique(RoleTexte::Numero, std::to_string(l.numero), x, yl, 9, hauteurLigne, {taille, true},
                             m.debut(), i % colonnes);
-            m.ecrireLogique(RoleTexte::Nom, l.nom, x + 9, yl, lc - 11, hauteurLigne, {taille}, m.debut(),
-                            i % colonnes);
+            m.ecrireLogique(RoleTexte::Nom, l.nom, x + 9, yl, lc - 11, hauteurLigne, {taille}, m.debut(), i % colonnes);
         }
     } else if (n > 0) {
         // The key: by number, column after column. Each group: the number, the sheet's script,
@@ -167,15 +166,14 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
             const Police g{taille, true};
             // Each heading over its column, aligned as the column is.
             m.ecrireLogique(RoleTexte::Tete, fiche.colonneNumero, x, yl, ln, hauteurLigne, g, m.debut(), c);
-            m.ecrireLogique(RoleTexte::Tete, fiche.colonneFrancais, x + xf, yl, lf, hauteurLigne, g,
-                            Alignement::Gauche, c);
+            m.ecrireLogique(RoleTexte::Tete, fiche.colonneFrancais, x + xf, yl, lf, hauteurLigne, g, Alignement::Gauche,
+                            c);
             m.ecrireLogique(RoleTexte::Tete, fiche.colonneArabe, x + xa, yl, la, hauteurLigne, g, Alignement::Droite,
                             c);
             yl += hauteurLigne;
             for (int i = c * parColonne; i < std::min(n, (c + 1) * parColonne); ++i) {
                 const LigneFiche& l = fiche.liste[static_cast<std::size_t>(i)];
-                m.ecrireLogique(RoleTexte::Numero, std::to_string(l.numero), x, yl, ln, hauteurLigne, g, m.debut(),
-                                c);
+                m.ecrireLogique(RoleTexte::Numero, std::to_string(l.numero), x, yl, ln, hauteurLigne, g, m.debut(), c);
                 // Each script aligned as it is read.
                 m.ecrireLogique(RoleTexte::Francais, l.francais, x + xf, yl, lf, hauteurLigne, {taille},
                                 Alignement::Gauche, c);

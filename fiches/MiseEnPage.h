@@ -91,12 +91,12 @@ struct CarteFiche {
     double x0 = 0, y0 = 0, echelle = 0;  // mm, mm per map pixel
     // The room it was given: it fills it across or down, centred across, at its top.
     double xPlace = 0, yPlace = 0, largeurPlace = 0, hauteurPlace = 0;
-    double largeur = 0, hauteur = 0;     // the outlines' extent on paper, mm
-    double trait = 0;                    // the outlines' width, mm
-    double traitRenvoi = 0;              // a leader's width, mm
-    double rayonPoint = 0;               // a leader's dot, mm
-    Police police;                       // the numbers'
-    double demiHauteurNumero = 0;        // a number's box is 4× as wide and 2× as high, mm
+    double largeur = 0, hauteur = 0;  // the outlines' extent on paper, mm
+    double trait = 0;                 // the outlines' width, mm
+    double traitRenvoi = 0;           // a leader's width, mm
+    double rayonPoint = 0;            // a leader's dot, mm
+    Police police;                    // the numbers'
+    double demiHauteurNumero = 0;     // a number's box is 4× as wide and 2× as high, mm
     std::vector<NumeroFiche> numeros;
 };
 

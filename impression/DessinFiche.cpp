@@ -92,9 +92,9 @@ void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, 
 
 Qt::Alignment alignement(Alignement a) {
     switch (a) {
-        case Alignement::Gauche: return Qt::AlignLeft;
-        case Alignement::Droite: return Qt::AlignRight;
-        case Alignement::Centre: break;
+    case Alignement::Gauche: return Qt::AlignLeft;
+    case Alignement::Droite: return Qt::AlignRight;
+    case Alignement::Centre: break;
     }
     return Qt::AlignHCenter;
 }

@@ -63,9 +63,9 @@ const char* nomRole(RoleTexte r) {
 
 const char* nomAlignement(Alignement a) {
     switch (a) {
-        case Alignement::Gauche: return "gauche";
-        case Alignement::Droite: return "droite";
-        case Alignement::Centre: break;
+    case Alignement::Gauche: return "gauche";
+    case Alignement::Droite: return "droite";
+    case Alignement::Centre: break;
     }
     return "centre";
 }
@@ -93,31 +93,31 @@ void ecrire(Json& j, const CarteFiche& c) {
 void ecrire(Json& j, const ElementFiche& e) {
     j.objet();
     switch (e.genre) {
-        case ElementFiche::Genre::Carte: j.champ("genre", "carte"); break;
-        case ElementFiche::Genre::Trait:
-            j.champ("genre", "trait")
-                .champ("x", e.trait.x)
-                .champ("y", e.trait.y)
-                .champ("longueur", e.trait.longueur)
-                .champ("epaisseur", e.trait.epaisseur)
-                .champ("gris", e.trait.gris);
-            break;
-        case ElementFiche::Genre::Texte: {
-            const TexteFiche& t = e.texte;
-            j.champ("genre", "texte")
-                .champ("role", nomRole(t.role))
-                .champ("texte", t.texte)
-                .champ("x", t.x)
-                .champ("y", t.y)
-                .champ("largeur", t.largeur)
-                .champ("hauteur", t.hauteur)
-                .champ("points", t.police.points)
-                .champ("gras", t.police.gras)
-                .champ("italique", t.police.italique)
-                .champ("alignement", nomAlignement(t.alignement))
-                .champ("colonne", t.colonne);
-            break;
-        }
+    case ElementFiche::Genre::Carte: j.champ("genre", "carte"); break;
+    case ElementFiche::Genre::Trait:
+        j.champ("genre", "trait")
+            .champ("x", e.trait.x)
+            .champ("y", e.trait.y)
+            .champ("longueur", e.trait.longueur)
+            .champ("epaisseur", e.trait.epaisseur)
+            .champ("gris", e.trait.gris);
+        break;
+    case ElementFiche::Genre::Texte: {
+        const TexteFiche& t = e.texte;
+        j.champ("genre", "texte")
+            .champ("role", nomRole(t.role))
+            .champ("texte", t.texte)
+            .champ("x", t.x)
+            .champ("y", t.y)
+            .champ("largeur", t.largeur)
+            .champ("hauteur", t.hauteur)
+            .champ("points", t.police.points)
+            .champ("gras", t.police.gras)
+            .champ("italique", t.police.italique)
+            .champ("alignement", nomAlignement(t.alignement))
+            .champ("colonne", t.colonne);
+        break;
+    }
     }
     j.fin();
 }
@@ -176,7 +176,9 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int s
             .champ("marge", kMargeFiche)
             .champ("rtl", p.sens == Sens::DroiteAGauche)
             .champ("corrige", c.corrige)
-            .champ("liste", c.lignesReponse ? "reponses" : c.corrige ? "corrige" : "placer")
+            .champ("liste", c.lignesReponse ? "reponses"
+                            : c.corrige     ? "corrige"
+                                            : "placer")
             .cle("numerosListes")
             .tableau();
         for (const LigneFiche& l : c.liste) j.valeur(l.numero);

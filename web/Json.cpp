@@ -56,18 +56,18 @@ Json& Json::valeur(std::string_view t) {
     s_ += '"';
     for (char c : t) {
         switch (c) {
-            case '"': s_ += "\\\""; break;
-            case '\\': s_ += "\\\\"; break;
-            case '\n': s_ += "\\n"; break;
-            case '\t': s_ += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char u[8];
-                    std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned>(c));
-                    s_ += u;
-                } else {
-                    s_ += c;
-                }
+        case '"': s_ += "\\\""; break;
+        case '\\': s_ += "\\\\"; break;
+        case '\n': s_ += "\\n"; break;
+        case '\t': s_ += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char u[8];
+                std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned>(c));
+                s_ += u;
+            } else {
+                s_ += c;
+            }
         }
     }
     s_ += '"';

@@ -35,8 +35,8 @@ public:
 private:
     void avant();
     std::string s_;
-    std::vector<bool> vides_;         // per open object or array: nothing in it yet
-    std::string fermetures_;          // per open object or array: '}' or ']'
+    std::vector<bool> vides_;  // per open object or array: nothing in it yet
+    std::string fermetures_;   // per open object or array: '}' or ']'
     bool apresCle_ = false;
 };
 

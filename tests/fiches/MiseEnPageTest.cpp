@@ -206,8 +206,8 @@ TEST(MiseEnPage, TableDuCorrigeLisible) {
             for (const char* langue : {"fr", "ar"}) {
                 DemandeFiche d{e, GenreFiche::Corrige, noms, 1, langue};
                 const PageFiche p = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
-                const std::string cas = std::to_string(donneesEdition(e).nombre) + " " + std::to_string(noms) +
-                                        " " + langue;
+                const std::string cas =
+                    std::to_string(donneesEdition(e).nombre) + " " + std::to_string(noms) + " " + langue;
                 const auto tetes = textes(p, RoleTexte::Tete);
                 std::vector<TexteFiche> corps;
                 for (RoleTexte r : {RoleTexte::Numero, RoleTexte::Francais, RoleTexte::Arabe})
@@ -226,7 +226,8 @@ TEST(MiseEnPage, TableDuCorrigeLisible) {
                     for (const TexteFiche& u : corps) {
                         if (&u == &t || u.y != t.y || u.x < t.x) continue;
                         const double ecart = u.x - (t.x + t.largeur);
-                        EXPECT_GE(ecart, u.colonne == t.colonne ? 2 - 1e-9 : 5) << cas << " " << t.texte << " / " << u.texte;
+                        EXPECT_GE(ecart, u.colonne == t.colonne ? 2 - 1e-9 : 5)
+                            << cas << " " << t.texte << " / " << u.texte;
                     }
                 }
             }

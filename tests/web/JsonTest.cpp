@@ -50,13 +50,18 @@ TEST(Json, RelitCeQuiEstEcrit) {
 // Control characters escaped; a number read back exactly, in few digits.
 TEST(Json, EchappementsEtNombres) {
     Json j;
-    j.tableau().valeur(std::string_view("a\x01" "b", 3));
+    j.tableau().valeur(
+        std::string_view("a\x01"
+                         "b",
+                         3));
     for (double x : {0.0, 0.1, 1.0 / 3, 180.0 / 511, 1e-300, -2.5e12}) j.valeur(x);
     j.fin();
     EXPECT_NE(j.texte().find("\\u0001"), std::string::npos);
     EXPECT_NE(j.texte().find(",0.1,"), std::string::npos);
     const auto lu = nlohmann::json::parse(j.texte());
-    EXPECT_EQ(lu.at(0).get<std::string>(), std::string("a\x01" "b", 3));
+    EXPECT_EQ(lu.at(0).get<std::string>(), std::string("a\x01"
+                                                       "b",
+                                                       3));
     EXPECT_EQ(lu.at(3).get<double>(), 1.0 / 3);
     EXPECT_EQ(lu.at(4).get<double>(), 180.0 / 511);
 }
