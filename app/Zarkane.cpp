@@ -1,10 +1,10 @@
 // Entry point: the application object, the three windows in their order, the event loop.
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
-#include "impression/DialogueFiches.h"
 #include "impression/LigneDeCommande.h"
 #include "ui/About.h"
 #include "ui/Demarrage.h"
+#include "ui/DialogueFiches.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
 #include "ui/StockageFichier.h"

@@ -40,7 +40,10 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
 
     ContenuFiche c;
     c.sens = langue->sens;
-    const std::string edition = t(e.titre);
+    // On a right-to-left sheet a value keeps its own direction: "48 ولاية (1984)" is not read
+    // into the Latin words around it (first strong isolate … pop directional isolate).
+    auto valeur = [&](std::string v) { return c.sens == Sens::DroiteAGauche ? "\u2068" + v + "\u2069" : v; };
+    const std::string edition = valeur(t(e.titre));
     std::vector<std::int32_t> rangs;
     if (d.genre == GenreFiche::CarteMuette)
         for (std::int32_t r = 0; r < e.nombre; ++r) rangs.push_back(r);
@@ -49,17 +52,18 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
 
     switch (d.genre) {
         case GenreFiche::CarteMuette:
-            c.titre = remplir(t(T::FicheTitre), {t(T::FicheCarteMuette), edition});
+            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCarteMuette)), edition});
             c.consigne = t(T::FicheConsigneMuette);
             c.numerosSurCarte = rangs;
+            c.lignesReponse = true;
             break;
         case GenreFiche::PlacerWilayas:
-            c.titre = remplir(t(T::FicheTitre), {t(T::FichePlacer), edition});
+            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FichePlacer)), edition});
             c.consigne = t(T::FicheConsignePlacer);
             for (std::int32_t r : rangs) c.liste.push_back(ligne(r));
             break;
         case GenreFiche::Corrige:
-            c.titre = remplir(t(T::FicheTitre), {t(T::FicheCorrige), edition});
+            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCorrige)), edition});
             c.consigne = t(T::FicheConsigneCorrige);
             std::sort(rangs.begin(), rangs.end());  // a key reads by number
             c.numerosSurCarte = rangs;
@@ -71,7 +75,7 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
             break;
     }
     if (d.genre != GenreFiche::Corrige) c.nomClasse = t(T::FicheNomClasse);
-    const std::string serie = std::to_string(d.serie);
+    const std::string serie = valeur(std::to_string(d.serie));
     c.pied = d.genre == GenreFiche::CarteMuette ? remplir(t(T::FichePied), {edition})
                                                 : remplir(t(T::FichePiedSerie), {edition, serie});
     if (e.osm) c.pied += "   " + t(T::CreditOsm);

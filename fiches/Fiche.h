@@ -50,6 +50,7 @@ struct ContenuFiche {
     std::vector<std::int32_t> numerosSurCarte;  // rows whose number the map shows
     std::vector<LigneFiche> liste;              // names to place, or the key's rows
     bool corrige = false;                       // the list is a key: number, French, Arabic
+    bool lignesReponse = false;                 // a numbered line to write on for each number on the map
     std::string colonneNumero, colonneFrancais, colonneArabe;
     std::string pied;
 };

@@ -23,54 +23,40 @@ namespace zarkane {
 
 namespace {
 
-constexpr double kMmParPoint = 25.4 / 72;
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QFont police(double points, bool gras = false, bool italique = false) {
+QFont police(const Police& p) {
     QFont f;
     // Latin letters and digits from the first, Arabic from the second (Debian's
     // fonts-liberation and fonts-noto-core).
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic")});
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    f.setItalic(italique);
+    f.setPointSizeF(p.points);
+    f.setBold(p.gras);
+    f.setItalic(p.italique);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-// Page geometry in millimetres, mirrored for a right-to-left sheet; the map never is.
-class Page {
+// Widths as this device's fonts give them; the device's dpi is 25.4·k.
+class MesureQt : public MesureTexte {
 public:
-    Page(QPainter& p, double k, bool rtl) : p_(p), k_(k), rtl_(rtl) {}
-
-    QRectF mm(double x, double y, double l, double h) const { return {x * k_, y * k_, l * k_, h * k_}; }
-    // A box at `x` from the line's start (the left, or the right on an Arabic sheet).
-    QRectF logique(double x, double y, double l, double h) const {
-        return mm(rtl_ ? kLargeurA4 - kMargeFiche - x - l : kMargeFiche + x, y, l, h);
+    MesureQt(QPaintDevice* device, double k) : device_(device), k_(k) {}
+    double largeur(std::string_view texte, const Police& p) const override {
+        return QFontMetricsF(police(p), device_)
+                   .horizontalAdvance(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()))) /
+               k_;
     }
-    // Writes `texte` in the box, its font shrunk until it fits the width.
-    void ecrire(const QRectF& boite, const QString& texte, QFont f, Qt::Alignment a) {
-        while (QFontMetricsF(f, p_.device()).horizontalAdvance(texte) > boite.width() && f.pointSizeF() > 5)
-            f.setPointSizeF(f.pointSizeF() - 0.25);
-        p_.setFont(f);
-        // Absolute: left means left, also when the painter lays out right to left.
-        p_.drawText(boite, static_cast<int>(a | Qt::AlignVCenter | Qt::AlignAbsolute), texte);
-    }
-    Qt::Alignment debut() const { return rtl_ ? Qt::AlignRight : Qt::AlignLeft; }
-    double k() const { return k_; }
-    QPainter& peintre() { return p_; }
 
 private:
-    QPainter& p_;
+    QPaintDevice* device_;
     double k_;
-    bool rtl_;
 };
 
-void dessinerCarte(QPainter& p, const CarteVectorielle& c, const QRectF& cadre,
-                   const std::vector<std::int32_t>& numeros, double k) {
-    const double s = std::min(cadre.width() / c.largeur, cadre.height() / c.hauteur);  // device px per map px
-    const QPointF o(cadre.center().x() - c.largeur * s / 2, cadre.top());
+void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, double k) {
+    // Device pixels from the room itself, rounded as the room's own millimetres are.
+    const QRectF place(f.xPlace * k, f.yPlace * k, f.largeurPlace * k, f.hauteurPlace * k);
+    const double s = std::min(place.width() / c.largeur, place.height() / c.hauteur);  // device px per map px
+    const QPointF o(place.center().x() - c.largeur * s / 2, place.top());
     auto pt = [&](PointCarte m) { return QPointF(o.x() + m.x * s, o.y() + m.y * s); };
     QPainterPath traits;
     for (const TraceWilaya& w : c.wilayas) {
@@ -85,31 +71,35 @@ void dessinerCarte(QPainter& p, const CarteVectorielle& c, const QRectF& cadre,
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 0.25 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, f.trait * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(traits);
 
-    // The generator's font size is in map pixels.
-    const QFont f = police(c.tailleNumero * s / k / kMmParPoint, true);
-    p.setFont(f);
-    const double rayon = c.tailleNumero * 0.75 * s;
-    for (std::int32_t r : numeros) {
-        const NumeroCarte& n = c.numeros.at(static_cast<std::size_t>(r));
-        const QPointF e = pt(n.etiquette);
+    p.setFont(police(f.police));
+    const double rayon = f.demiHauteurNumero * k;
+    for (const NumeroFiche& n : f.numeros) {
+        const QPointF e(n.x * k, n.y * k);
         if (n.renvoi) {
-            const QPointF a = pt(n.point);
-            const QPointF d = e - a;
-            const double l = std::hypot(d.x(), d.y());
-            p.setPen(QPen(Qt::black, 0.15 * k));
-            if (l > rayon) p.drawLine(a, e - d / l * rayon);
+            const QPointF a(n.pointX * k, n.pointY * k);
+            p.setPen(QPen(Qt::black, f.traitRenvoi * k));
+            if (n.trait) p.drawLine(a, QPointF(n.finX * k, n.finY * k));
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
-            p.drawEllipse(a, 1.0 * s, 1.0 * s);
+            p.drawEllipse(a, f.rayonPoint * k, f.rayonPoint * k);
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(Qt::black);
         p.drawText(QRectF(e.x() - 2 * rayon, e.y() - rayon, 4 * rayon, 2 * rayon), Qt::AlignCenter,
-                   QString::number(r + 1));
+                   QString::number(n.numero));
     }
+}
+
+Qt::Alignment alignement(Alignement a) {
+    switch (a) {
+    case Alignement::Gauche: return Qt::AlignLeft;
+    case Alignement::Droite: return Qt::AlignRight;
+    case Alignement::Centre: break;
+    }
+    return Qt::AlignHCenter;
 }
 
 }  // namespace
@@ -134,94 +124,31 @@ const CarteVectorielle& carteVectorielle(Edition edition) {
 }
 
 void dessinerFiche(QPainter& peintre, const ContenuFiche& fiche, const CarteVectorielle& carte, double k) {
-    const bool rtl = fiche.sens == Sens::DroiteAGauche;
-    Page page(peintre, k, rtl);
+    const PageFiche page = mettreEnPage(fiche, carte, MesureQt(peintre.device(), k));
+    const bool rtl = page.sens == Sens::DroiteAGauche;
     peintre.save();
     peintre.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::black);
-    const double largeur = kLargeurA4 - 2 * kMargeFiche;
-    double y = kMargeFiche;
-
-    page.ecrire(page.logique(0, y, largeur, 9), q(fiche.titre), police(15, true), page.debut());
-    y += 10;
-    if (!fiche.nomClasse.empty()) {
-        page.ecrire(page.logique(0, y, largeur, 8), q(fiche.nomClasse), police(11), page.debut());
-        y += 9;
-    }
-    page.ecrire(page.logique(0, y, largeur, 6), q(fiche.consigne), police(10, false, true), page.debut());
-    y += 9;
-
-    // The list below the map: its columns and rows, millimetres.
-    const int n = static_cast<int>(fiche.liste.size());
-    int colonnes = 0, lignes = 0;
-    double hauteurLigne = 0, taille = 0;
-    if (n > 0) {
-        colonnes = fiche.corrige ? (n <= 20 ? 2 : 3) : (n <= 10 ? 2 : n <= 20 ? 3 : 4);
-        lignes = (n + colonnes - 1) / colonnes + (fiche.corrige ? 1 : 0);
-        const bool serre = n > 20;
-        hauteurLigne = serre ? 4.5 : 6.5;
-        taille = serre ? (fiche.corrige ? 8 : 9.5) : 11;
-    }
-    const double basListe = kHauteurA4 - kMargeFiche - 8;
-    const double hauteurListe = lignes * hauteurLigne + (n > 0 ? 4 : 0);
-    const QRectF cadreCarte = page.mm(kMargeFiche, y, largeur, basListe - hauteurListe - y);
-    dessinerCarte(peintre, carte, cadreCarte, fiche.numerosSurCarte, k);
-    const double hauteurCarte =
-        std::min(cadreCarte.width() / carte.largeur, cadreCarte.height() / carte.hauteur) * carte.hauteur / k;
-    y += hauteurCarte + 4;
-
-    if (n > 0 && !fiche.corrige) {
-        // Names to place: row after row, in the series' order as one reads.
-        const double lc = largeur / colonnes;
-        for (int i = 0; i < n; ++i) {
-            const LigneFiche& l = fiche.liste[static_cast<std::size_t>(i)];
-            const double x = (i % colonnes) * lc, yl = y + (i / colonnes) * hauteurLigne;
-            page.ecrire(page.logique(x, yl, 9, hauteurLigne), QString::number(l.numero), police(taille, true),
-                        page.debut());
-            page.ecrire(page.logique(x + 9, yl, lc - 11, hauteurLigne), q(l.nom), police(taille), page.debut());
+    for (const ElementFiche& e : page.elements) {
+        if (e.genre == ElementFiche::Genre::Carte) {
+            dessinerCarte(peintre, carte, page.carte, k);
+            continue;
         }
-    } else if (n > 0) {
-        // The key: by number, column after column.
-        const double lc = largeur / colonnes;
-        const int parColonne = (n + colonnes - 1) / colonnes;
-        for (int c = 0; c < colonnes; ++c) {
-            const double x = c * lc;
-            double yl = y;
-            // Number, the sheet's script, then the other one.
-            const double ln = 9, lf = (lc - ln - 2) * 0.55, la = lc - ln - 2 - lf;
-            {
-                const QFont g = police(taille, true);
-                page.ecrire(page.logique(x, yl, ln, hauteurLigne), q(fiche.colonneNumero), g, page.debut());
-                page.ecrire(page.logique(x + ln, yl, rtl ? la : lf, hauteurLigne),
-                            q(rtl ? fiche.colonneArabe : fiche.colonneFrancais), g, page.debut());
-                page.ecrire(page.logique(x + ln + (rtl ? la : lf), yl, rtl ? lf : la, hauteurLigne),
-                            q(rtl ? fiche.colonneFrancais : fiche.colonneArabe), g, page.debut());
-                yl += hauteurLigne;
-            }
-            for (int i = c * parColonne; i < std::min(n, (c + 1) * parColonne); ++i) {
-                const LigneFiche& l = fiche.liste[static_cast<std::size_t>(i)];
-                const QString numero = QString::number(l.numero);
-                {
-                    page.ecrire(page.logique(x, yl, ln, hauteurLigne), numero, police(taille, true), page.debut());
-                    // Each script aligned as it is read.
-                    const QRectF bf = page.logique(x + ln + (rtl ? la : 0), yl, lf, hauteurLigne);
-                    const QRectF ba = page.logique(x + ln + (rtl ? 0 : lf), yl, la, hauteurLigne);
-                    page.ecrire(bf, q(l.francais), police(taille), Qt::AlignLeft);
-                    page.ecrire(ba, q(l.arabe), police(taille), Qt::AlignRight);
-                    if (i % 2 == 1) {
-                        peintre.setPen(QPen(Qt::gray, 0.1 * k));
-                        peintre.drawLine(page.logique(x, yl + hauteurLigne, lc - 2, 0).topLeft(),
-                                         page.logique(x, yl + hauteurLigne, lc - 2, 0).topRight());
-                        peintre.setPen(Qt::black);
-                    }
-                }
-                yl += hauteurLigne;
-            }
+        if (e.genre == ElementFiche::Genre::Trait) {
+            const TraitFiche& t = e.trait;
+            const QRectF r(t.x * k, t.y * k, t.longueur * k, 0);
+            peintre.setPen(QPen(t.gris ? Qt::gray : Qt::black, t.epaisseur * k));
+            peintre.drawLine(r.topLeft(), r.topRight());
+            peintre.setPen(Qt::black);
+            continue;
         }
+        const TexteFiche& t = e.texte;
+        peintre.setFont(police(t.police));
+        // Absolute: left means left, also when the painter lays out right to left.
+        peintre.drawText(QRectF(t.x * k, t.y * k, t.largeur * k, t.hauteur * k),
+                         static_cast<int>(alignement(t.alignement) | Qt::AlignVCenter | Qt::AlignAbsolute), q(t.texte));
     }
-    page.ecrire(page.mm(kMargeFiche, kHauteurA4 - kMargeFiche - 5, largeur, 5), q(fiche.pied), police(8),
-                Qt::AlignHCenter);
     peintre.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "fiches/CarteVectorielle.h"
 #include "fiches/Fiche.h"
+#include "fiches/MiseEnPage.h"
 
 #include <QImage>
 #include <QString>
@@ -10,17 +11,13 @@ class QPainter;
 
 namespace zarkane {
 
-// A4 portrait, millimetres.
-inline constexpr double kLargeurA4 = 210, kHauteurA4 = 297;
-// Every side: room for a school printer's unprintable edge, and for a hole punch.
-inline constexpr double kMargeFiche = 15;
-
 // The edition's outlines, read once from the program's resources. Throws std::runtime_error
 // (French) when they cannot be read.
 const CarteVectorielle& carteVectorielle(Edition edition);
 
-// Draws the whole page on a device whose origin is the paper's top-left corner, at
-// `pxParMm` device pixels per millimetre; point sizes assume the device's dpi is 25.4·pxParMm.
+// Paints the page mettreEnPage() lays out, measured with this device's fonts, on a device whose
+// origin is the paper's top-left corner, at `pxParMm` device pixels per millimetre; point sizes
+// assume the device's dpi is 25.4·pxParMm.
 void dessinerFiche(QPainter& p, const ContenuFiche& fiche, const CarteVectorielle& carte, double pxParMm);
 
 // One A4 page, vectors and embedded fonts. Throws std::runtime_error (French) when the file

@@ -1,5 +1,5 @@
 // The "Fiches à imprimer…" item and its dialog, in the window the program builds.
-#include "impression/DialogueFiches.h"
+#include "ui/DialogueFiches.h"
 #include "ui/Demarrage.h"
 #include "ui/Unit1.h"
 

@@ -118,8 +118,13 @@ TEST_P(ContenuDeFiche, CeQueDitLaFiche) {
     EXPECT_NE(f.titre.find(std::string(texte(e.titre, *langueDeCode(c.demande.langue)))), std::string::npos);
     EXPECT_EQ(f.corrige, c.demande.genre == GenreFiche::Corrige);
     EXPECT_EQ(f.nomClasse.empty(), c.demande.genre == GenreFiche::Corrige);
-    EXPECT_EQ(f.pied.find(" " + std::to_string(c.demande.serie)) != std::string::npos,
+    // On an Arabic sheet each value is isolated from the words around it (FSI … PDI).
+    const std::string serie = std::to_string(c.demande.serie);
+    EXPECT_EQ(f.pied.find(c.droiteAGauche ? "\u2068" + serie + "\u2069" : " " + serie) != std::string::npos,
               c.demande.genre != GenreFiche::CarteMuette);
+    const std::string edition(texte(e.titre, *langueDeCode(c.demande.langue)));
+    for (const std::string* t : {&f.titre, &f.pied})
+        EXPECT_EQ(t->find("\u2068" + edition + "\u2069") != std::string::npos, c.droiteAGauche) << *t;
     for (const LigneFiche& l : f.liste) {
         const auto r = static_cast<std::size_t>(l.numero - 1);
         EXPECT_EQ(l.francais, e.colonnes.ListBox9.at(r));

@@ -53,23 +53,24 @@ async function choisir(page, { carte = 48, fiche = 'muette', noms = 10, serie = 
   await page.waitForFunction(
     ({ langue, noms, fiche }) => {
       const f = document.querySelector('#apercuFiche[aria-busy="false"] .feuille');
-      if (!f || f.lang !== langue) return false;
-      const n = f.querySelectorAll('.placer li, .corrige tbody tr').length;
+      if (!f || f.getAttribute('lang') !== langue) return false;
+      const n = f.querySelectorAll('.placer .numero, .corrige .numero').length;
       return fiche === 'muette' ? n === 0 : noms === 0 ? n > 20 : n === noms;
     },
     { langue, noms, fiche },
   );
 }
 
-// The texts wider than their box on paper (the sheet shrinks them to fit), in print media.
+// The texts wider than their box on paper (the sheet shrinks them to fit), in print media: the
+// SVG's unit is the millimetre, a box's width its data-largeur.
 const debordements = (page) =>
-  page.$$eval('.feuille .ajuste', (t) =>
-    t.filter((x) => x.getBoundingClientRect().width > x.parentElement.clientWidth + 0.5).map((x) => x.textContent),
+  page.$$eval('.feuille text[data-largeur]', (t) =>
+    t.filter((x) => x.getComputedTextLength() > Number(x.dataset.largeur) + 0.2).map((x) => x.textContent),
   );
 
 // What the sheet lists: the numbers in the order it lists them.
 const numerosListes = (page) =>
-  page.$$eval('.feuille .placer .numero, .feuille .corrige tbody .numero', (n) => n.map((x) => Number(x.textContent)));
+  page.$$eval('.feuille .placer .numero, .feuille .corrige .numero', (n) => n.map((x) => Number(x.textContent)));
 
 test('chaque fiche de tests/scenarios/fiches.json liste ces numéros, dans cet ordre', () =>
   avecPage({}, async ({ page }) => {

@@ -102,6 +102,25 @@ export function choix(texte, titre, boutons) {
   return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: -1 });
 }
 
+// A whole number from min to max as typed (digits only, spaces around), or null.
+export function nombreLu(texte, min, max) {
+  const n = /^\s*\d+\s*$/.test(texte) ? Number(texte) : NaN;
+  return Number.isInteger(n) && n >= min && n <= max ? n : null;
+}
+
+// Says in the live region `message` that a number from min to max is wanted, with the
+// catalogue's text; when it says so already, the text goes for a moment first, so that it is
+// read again. Returns the timer that puts it back (0: none), for clearTimeout.
+export function annoncerRefus(message, min, max) {
+  const texte = texteDe('NombreInvalide', min, max);
+  if (message.textContent !== texte) {
+    message.textContent = texte;
+    return 0;
+  }
+  message.textContent = '';
+  return setTimeout(() => (message.textContent = texte), REANNONCE_MS);
+}
+
 // The prompt for a whole number from min to max; resolves with it, or null when cancelled.
 export async function nombre(texte, titre, min, max, valeur) {
   peindre();
@@ -115,11 +134,7 @@ export async function nombre(texte, titre, min, max, valeur) {
   champ.value = String(valeur);
   message.textContent = '';
   champ.removeAttribute('aria-invalid');
-  const lu = () => (/^\s*\d+\s*$/.test(champ.value) ? Number(champ.value) : NaN);
-  const acceptable = () => {
-    const n = lu();
-    return Number.isInteger(n) && n >= min && n <= max;
-  };
+  const acceptable = () => nombreLu(champ.value, min, max) !== null;
   // The last entry in range, which Enter puts back in place of one that is not (as the
   // desktop program's spin box does); the prompt stays open either way.
   let dernierValide = champ.value;
@@ -133,14 +148,8 @@ export async function nombre(texte, titre, min, max, valeur) {
     champ.removeAttribute('aria-invalid');
   };
   const refuser = () => {
-    const texteRefus = texteDe('NombreInvalide', min, max);
     clearTimeout(remise);
-    if (message.textContent === texteRefus) {
-      message.textContent = '';
-      remise = setTimeout(() => (message.textContent = texteRefus), REANNONCE_MS);
-    } else {
-      message.textContent = texteRefus;
-    }
+    remise = annoncerRefus(message, min, max);
     champ.setAttribute('aria-invalid', 'true');
     champ.focus();
     champ.select();
@@ -168,7 +177,7 @@ export async function nombre(texte, titre, min, max, valeur) {
   clearTimeout(remise);
   champ.removeEventListener('input', suivre);
   champ.removeEventListener('keydown', entree);
-  return r === IDOK ? lu() : null;
+  return r === IDOK ? nombreLu(champ.value, min, max) : null;
 }
 
 export function erreur(texte) {

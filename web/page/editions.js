@@ -71,6 +71,7 @@ export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
     osm: osm === '1',
     id: `Wilayas${nombre}`,
     texte,
+    nombre: Number(nombre),
   }));
   const { li: entree, menu } = menuAjoute('Carte1', 'menu-carte', 'MenuCarte', titre);
   etat.editions.forEach((e, i) => {

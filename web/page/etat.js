@@ -50,11 +50,12 @@ export const etat = Object.seal({
     remise: 0, // the timer that shows the refusal again (setTimeout), 0: none
     numero: 0, // of the sheet asked for last: an older one that arrives later is dropped
     attente: null, // the drawing of that sheet, once started
-    cartes: new Map(), // SVG file -> the promise of its outlines (an SVG element)
+    cartes: new Map(), // SVG file -> the promise of its outlines ({ texte, svg: its element })
+    donnees: new Set(), // the numbers of wilayas of the editions whose outlines the module has
   },
 
   // The "Carte" menu.
-  editions: [], // { titre, fichier (the French picture's), osm, id, texte (its title's id) } in the menu's order
+  editions: [], // { titre, fichier (the French picture's), osm, id, texte (its title's id), nombre (of wilayas) } in the menu's order
   editionCourante: 0,
 
   // The "Langue" menu.

@@ -1,20 +1,20 @@
-// The teacher's sheets (fichier › Fiches à imprimer…): the desktop dialog's choices, the A4 sheet
-// drawn from the core's texts and rows (zk_fiche) over the edition's outlines (its SVG, put into
-// the page so that it prints as vectors), and the browser's own print dialog, which also saves a
-// PDF. The sheet's sizes are the desktop's (impression/DessinFiche.cpp), in millimetres counted
-// in --mm: 1mm on paper, a share of the preview's width on screen (zarkane.css).
+// The teacher's sheets (fichier › Fiches à imprimer…): the desktop dialog's choices, the A4 page
+// as the core lays it out (zk_fiche, in millimetres, measured with the page's fonts) painted as
+// SVG over the edition's outlines (so that it prints as vectors), and the browser's own print
+// dialog, which also saves a PDF. The SVG's unit is the millimetre of paper (zarkane.css sizes it).
+import { annoncerRefus, nombreLu } from './boites.js';
 import { enAttente } from './chargement.js';
 import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { texteDe } from './textes.js';
 
-const LARGEUR = 180; // the A4 page within its 15 mm margins, mm
-const HAUTEUR = 267;
-const PIED = 5; // the foot's line, at the bottom
-const CONTOUR = 0.25; // the outlines' width, mm
-const POINTS_MIN = 5; // a text shrunk to fit its box goes no smaller
 const MUETTE = 0; // zk_fiche's kinds of sheet
+const SVG = 'http://www.w3.org/2000/svg';
+const MM_PAR_POINT = 25.4 / 72;
+const MM_PAR_PX = 25.4 / 96; // a CSS pixel on paper
+// The texts of the list or the key, grouped (zk_fiche's roles).
+const EN_LISTE = new Set(['numero', 'nom', 'tete', 'francais', 'arabe']);
 
 const dialogue = () => $('DialogueFiches');
 const champ = (id) => $(id);
@@ -31,10 +31,8 @@ function choix() {
 }
 
 function serieLue() {
-  const t = champ('serieFiche').value;
-  const n = /^\s*\d+\s*$/.test(t) ? Number(t) : NaN;
   const { serieMin, serieMax } = etat.fiches.bornes;
-  return Number.isInteger(n) && n >= serieMin && n <= serieMax ? n : null;
+  return nombreLu(champ('serieFiche').value, serieMin, serieMax);
 }
 
 // The series number refused as the exercises' prompt refuses it, with the catalogue's message;
@@ -42,12 +40,9 @@ function serieLue() {
 function refuserSerie(encore = false) {
   const { serieMin, serieMax } = etat.fiches.bornes;
   const message = champ('serieFiche-erreur');
-  const texte = texteDe('NombreInvalide', serieMin, serieMax);
   clearTimeout(etat.fiches.remise);
-  if (encore && message.textContent === texte) {
-    message.textContent = '';
-    etat.fiches.remise = setTimeout(() => (message.textContent = texte), 100);
-  } else message.textContent = texte;
+  if (encore) etat.fiches.remise = annoncerRefus(message, serieMin, serieMax);
+  else message.textContent = texteDe('NombreInvalide', serieMin, serieMax);
   champ('serieFiche').setAttribute('aria-invalid', 'true');
 }
 
@@ -58,7 +53,7 @@ function accepterSerie() {
 }
 
 // The outlines of the edition of `wilayas` wilayas, fetched once: the SVG tools/mapgen writes,
-// kept by the service worker.
+// kept by the service worker; its text (for the module) and its element.
 function contours(wilayas) {
   const fichier = `fiches/contours-${wilayas}.svg`;
   const { cartes } = etat.fiches;
@@ -68,157 +63,146 @@ function contours(wilayas) {
         if (!r.ok) throw new Error(`${r.status} ${r.statusText}`);
         return r.text();
       })
-      .then((t) => new DOMParser().parseFromString(t, 'image/svg+xml').documentElement);
+      .then((texte) => ({ texte, svg: new DOMParser().parseFromString(texte, 'image/svg+xml').documentElement }));
     lu.catch(() => cartes.delete(fichier));
     cartes.set(fichier, lu);
   }
   return cartes.get(fichier);
 }
 
-// A line of text in a box `hauteur` mm high, at `points`; shrunk to fit once on the page (ajuster).
-function ligne(balise, classe, texte, hauteur, points) {
-  const el = document.createElement(balise);
-  el.className = `ligne ${classe}`;
-  el.style.setProperty('--h', String(hauteur));
-  el.style.setProperty('--pt', String(points));
-  const t = document.createElement('span');
-  t.className = 'ajuste';
-  t.textContent = texte;
-  el.append(t);
+const noeud = (nom, attributs = {}) => {
+  const el = document.createElementNS(SVG, nom);
+  for (const [a, v] of Object.entries(attributs)) el.setAttribute(a, String(v));
+  return el;
+};
+
+// The sheet's fonts (zarkane.css) as the canvas writes them: the core lays the page out with
+// these widths (Module.fiches.mesurer), and each text is centred in its box with these heights.
+const contexte = document.createElement('canvas').getContext('2d');
+function metriques(texte, points, gras, italique) {
+  const police = getComputedStyle(document.documentElement).getPropertyValue('--police');
+  contexte.font = `${italique ? 'italic ' : ''}${gras ? 'bold ' : ''}${points}pt ${police}`;
+  return contexte.measureText(texte);
+}
+const mesurer = (texte, points, gras, italique) => metriques(texte, points, gras, italique).width * MM_PAR_PX;
+
+// A text of the page in its box: vertically centred on its font's line, at its side of the box.
+function texteSvg(t, rtl) {
+  const m = metriques(t.texte, t.points, t.gras, t.italique);
+  const montee = m.fontBoundingBoxAscent * MM_PAR_PX;
+  const descente = m.fontBoundingBoxDescent * MM_PAR_PX;
+  const { x, largeur } = t;
+  const [ancre, xa] = {
+    gauche: [rtl ? 'end' : 'start', x],
+    droite: [rtl ? 'start' : 'end', x + largeur],
+    centre: ['middle', x + largeur / 2],
+  }[t.alignement];
+  const el = noeud('text', {
+    class: t.role,
+    x: xa,
+    y: t.y + t.hauteur / 2 + (montee - descente) / 2,
+    'font-size': t.points * MM_PAR_POINT,
+    'text-anchor': ancre,
+    'data-largeur': largeur,
+  });
+  if (t.gras) el.setAttribute('font-weight', 'bold');
+  if (t.italique) el.setAttribute('font-style', 'italic');
+  ecrireIsole(el, t.texte);
   return el;
 }
 
-const mm = (el, propriete, valeur) => el.style.setProperty(propriete, `calc(var(--mm) * ${valeur})`);
+// A text whose values the core isolated (FSI … PDI) written with each value in a span isolated
+// as CSS does it, in the direction of its first strong letter: the marks themselves are left out,
+// since a PDF viewer would read them in place of the letter they stand on.
+function ecrireIsole(el, texte) {
+  for (const [i, morceau] of texte.split(/[\u2068\u2069]/).entries()) {
+    if (!morceau) continue;
+    if (i % 2 === 0) {
+      el.append(morceau);
+      continue;
+    }
+    const fort = /[A-Za-z\u00c0-\u024f\u0590-\u08ff]/.exec(morceau)?.[0] ?? '';
+    el.append(noeud('tspan', { direction: /[\u0590-\u08ff]/.test(fort) ? 'rtl' : 'ltr', 'unicode-bidi': 'isolate' }));
+    el.lastChild.textContent = morceau;
+  }
+}
 
-// The map: the outlines, and the numbers of `numeros` (rows) where the generator placed them.
-function carte(modele, numeros, s) {
-  const svg = document.importNode(modele, true);
-  const [, , largeur, hauteur] = svg.getAttribute('viewBox').split(/\s+/).map(Number);
-  svg.removeAttribute('width');
-  svg.removeAttribute('height');
-  svg.setAttribute('aria-hidden', 'true');
-  mm(svg, 'width', largeur * s);
-  mm(svg, 'height', hauteur * s);
-  // The generator's stroke is in map pixels.
-  svg.querySelector('#contours')?.setAttribute('stroke-width', String(CONTOUR / s));
-  const montres = new Set(numeros.map((r) => `n${r + 1}`));
-  for (const g of svg.querySelectorAll('#numeros > g')) if (!montres.has(g.id)) g.remove();
-  for (const el of svg.querySelectorAll('[id]')) el.removeAttribute('id');
+// The map: the edition's outlines placed and scaled as the core says, and its numbers.
+function carte(modele, c) {
+  const svg = noeud('svg', { class: 'carte-fiche', 'aria-hidden': 'true', overflow: 'visible' });
+  const traits = modele.querySelector('#contours').cloneNode(true);
+  traits.removeAttribute('id');
+  for (const el of traits.querySelectorAll('[id]')) el.removeAttribute('id');
+  traits.setAttribute('transform', `translate(${c.x0} ${c.y0}) scale(${c.echelle})`);
+  traits.setAttribute('stroke-width', String(c.trait / c.echelle));
+  traits.setAttribute('stroke-linecap', 'round');
+  svg.append(traits);
+  const numeros = noeud('g', {
+    'font-size': c.points * MM_PAR_POINT,
+    'font-weight': 'bold',
+    'text-anchor': 'middle',
+    'dominant-baseline': 'central',
+  });
+  for (const n of c.numeros) {
+    if (n.renvoi) {
+      if (n.trait)
+        numeros.append(
+          noeud('line', {
+            x1: n.pointX,
+            y1: n.pointY,
+            x2: n.finX,
+            y2: n.finY,
+            stroke: '#000',
+            'stroke-width': c.traitRenvoi,
+          }),
+        );
+      numeros.append(noeud('circle', { cx: n.pointX, cy: n.pointY, r: c.rayonPoint }));
+    }
+    const t = noeud('text', { x: n.x, y: n.y });
+    t.textContent = String(n.numero);
+    numeros.append(t);
+  }
+  svg.append(numeros);
   return svg;
 }
 
-// The sheet as the desktop lays it out: title, "Nom / Classe", instruction, the map as large as
-// the list below it leaves room for, the list or key in columns, the foot at the bottom.
+// The page as the core lays it out (zk_fiche), within its margins: the texts, the rules and the
+// map, in that order; the list's, the key's or the answer lines' texts in their own group.
 function feuille(f, modele) {
-  const [, , largeurCarte, hauteurCarte] = modele.getAttribute('viewBox').split(/\s+/).map(Number);
-  const el = document.createElement('div');
-  el.className = 'feuille';
-  el.lang = f.langue;
-  el.dir = f.rtl ? 'rtl' : 'ltr';
-  el.append(ligne('h3', 'titre', f.titre, 9, 15));
-  let y = 10;
-  if (f.nomClasse) {
-    el.append(ligne('p', 'nom-classe', f.nomClasse, 8, 11));
-    y += 9;
-  }
-  el.append(ligne('p', 'consigne', f.consigne, 6, 10));
-  y += 9;
-
-  const n = f.liste.length;
-  const colonnes = n === 0 ? 0 : f.corrige ? (n <= 20 ? 2 : 3) : n <= 10 ? 2 : n <= 20 ? 3 : 4;
-  const lignes = n === 0 ? 0 : Math.ceil(n / colonnes) + (f.corrige ? 1 : 0);
-  const hauteurLigne = n > 20 ? 4.5 : 6.5;
-  const taille = n > 20 ? (f.corrige ? 8 : 9.5) : 11;
-  const hauteurListe = lignes * hauteurLigne + (n > 0 ? 4 : 0);
-  const s = Math.min(LARGEUR / largeurCarte, (HAUTEUR - 8 - hauteurListe - y) / hauteurCarte); // mm per map pixel
-  const cadre = document.createElement('div');
-  cadre.className = 'carte-fiche';
-  mm(cadre, 'height', hauteurCarte * s);
-  cadre.append(carte(modele, f.numeros, s));
-  el.append(cadre);
-
-  const lc = LARGEUR / colonnes;
-  if (n > 0 && !f.corrige) {
-    // Names to place: row after row, in the series' order as one reads.
-    const liste = document.createElement('ul');
-    liste.className = 'placer';
-    liste.style.setProperty('--colonnes', String(colonnes));
-    for (const [numero, nom] of f.liste) {
-      const li = document.createElement('li');
-      li.append(ligne('span', 'numero', String(numero), hauteurLigne, taille));
-      li.append(ligne('span', 'nom', nom, hauteurLigne, taille));
-      mm(li.lastChild, 'width', lc - 11);
-      liste.append(li);
-    }
-    el.append(liste);
-  } else if (n > 0) {
-    // The key: by number, column after column; the number, the sheet's script, then the other,
-    // each script aligned as it is read.
-    const corrige = document.createElement('div');
-    corrige.className = 'corrige';
-    const parColonne = Math.ceil(n / colonnes);
-    const lf = (lc - 11) * 0.55;
-    const la = lc - 11 - lf;
-    const [cn, cf, ca] = f.colonnes;
-    for (let c = 0; c < colonnes; ++c) {
-      const table = document.createElement('table');
-      mm(table, 'width', lc - 2);
-      const rangee = (cellules, tete) => {
-        const tr = document.createElement('tr');
-        for (const [texte, classe, largeur] of cellules) {
-          const td = ligne(tete ? 'th' : 'td', classe, texte, hauteurLigne, taille);
-          mm(td, 'width', largeur);
-          tr.append(td);
-        }
-        return tr;
-      };
-      const ordre = (numero, francais, arabe) =>
-        f.rtl
-          ? [numero, [arabe, 'arabe', la], [francais, 'latin', lf]]
-          : [numero, [francais, 'latin', lf], [arabe, 'arabe', la]];
-      const thead = document.createElement('thead');
-      // The headings in the sheet's language, at the start of their columns.
-      thead.append(
-        rangee(
-          ordre([cn, 'numero', 9], cf, ca).map(([t, , l], i) => [t, i ? 'tete' : 'numero', l]),
-          true,
-        ),
+  const { marge, largeur, hauteur } = f;
+  const el = noeud('svg', {
+    class: 'feuille',
+    viewBox: `${marge} ${marge} ${largeur - 2 * marge} ${hauteur - 2 * marge}`,
+    preserveAspectRatio: 'xMinYMin slice',
+    lang: f.langue,
+    direction: f.rtl ? 'rtl' : 'ltr',
+  });
+  let groupe = null;
+  const liste = () => {
+    if (!groupe) el.append((groupe = noeud('g', { class: f.liste })));
+    return groupe;
+  };
+  for (const e of f.elements) {
+    if (e.genre === 'carte') el.append(carte(modele, f.carte));
+    else if (e.genre === 'trait')
+      liste().append(
+        noeud('line', {
+          x1: e.x,
+          y1: e.y,
+          x2: e.x + e.longueur,
+          y2: e.y,
+          stroke: e.gris ? '#808080' : '#000',
+          'stroke-width': e.epaisseur,
+        }),
       );
-      const tbody = document.createElement('tbody');
-      f.liste.slice(c * parColonne, (c + 1) * parColonne).forEach(([numero, , francais, arabe], i) => {
-        const tr = rangee(ordre([String(numero), 'numero', 9], francais, arabe), false);
-        if ((c * parColonne + i) % 2 === 1) tr.className = 'trait';
-        tbody.append(tr);
-      });
-      table.append(thead, tbody);
-      corrige.append(table);
-    }
-    el.append(corrige);
+    else if (EN_LISTE.has(e.role)) liste().append(texteSvg(e, f.rtl));
+    else el.append(texteSvg(e, f.rtl));
   }
-  el.append(ligne('p', 'pied', f.pied, PIED, 8));
   return el;
 }
 
-// Each text shrunk, by quarter points, until it fits its box, as the desktop's sheet does. Measured
-// with the sheet at its printed size (the preview's tiny type does not scale its widths evenly),
-// every width read before any size is set: one layout, not one a text.
-function ajuster(racine) {
-  racine.classList.add('mesure');
-  const mesures = [...racine.querySelectorAll('.ajuste')].map((t) => [
-    t,
-    t.parentElement.clientWidth,
-    t.getBoundingClientRect().width,
-  ]);
-  racine.classList.remove('mesure');
-  for (const [t, place, largeur] of mesures) {
-    if (!place || largeur <= place) continue;
-    const points = Number(t.parentElement.style.getPropertyValue('--pt'));
-    const voulus = Math.max(POINTS_MIN, Math.floor(((points * place) / largeur) * 4 * 0.99) / 4);
-    t.style.setProperty('--ajuste', String(voulus / points));
-  }
-}
-
-// Draws the sheet of the current choices into the preview; the last asked for wins.
+// Draws the sheet of the current choices into the preview; the last asked for wins. The core
+// lays it out once the edition's outlines are in the module and the fonts ready to be measured.
 async function actualiser() {
   const muette = Number(champ('genreFiche').value) === MUETTE;
   // A blank map shows every number: neither the names nor the series change it.
@@ -226,7 +210,28 @@ async function actualiser() {
   champ('serieFiche').disabled = muette;
   const c = choix();
   const numero = ++etat.fiches.numero;
-  const texte = etat.M.ccall(
+  const papier = $('apercuFiche');
+  papier.setAttribute('aria-busy', 'true');
+  const { nombre } = etat.editions[c.edition];
+  let modele;
+  try {
+    modele = await contours(nombre);
+    // The Arabic letters' font, before the texts are measured.
+    await Promise.all(
+      ['10px', 'bold 10px'].map((p) => document.fonts.load(`${p} "Zarkane Arabe"`, 'ع').catch(() => null)),
+    );
+  } catch (e) {
+    if (numero === etat.fiches.numero) papier.replaceChildren(ligneErreur(e));
+    return;
+  }
+  if (numero !== etat.fiches.numero || !dialogue().open) return;
+  const { M } = etat;
+  if (!etat.fiches.donnees.has(nombre)) {
+    if (M.ccall('zk_contours_fiche', 'number', ['number', 'string'], [c.edition, modele.texte])) return;
+    etat.fiches.donnees.add(nombre);
+  }
+  M.fiches = { mesurer };
+  const texte = M.ccall(
     'zk_fiche',
     'string',
     ['number', 'number', 'number', 'number', 'string'],
@@ -234,26 +239,10 @@ async function actualiser() {
   );
   if (!texte) return;
   const f = { ...JSON.parse(texte), langue: c.langue };
-  const papier = $('apercuFiche');
-  papier.setAttribute('aria-busy', 'true');
-  let modele;
-  try {
-    modele = await contours(f.wilayas);
-    // The Arabic letters' font, before the texts are measured.
-    if (f.rtl || f.corrige)
-      await Promise.all(
-        ['10px', 'bold 10px'].map((p) => document.fonts.load(`${p} "Zarkane Arabe"`, 'ع').catch(() => null)),
-      );
-  } catch (e) {
-    if (numero === etat.fiches.numero) papier.replaceChildren(ligneErreur(e));
-    return;
-  }
-  if (numero !== etat.fiches.numero || !dialogue().open) return;
-  const el = feuille(f, modele);
+  const el = feuille(f, modele.svg);
   papier.replaceChildren(el);
-  ajuster(el);
   papier.setAttribute('aria-busy', 'false');
-  el.dataset.numeros = f.liste.map(([n]) => n).join(' ');
+  el.dataset.numeros = f.numerosListes.join(' ');
 }
 
 function ligneErreur(e) {

@@ -1,10 +1,10 @@
 #include "DialogueFiches.h"
 
-#include "DessinFiche.h"
+#include "impression/DessinFiche.h"
 
-#include "ui/Erreurs.h"
-#include "ui/TexteQt.h"
-#include "ui/Unit1.h"
+#include "Erreurs.h"
+#include "TexteQt.h"
+#include "Unit1.h"
 
 #include <QAction>
 #include <QComboBox>
