@@ -271,7 +271,8 @@ test('le numéro de série : de 1 à 999 comme dans les exercices, refusé avec 
     assert.notDeepEqual(deuxieme, premiere);
     assert.equal(
       await page.textContent('.feuille .pied'),
-      FR.FichePiedSerie[0].replace('{1}', FR.Edition48[0]).replace('{2}', '2'),
+      // The 48 map is drawn from OpenStreetMap too: its credit ends the footer.
+      `${FR.FichePiedSerie[0].replace('{1}', FR.Edition48[0]).replace('{2}', '2')}   ${FR.CreditOsm[0]}`,
     );
     await page.click('#imprimerFiche');
     await page.waitForFunction(() => window.impressions.length === 1);
