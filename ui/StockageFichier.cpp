@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <stdexcept>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zarkane {
 
@@ -62,7 +64,8 @@ void StockageFichier::ecrire(const std::string& contenu) {
     if (!verrou_) {
         if (verrouManque_ || !prendreVerrou())
             throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(),
-                                            formater(T::RaisonVerrou, {std::to_string(attenteVerrouMs / 1000)})));
+                                            erreurVerrou_ != 0 ? raisonSysteme(erreurVerrou_)
+                                                               : formater(T::RaisonVerrou, {std::to_string(attenteVerrouMs / 1000)})));
         lacher = !verrouille_;
         // The folder was not there at the read: what was read (nothing) still stands unless
         // another copy wrote first; the next write then merges with it.
@@ -101,21 +104,37 @@ void StockageFichier::verrouiller() {
 // Waits for another copy's write, a wait cursor shown after a moment; a lock whose copy is
 // gone is taken over at once (QLockFile checks its process).
 bool StockageFichier::prendreVerrou() {
+    erreurVerrou_ = 0;
     auto verrou = std::make_unique<QLockFile>(QDir(dossier_).filePath(QStringLiteral("progres.verrou")));
     // Far longer than a slow disk's write: a live copy's lock is not taken over for its age,
     // one left on another machine (a shared home) is, in the end.
     verrou->setStaleLockTime(120'000);
     bool pris = verrou->tryLock(200);
-    if (!pris && attenteVerrouMs > 200) {
+    if (!pris && verrou->error() == QLockFile::LockFailedError && attenteVerrouMs > 200) {
         const bool curseur = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
         if (curseur) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         pris = verrou->tryLock(attenteVerrouMs - 200);
         if (curseur) QGuiApplication::restoreOverrideCursor();
     }
-    if (!pris) return false;
+    if (!pris) {
+        // Not another copy: the lock file itself cannot be made (a full disk, a folder
+        // refused). QLockFile gives no errno: one small file made and removed tells it.
+        if (verrou->error() != QLockFile::LockFailedError) erreurVerrou_ = essaiCreation();
+        return false;
+    }
     verrou_ = std::move(verrou);
     nettoyer();
     return true;
+}
+
+int StockageFichier::essaiCreation() const {
+    const QByteArray essai = QFile::encodeName(QDir(dossier_).filePath(QStringLiteral(".progres.verrou.essai")));
+    const int fd = ::open(essai.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    int erreur = ::write(fd, "1234567890\n", 11) == 11 && ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    ::unlink(essai.constData());
+    return erreur != 0 ? erreur : EIO;
 }
 
 // What a killed write left (its temporary file), removed once the lock is held: no copy is

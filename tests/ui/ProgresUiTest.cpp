@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +71,7 @@ private slots:
     void jamaisEcritSansLeVerrou();
     void rienEcritAuDemarrageRestesNettoyes();
     void reponsesGardeesEcritesALaFermeture();
+    void disquePleinPuisDeLaPlace();
     void fichierIllisibleMisDeCote_data();
     void fichierIllisibleMisDeCote();
     void menuSansChangerLesExercices();
@@ -292,6 +295,38 @@ void ProgresUiTest::reponsesGardeesEcritesALaFermeture() {
     const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Numeros);
     QVERIFY(lu);
     QCOMPARE(comptes(*lu, 48).demandes, 2);
+}
+
+// A real full disk (a small tmpfs; root only): the reason said is the disk's, at once, not a
+// wait for the lock; the answers kept are written once room is made.
+void ProgresUiTest::disquePleinPuisDeLaPlace() {
+    if (::geteuid() != 0) QSKIP("a small disk needs root");
+    const QByteArray point = QFile::encodeName(dossier->filePath("petit"));
+    QVERIFY(QDir().mkpath(QString::fromUtf8(point)));
+    if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=16k") != 0) QSKIP("tmpfs cannot be mounted");
+    const auto demonter = qScopeGuard([&] { ::umount(point.constData()); });
+    StockageFichier petit(QString::fromUtf8(point) + "/zarkane");
+    QVERIFY(QDir().mkpath(petit.dossier()));
+    const QString remplissage = QString::fromUtf8(point) + "/remplissage";
+    {
+        QFile f(remplissage);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        while (f.write(QByteArray(4096, 'x')) == 4096 && f.flush()) {}
+    }
+    Conservation c(petit);
+    QCOMPARE(c.ouvrir(), std::string());
+    const std::string m = c.repondre(Edition::Wilayas48, Exercice::Situer, 1, 1, true);
+    QVERIFY2(m.find("il n'y a plus de place sur le disque") != std::string::npos, m.c_str());
+    QVERIFY2(m.find("autre copie") == std::string::npos, m.c_str());
+    c.repondre(Edition::Wilayas48, Exercice::Situer, 2, 2, false);
+    QCOMPARE(c.reponsesEnAttente(), 2);
+    QVERIFY(c.reessayer().find("il n'y a plus de place sur le disque") != std::string::npos);
+    QVERIFY(QFile::remove(remplissage));
+    QCOMPARE(c.reessayer(), std::string());
+    const Progres progres = lireProgres(lireFichier(petit.chemin()));
+    const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer);
+    QVERIFY(lu && lu->wilayas.size() == 2);
+    QCOMPARE(QDir(petit.dossier()).entryList(QDir::Files | QDir::Hidden), QStringList{"progres.txt"});
 }
 
 void ProgresUiTest::fichierIllisibleMisDeCote_data() {
