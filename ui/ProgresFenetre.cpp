@@ -54,8 +54,7 @@ void TForm1::montrerChrono(const std::string& texte) {
 
 void TForm1::MesProgres1Click() {
     if (session_->boiteOuverte() || session_->arretee()) return;
-    const Exercice exercice = session_->enExercice() ? modes().exercices().exercice() : Exercice::Situer;
-    MesProgres vue(*session_, &affichage(), exercice, this);
+    MesProgres vue(*session_, &affichage(), session_->exerciceProgres(), this);
     vue.confirmer = [this](const std::string& question) {
         return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
     };
