@@ -5,6 +5,7 @@
 
 #include "progres/Bandes.h"
 #include "quiz/Geographie.h"
+#include "quiz/Reglages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -102,7 +103,7 @@ void CarteProgres::mousePressEvent(QMouseEvent* event) {
 namespace {
 
 QLabel* echantillon(Bande b, QWidget* parent) {
-    constexpr int cote = 18;
+    constexpr int cote = kCoteEchantillon;
     const int echelle = 2;  // drawn at 2× for high-density screens
     QImage image(cote * echelle, cote * echelle, QImage::Format_RGB32);
     peindreBande(image, image.rect(), b, echelle);
