@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reglages.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,7 +28,7 @@ void retirerDernierCaractere(std::string& texte);
 // character instead. Times are milliseconds from any origin, given by the caller.
 class RechercheFrappe {
 public:
-    static constexpr std::int64_t kPauseMs = 500;
+    static constexpr std::int64_t kPauseMs = kPauseFrappeMs;
 
     RechercheFrappe() = default;
     // Resumes a search from its state: the prefix (UTF-8) and the time of the previous key.

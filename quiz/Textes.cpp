@@ -4,31 +4,6 @@
 
 namespace zarkane {
 
-const std::string_view kTexteModeApprentissage = texteFrancais(T::ModeApprentissage);
-const std::string_view kTexteModeInterrogation = texteFrancais(T::ModeInterrogation);
-
-const std::string_view kTexteBonneReponse = texteFrancais(T::BonneReponse);
-const std::string_view kTexteReponseFausse = texteFrancais(T::ReponseFausse);
-
-const std::string_view kTexteIntroduction = texteFrancais(T::Introduction);
-const std::string_view kTexteContinuer = texteFrancais(T::Continuer);
-
-const std::string_view kTexteBlanc = texteFrancais(T::Blanc);
-
-const std::string_view kTexteSituer = texteFrancais(T::Situer);
-const std::string_view kTexteNumeros = texteFrancais(T::Numeros);
-
-const std::string_view kTexteEnTeteWilayas = texteFrancais(T::EnTeteWilayas);
-const std::string_view kTexteEnTeteCodePostal = texteFrancais(T::EnTeteCodePostal);
-
-const std::string_view kTexteBonneReponseExercice = texteFrancais(T::BonneReponseExercice);
-
-const std::string_view kTexteRevoirErreurs = texteFrancais(T::RevoirErreurs);
-const std::string_view kTexteSerieSuivante = texteFrancais(T::SerieSuivante);
-const std::string_view kTexteAutreSerie = texteFrancais(T::AutreSerie);
-const std::string_view kTexteTerminer = texteFrancais(T::Terminer);
-const std::string_view kTexteNumeroSerie = texteFrancais(T::NumeroSerie);
-
 std::string texteOuEst(std::string_view nom) { return formater(T::OuEst, {nom}); }
 
 std::string texteWilayaNumero(std::int32_t n) { return formater(T::WilayaNumero, {std::to_string(n)}); }

@@ -47,16 +47,16 @@ construire_site() {
   # The about box's pictures as PNG; the icons, with the sizes an installed web app needs.
   local images=build-web/images
   rm -rf "$images" && mkdir -p "$images"
-  convert ui/images/logo.bmp "png:$images/logo.png"
-  convert ui/images/sortie.bmp "png:$images/sortie.png"
-  cp ui/images/zarkane-16.png ui/images/zarkane-32.png ui/images/zarkane-48.png ui/images/zarkane-256.png "$images/"
-  convert ui/images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
-  convert ui/images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
+  convert images/logo.bmp "png:$images/logo.png"
+  convert images/sortie.bmp "png:$images/sortie.png"
+  cp images/zarkane-16.png images/zarkane-32.png images/zarkane-48.png images/zarkane-256.png "$images/"
+  convert images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
+  convert images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
   # Maskable icons for Android's launcher, which cuts them to its own shape: the icon within the
   # middle 60 %, inside any shape's safe circle, on the page's blue.
   local taille
   for taille in 192 512; do
-    convert -size "${taille}x${taille}" xc:'#3a6ea5' \( ui/images/zarkane-256.png -filter Lanczos \
+    convert -size "${taille}x${taille}" xc:'#3a6ea5' \( images/zarkane-256.png -filter Lanczos \
       -resize "$((taille * 6 / 10))x$((taille * 6 / 10))" \) -gravity center -composite -strip \
       "png:$images/zarkane-masquable-$taille.png"
   done

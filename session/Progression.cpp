@@ -94,11 +94,28 @@ void Session::demanderEleve() {
     // Closed without a choice: the pupil chosen before.
 }
 
+Session::ElevesProgres Session::elevesProgres() const {
+    ElevesProgres e;
+    if (!conservation_) return e;
+    e.choix = true;
+    e.noms = conservation_->eleves();
+    const std::optional<std::string>& choisi = conservation_->eleve();
+    if (!choisi) return e;
+    auto it = std::find(e.noms.begin(), e.noms.end(), *choisi);
+    if (it == e.noms.end()) it = e.noms.insert(e.noms.begin(), *choisi);
+    e.choisi = static_cast<std::size_t>(it - e.noms.begin());
+    e.retirer = !choisi->empty();
+    return e;
+}
+
+Exercice Session::exerciceProgres() const { return enExercice() ? modes_->exercices().exercice() : Exercice::Situer; }
+
 Session::VueProgres Session::vueProgres(Exercice x) const {
     VueProgres v;
     const TableWilayas& table = carte_->table();
     const std::int32_t n = table.nombre();
     v.rienGarde = !conservation_ || !conservation_->eleve();
+    v.effacer = !v.rienGarde;
     const Carnet c = conservation_ ? conservation_->carnet(edition_, x) : Carnet{};
     const auto nomBande = [](Bande b) {
         return texte(b == Bande::Connue ? T::ProgresBandeConnue

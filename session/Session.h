@@ -101,9 +101,22 @@ public:
     // for a name not kept.
     bool retirerEleve(const std::string& nom);
 
+    // The pupils "Mes progrès" offers, in its order ("Anonyme", who is none of them, after them):
+    // those kept, the chosen one first while she has nothing kept yet.
+    struct ElevesProgres {
+        std::vector<std::string> noms;      // as kept ("" the unnamed pupil; nomEleve shows it)
+        std::optional<std::size_t> choisi;  // the chosen one's place; none for "Anonyme"
+        bool choix = false;                 // a pupil can be chosen: progress is kept
+        bool retirer = false;               // "Retirer ce nom…": the chosen one is named
+    };
+    ElevesProgres elevesProgres() const;
+    // The exercise "Mes progrès" opens on: the one running, else "Situer".
+    Exercice exerciceProgres() const;
+
     // What "Mes progrès" shows of exercise x in the edition in use, for the chosen pupil.
     struct VueProgres {
         bool rienGarde = false;                 // "Anonyme", or nothing is kept
+        bool effacer = false;                   // "Effacer…": there is a pupil's progress to erase
         std::vector<Bande> bandes;              // one per row
         std::vector<std::string> confusions;    // "Mila ↔ Jijel ×3", most often first, at most 5
         std::string reponses, comptes, record;  // the counts beside the map

@@ -5,12 +5,6 @@
 
 namespace zarkane {
 
-namespace {
-
-constexpr int kRayonAnneau = 6;  // logical pixels
-
-}  // namespace
-
 CurseurCarte::CurseurCarte(QWidget* carte) : QWidget(carte) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -18,27 +12,15 @@ CurseurCarte::CurseurCarte(QWidget* carte) : QWidget(carte) {
     setGeometry(carte->rect());
 }
 
-void CurseurCarte::setCurseur(const QImage& masque, QPoint reference, bool contourSeul) {
-    masque_ = masque;
+void CurseurCarte::setCurseur(const ImageCurseur& image, QPoint reference, bool contourSeul) {
     contourSeul_ = contourSeul;
     reference_ = reference;
+    origine_ = QPoint(image.zone.x, image.zone.y);
     teinte_ = QImage();
-    if (!masque.isNull()) {
-        // The region a light blue, its edge pixels solid blue; over a red region, the edge only.
-        const QImage m = masque.convertToFormat(QImage::Format_ARGB32);
-        teinte_ = QImage(m.size(), QImage::Format_ARGB32_Premultiplied);
-        teinte_.fill(Qt::transparent);
-        const QColor fond = contourSeul ? QColor(Qt::transparent) : QColor(0, 90, 255, 110), bord(kCouleur);
-        const auto dedans = [&m](int x, int y) {
-            return x >= 0 && y >= 0 && x < m.width() && y < m.height() && qAlpha(m.pixel(x, y)) != 0;
-        };
-        for (int y = 0; y < m.height(); ++y)
-            for (int x = 0; x < m.width(); ++x) {
-                if (!dedans(x, y)) continue;
-                const bool bordure = !dedans(x - 1, y) || !dedans(x + 1, y) || !dedans(x, y - 1) || !dedans(x, y + 1);
-                teinte_.setPixelColor(x, y, bordure ? bord : fond);
-            }
-    }
+    if (!image.zone.vide())
+        teinte_ = QImage(image.rgba.data(), image.zone.largeur, image.zone.hauteur, image.zone.largeur * 4,
+                         QImage::Format_RGBA8888)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     update();
 }
 
@@ -50,15 +32,15 @@ void CurseurCarte::setCadre(bool visible) {
 void CurseurCarte::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!teinte_.isNull()) {
-        p.drawImage(QPoint(0, 0), teinte_);
+        p.drawImage(origine_, teinte_);
     }
     // The ring shows where the smallest region lies; a red region shows itself.
     if (!teinte_.isNull() && !contourSeul_) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, 4));
+        p.setPen(QPen(Qt::white, kTraitAnneauBlanc));
         p.drawEllipse(QPointF(reference_) + QPointF(0.5, 0.5), kRayonAnneau, kRayonAnneau);
-        p.setPen(QPen(QColor(kCouleur), 2));
+        p.setPen(QPen(QColor(kCouleur), kTraitAnneau));
         p.drawEllipse(QPointF(reference_) + QPointF(0.5, 0.5), kRayonAnneau, kRayonAnneau);
         p.setRenderHint(QPainter::Antialiasing, false);
     }

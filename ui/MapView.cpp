@@ -194,8 +194,8 @@ void MapView::installerClavier() {
     curseur_ = new CurseurCarte(this);
 }
 
-void MapView::setCurseur(const QImage& masque, QPoint reference, bool contourSeul) {
-    curseur_->setCurseur(masque, reference, contourSeul);
+void MapView::setCurseur(const ImageCurseur& image, QPoint reference, bool contourSeul) {
+    curseur_->setCurseur(image, reference, contourSeul);
 }
 
 void MapView::resizeEvent(QResizeEvent* event) {

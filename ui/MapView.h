@@ -1,7 +1,9 @@
 #pragma once
 
 #include "atlas/Bitmap.h"
+#include "quiz/AspectCurseur.h"
 #include "quiz/Curseur.h"
+#include "quiz/Reglages.h"
 #include "ui/AffichageCarte.h"
 
 #include <QTimer>
@@ -18,8 +20,8 @@ namespace zarkane {
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kAttenteBulleMs = 500;
-    static constexpr int kDureeBulleMs = 2500;
+    static constexpr int kAttenteBulleMs = zarkane::kAttenteBulleMs;
+    static constexpr int kDureeBulleMs = zarkane::kDureeBulleMs;
 
     explicit MapView(QWidget* parent = nullptr);
 
@@ -36,9 +38,9 @@ public:
     std::function<void(bool aLeFocus)> onFocus;
     std::function<void(Direction)> onFleche;
     std::function<void()> onValider;
-    // The cursor's region as a mask in map pixels, and its reference point; null: none.
+    // The cursor as the core draws it, in map pixels, and its reference point; empty: none.
     // `contourSeul`: only the region's edge is drawn (the region is red and stays so).
-    void setCurseur(const QImage& masque, QPoint reference, bool contourSeul = false);
+    void setCurseur(const ImageCurseur& image, QPoint reference, bool contourSeul = false);
     class CurseurCarte* curseur() const {
         return curseur_;
     }

@@ -3,7 +3,9 @@
 #include "AffichageCarte.h"
 #include "TexteQt.h"
 
+#include "progres/Bandes.h"
 #include "quiz/Geographie.h"
+#include "quiz/Reglages.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,28 +22,12 @@ namespace zarkane {
 
 namespace {
 
-// Okabe and Ito's orange and blue, told apart by every common colour blindness; their
-// greyscale values (about 162 and 87, against 240 for "not asked") differ too.
-constexpr QRgb kPasDemandee = 0xFFF0F0F0;
-constexpr QRgb kAReviser = 0xFFE69F00;
-constexpr QRgb kHachure = 0xFF3A2500;
-constexpr QRgb kConnue = 0xFF0B5A96;
-
-// Hatching of "to revise": one dark line in five, at 45°, scaled with the display.
-QRgb pixelBande(Bande b, int x, int y, int pas) {
-    switch (b) {
-    case Bande::Connue: return kConnue;
-    case Bande::AReviser: return ((x + y) / pas) % 5 == 0 ? kHachure : kAReviser;
-    case Bande::PasDemandee: break;
-    }
-    return kPasDemandee;
-}
+// The core's band colours (progres/Bandes.h), opaque.
+QRgb pixelBande(Bande b, int x, int y, int pas) { return 0xFF000000u | rgbPixelBande(b, x, y, pas); }
 
 }  // namespace
 
-QColor couleurBande(Bande b) {
-    return QColor::fromRgb(b == Bande::Connue ? kConnue : b == Bande::AReviser ? kAReviser : kPasDemandee);
-}
+QColor couleurBande(Bande b) { return QColor::fromRgb(0xFF000000u | rgbBande(b)); }
 
 void peindreBande(QImage& image, const QRect& zone, Bande b, int pas) {
     const QRect z = zone.intersected(image.rect());
@@ -117,7 +103,7 @@ void CarteProgres::mousePressEvent(QMouseEvent* event) {
 namespace {
 
 QLabel* echantillon(Bande b, QWidget* parent) {
-    constexpr int cote = 18;
+    constexpr int cote = kCoteEchantillon;
     const int echelle = 2;  // drawn at 2× for high-density screens
     QImage image(cote * echelle, cote * echelle, QImage::Format_RGB32);
     peindreBande(image, image.rect(), b, echelle);
@@ -284,17 +270,12 @@ Exercice MesProgres::exercice() const { return exercices_->currentIndex() == 0 ?
 // The pupils kept, the one chosen shown; "Anonyme" last (its data null).
 void MesProgres::remplirEleves() {
     eleves_->clear();
-    Conservation* c = session_.conservation();
-    std::vector<std::string> noms = c ? c->eleves() : std::vector<std::string>{};
-    const std::optional<std::string> choisi = c ? c->eleve() : std::nullopt;
-    if (choisi && std::find(noms.begin(), noms.end(), *choisi) == noms.end()) noms.insert(noms.begin(), *choisi);
-    for (const std::string& n : noms) {
+    const Session::ElevesProgres e = session_.elevesProgres();
+    for (const std::string& n : e.noms)
         eleves_->addItem(QString::fromStdString(Session::nomEleve(n)), QString::fromStdString(n));
-        if (choisi && *choisi == n) eleves_->setCurrentIndex(eleves_->count() - 1);
-    }
     eleves_->addItem(qTexte(T::ProgresAnonyme));
-    if (!choisi) eleves_->setCurrentIndex(eleves_->count() - 1);
-    eleves_->setEnabled(c != nullptr);
+    eleves_->setCurrentIndex(e.choisi ? static_cast<int>(*e.choisi) : eleves_->count() - 1);
+    eleves_->setEnabled(e.choix);
 }
 
 void MesProgres::actualiser() {
@@ -312,9 +293,8 @@ void MesProgres::actualiser() {
     if (courante >= 0 && courante < liste_->count()) liste_->setCurrentRow(courante);
     else fiche_->clear();
     rienGarde_->setVisible(v.rienGarde);
-    effacer_->setEnabled(!v.rienGarde);
-    const Conservation* c = session_.conservation();
-    retirer_->setEnabled(c && c->eleve() && !c->eleve()->empty());
+    effacer_->setEnabled(v.effacer);
+    retirer_->setEnabled(session_.elevesProgres().retirer);
 }
 
 void MesProgres::montrerLigne(std::int32_t ligne) {

@@ -4,6 +4,8 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "quiz/Reglages.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -36,7 +38,7 @@ void TForm1::activerProgres(Stockage& stockage) {
     chrono_->hide();
     ui->StatusBar1->addPermanentWidget(chrono_);
     tic_ = new QTimer(this);
-    tic_->setInterval(500);
+    tic_->setInterval(kTicChronoMs);
     connect(tic_, &QTimer::timeout, this, [this] { executerGarde([&] { session_->tic(); }); });
     // A steady clock: a change of the system's time does not change a round's.
     auto horloge = std::make_shared<QElapsedTimer>();
@@ -54,8 +56,7 @@ void TForm1::montrerChrono(const std::string& texte) {
 
 void TForm1::MesProgres1Click() {
     if (session_->boiteOuverte() || session_->arretee()) return;
-    const Exercice exercice = session_->enExercice() ? modes().exercices().exercice() : Exercice::Situer;
-    MesProgres vue(*session_, &affichage(), exercice, this);
+    MesProgres vue(*session_, &affichage(), session_->exerciceProgres(), this);
     vue.confirmer = [this](const std::string& question) {
         return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
     };

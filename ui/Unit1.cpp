@@ -296,19 +296,13 @@ void TForm1::decrireLigne(std::int32_t ligne, const std::string& texte) {
 
 void TForm1::montrerCurseur(std::int32_t ligne, bool contourSeul) {
     if (ligne < 0) {
-        ui->Image->setCurseur(QImage(), {});
+        ui->Image->setCurseur({}, {});
         return;
     }
     const Geographie& g = modes().geographie();
-    QImage masque(g.largeur(), g.hauteur(), QImage::Format_Alpha8);
-    masque.fill(0);
-    for (int y = 0; y < g.hauteur(); ++y) {
-        uchar* rang = masque.scanLine(y);
-        for (int x = 0; x < g.largeur(); ++x)
-            if (g.ligne({x, y}) == ligne) rang[x] = 255;
-    }
     const Point r = g.references()[static_cast<std::size_t>(ligne)];
-    ui->Image->setCurseur(masque, {r.x, r.y}, contourSeul);
+    ui->Image->setCurseur(dessinerCurseur(g.lignes(), g.largeur(), g.hauteur(), ligne, contourSeul), {r.x, r.y},
+                          contourSeul);
 }
 
 }  // namespace zarkane

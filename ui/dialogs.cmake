@@ -32,16 +32,16 @@ target_sources(zarkane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Unit2.ui
 )
 
-# Drawn by tools/art (scripts/make-art.sh).
+# Drawn by tools/art (scripts/make-art.sh), shared with the page (scripts/web.sh).
 qt_add_resources(zarkane_ui "images"
   PREFIX "/images"
-  BASE ${CMAKE_CURRENT_LIST_DIR}/images
+  BASE ${PROJECT_SOURCE_DIR}/images
   FILES
-    ${CMAKE_CURRENT_LIST_DIR}/images/logo.bmp
-    ${CMAKE_CURRENT_LIST_DIR}/images/sortie.bmp
-    ${CMAKE_CURRENT_LIST_DIR}/images/zarkane-16.png
-    ${CMAKE_CURRENT_LIST_DIR}/images/zarkane-32.png
-    ${CMAKE_CURRENT_LIST_DIR}/images/zarkane-48.png
-    ${CMAKE_CURRENT_LIST_DIR}/images/zarkane-64.png
-    ${CMAKE_CURRENT_LIST_DIR}/images/zarkane-256.png
+    ${PROJECT_SOURCE_DIR}/images/logo.bmp
+    ${PROJECT_SOURCE_DIR}/images/sortie.bmp
+    ${PROJECT_SOURCE_DIR}/images/zarkane-16.png
+    ${PROJECT_SOURCE_DIR}/images/zarkane-32.png
+    ${PROJECT_SOURCE_DIR}/images/zarkane-48.png
+    ${PROJECT_SOURCE_DIR}/images/zarkane-64.png
+    ${PROJECT_SOURCE_DIR}/images/zarkane-256.png
 )

@@ -1,4 +1,5 @@
 #include "FenetreWeb.h"
+#include "Json.h"
 
 #include "session/Session.h"
 
@@ -17,10 +18,9 @@ constexpr int kAnnule = INT_MIN;
 // The bodies are JavaScript.
 // clang-format off
 // The page's side of the window; texts are UTF-8.
-// `lignes`: per row "French<TAB>Arabic<TAB>what a reader reads", one a line, in table order.
-EM_JS(void, pageRemplirListe, (const char* lignes), {
-    Module.fenetre.remplirListe(UTF8ToString(lignes).split('\n').map((l) => l.split('\t')));
-});
+// `lignes`: a JSON array in table order, per row {nom, autre, lecteur} (the name shown, the
+// name in the other script, what a reader reads).
+EM_JS(void, pageRemplirListe, (const char* lignes), { Module.fenetre.remplirListe(JSON.parse(UTF8ToString(lignes))); });
 EM_JS(void, pageEcrire, (const char* label, const char* texte),
       { Module.fenetre.ecrire(UTF8ToString(label), UTF8ToString(texte)); });
 EM_JS(void, pageNom, (const char* francais, const char* arabe),
@@ -79,11 +79,9 @@ const char* nomDe(Lecteur l) {
 }  // namespace
 
 void FenetreWeb::remplirListe(const std::vector<LigneListe>& lignes) {
-    std::string texte;
-    for (const LigneListe& l : lignes) {
-        if (!texte.empty()) texte += '\n';
-        texte += l.nom + '\t' + l.autre + '\t' + l.lecteur;
-    }
+    const std::string texte = ObjetJson::tableau(lignes, [](const LigneListe& l) {
+        return ObjetJson().texte("nom", l.nom).texte("autre", l.autre).texte("lecteur", l.lecteur).fin();
+    });
     pageRemplirListe(texte.c_str());
 }
 

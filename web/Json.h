@@ -40,4 +40,39 @@ private:
     bool apresCle_ = false;
 };
 
+// The module's answers to the page as flat JSON objects, field by field, whose fields the page
+// reads by name: Objet().texte("nom", n).nombre("x", 3).fin(). Strings are written by Json.
+class ObjetJson {
+public:
+    // `s` as a JSON string.
+    static std::string chaine(std::string_view s) { return Json().valeur(s).texte(); }
+
+    ObjetJson& texte(std::string_view nom, std::string_view valeur) { return brut(nom, chaine(valeur)); }
+    ObjetJson& nombre(std::string_view nom, long long valeur) { return brut(nom, std::to_string(valeur)); }
+    ObjetJson& oui(std::string_view nom, bool valeur) { return brut(nom, valeur ? "true" : "false"); }
+    // A value already written as JSON (an object, an array).
+    ObjetJson& brut(std::string_view nom, std::string_view json) {
+        corps_ += corps_.empty() ? "{" : ",";
+        corps_ += chaine(nom);
+        corps_ += ':';
+        corps_ += json;
+        return *this;
+    }
+    std::string fin() const { return corps_.empty() ? "{}" : corps_ + '}'; }
+
+    // A JSON array of the elements of `c`, each written by `f` as JSON.
+    template <typename C, typename F>
+    static std::string tableau(const C& c, F&& f) {
+        std::string r = "[";
+        for (const auto& e : c) {
+            if (r.size() > 1) r += ',';
+            r += f(e);
+        }
+        return r + ']';
+    }
+
+private:
+    std::string corps_;
+};
+
 }  // namespace zarkane

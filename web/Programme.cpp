@@ -1,89 +1,46 @@
-// The module's entry points, called by the page. Each runs one event of the main window to its
-// end; an error is shown by the page's error box and the program carries on, as on the desktop.
-#include "FenetreWeb.h"
-#include "StockageWeb.h"
-#include "VueCarte.h"
+// The module's entry points, called by the page: the start, the menus, the editions, the
+// languages, the display pictures. Each runs one event of the main window to its end; an error
+// is shown by the page's error box and the program carries on, as on the desktop. The events of
+// the window are in Evenements.cpp, the progress kept in ProgresWeb.cpp.
+#include "Json.h"
+#include "Programme.h"
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
-#include "quiz/Bulle.h"
-#include "quiz/Geographie.h"
-#include "quiz/Resserrement.h"
-#include "quiz/Saisie.h"
-#include "session/Session.h"
-#include "textes/Catalogue.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdint>
-#include <exception>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 using namespace zarkane;
 
+namespace zarkane {
+
+Programme programme;
+
+}  // namespace zarkane
+
 namespace {
 
-// The bodies are JavaScript.
+// The bodies are JavaScript; each structured argument is a JSON object the page reads by name.
 // clang-format off
 EM_JS(void, pageErreur, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
 EM_JS(void, pageMenuExercices, (const char* situer, const char* numeros),
       { Module.fenetre.menuExercices(UTF8ToString(situer), UTF8ToString(numeros)); });
-// `editions`: one a line, "title<TAB>picture file<TAB>1 when drawn from OpenStreetMap<TAB>the
-// title's text id<TAB>number of wilayas".
-EM_JS(void, pageMenuCarte,
-      (const char* titre, const char* editions, const char* arabe, const char* credit, const char* creditBarre), {
-          Module.fenetre.menuCarte(UTF8ToString(titre), UTF8ToString(editions).split('\n').map((l) => l.split('\t')),
-                                   UTF8ToString(arabe), UTF8ToString(credit), UTF8ToString(creditBarre));
-      });
-// `langues`: one a line, "code<TAB>name in its own language"; `choisie` the code of the one in use.
-EM_JS(void, pageMenuLangue, (const char* titre, const char* langues, const char* choisie), {
-          Module.fenetre.menuLangue(UTF8ToString(titre), UTF8ToString(langues).split('\n').map((l) => l.split('\t')),
-                                    UTF8ToString(choisie));
-      });
+EM_JS(void, pageMenuCarte, (const char* menu), { Module.fenetre.menuCarte(JSON.parse(UTF8ToString(menu))); });
+EM_JS(void, pageMenuLangue, (const char* menu), { Module.fenetre.menuLangue(JSON.parse(UTF8ToString(menu))); });
 EM_JS(void, pageMenuProgres, (const char* mesProgres, const char* chronometre),
       { Module.fenetre.menuProgres(UTF8ToString(mesProgres), UTF8ToString(chronometre)); });
 // clang-format on
 
-struct Programme {
-    std::unique_ptr<FenetreWeb> fenetre;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<VueCarte> vue;
-    VueCarte::Zone zone;
-    // The keyboard cursor's picture: its box, its reference point (display pixels), its RGBA.
-    std::vector<std::uint8_t> curseur;
-    int curseurInfo[7] = {};
-    std::string textes;
-    StockageWeb stockage;
-    std::vector<std::uint8_t> carteProgres;  // the map of "Mes progrès", RGBA
-    int carteProgresInfo[3] = {};
-    std::string vueProgres;
-};
-
-Programme programme;
-
-template <typename F>
-int garde(F&& f) {
-    try {
-        f();
-        return 0;
-    } catch (const std::exception& e) {
-        pageErreur(e.what());
-    } catch (...) {
-        pageErreur(std::string(texte(T::ErreurInconnue)).c_str());
-    }
-    return 1;
-}
-
-// A catalogue text as a string, for the page's calls.
-std::string chaine(T id) { return std::string(texte(id)); }
-
 }  // namespace
+
+void zarkane::montrerErreur(const char* texte) { pageErreur(texte); }
 
 extern "C" {
 
@@ -101,25 +58,40 @@ EMSCRIPTEN_KEEPALIVE int zk_demarrer(const std::uint8_t* bmp, int taille) {
 
 // The exercises' items and the "Carte" menu. Called once the map is painted: making the
 // editions' tables (for their titles) takes longer than the rest of the start in WebAssembly.
+// The "Carte" menu: its title, each edition (its title, its picture's file, drawn from
+// OpenStreetMap or not, its title's text id, its number of wilayas), the names switch and the
+// credits; the "Langue" menu: its title, each language (code, name in its own words) and the
+// one in use.
 EMSCRIPTEN_KEEPALIVE int zk_menus() {
     return garde([] {
         pageMenuExercices(chaine(T::Situer).c_str(), chaine(T::Numeros).c_str());
         pageMenuProgres(chaine(T::MenuMesProgres).c_str(), chaine(T::MenuChronometre).c_str());
-        std::string editions;
-        for (Edition e : kEditions) {
+        const std::string editions = ObjetJson::tableau(kEditions, [](Edition e) {
             const DonneesEdition& d = donneesEdition(e);
-            if (!editions.empty()) editions += '\n';
-            editions += chaine(d.titre) + '\t' + std::string(d.carte) + '\t' + (d.osm ? "1" : "0") + '\t' +
-                        std::string(nomId(d.titre)) + '\t' + std::to_string(d.nombre);
-        }
-        pageMenuCarte(chaine(T::MenuCarte).c_str(), editions.c_str(), chaine(libelleNomsAutres()).c_str(),
-                      chaine(T::CreditOsm).c_str(), chaine(T::BarreCreditOsm).c_str());
-        std::string lignes;
-        for (const Langue& l : langues()) {
-            if (!lignes.empty()) lignes += '\n';
-            lignes += std::string(l.code) + '\t' + std::string(l.nom);
-        }
-        pageMenuLangue(chaine(T::MenuLangue).c_str(), lignes.c_str(), std::string(langue().code).c_str());
+            return ObjetJson()
+                .texte("titre", chaine(d.titre))
+                .texte("fichier", d.carte)
+                .oui("osm", d.osm)
+                .texte("texte", nomId(d.titre))
+                .nombre("nombre", d.nombre)
+                .fin();
+        });
+        pageMenuCarte(ObjetJson()
+                          .texte("titre", chaine(T::MenuCarte))
+                          .brut("editions", editions)
+                          .texte("arabe", chaine(libelleNomsAutres()))
+                          .texte("credit", chaine(T::CreditOsm))
+                          .texte("creditBarre", chaine(T::BarreCreditOsm))
+                          .fin()
+                          .c_str());
+        const std::string lignes = ObjetJson::tableau(
+            langues(), [](const Langue& l) { return ObjetJson().texte("code", l.code).texte("nom", l.nom).fin(); });
+        pageMenuLangue(ObjetJson()
+                           .texte("titre", chaine(T::MenuLangue))
+                           .brut("langues", lignes)
+                           .texte("choisie", langue().code)
+                           .fin()
+                           .c_str());
     });
 }
 
@@ -194,98 +166,17 @@ EMSCRIPTEN_KEEPALIVE int zk_largeur() { return programme.vue->largeur(); }
 EMSCRIPTEN_KEEPALIVE int zk_hauteur() { return programme.vue->hauteur(); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zk_rgba() { return programme.vue->rgba(); }
 
-// Updates the view; returns the changed rectangle as four ints (x, y, width, height).
-EMSCRIPTEN_KEEPALIVE const int* zk_actualiser() {
-    programme.zone = programme.vue->actualiser();
-    return &programme.zone.x;
+// Updates the view; returns what changed: {x, y, largeur, hauteur}, in display pixels.
+EMSCRIPTEN_KEEPALIVE const char* zk_actualiser() {
+    const VueCarte::Zone z = programme.vue->actualiser();
+    return repondre(
+        ObjetJson().nombre("x", z.x).nombre("y", z.y).nombre("largeur", z.largeur).nombre("hauteur", z.hauteur).fin());
 }
-
-// x, y: the press or release in pixels of the picture shown (display pixels at its scale).
-EMSCRIPTEN_KEEPALIVE int zk_presse(int x, int y) {
-    return garde([&] {
-        const Point p = programme.vue->pointPresse(x, y);
-        programme.session->presse(p.x, p.y);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_relache(int x, int y) {
-    return garde([&] {
-        const Point p = programme.vue->pointPresse(x, y);
-        programme.session->relache(p.x, p.y);
-    });
-}
-
-// The user chose row r of the list; may open the continue prompt.
-EMSCRIPTEN_KEEPALIVE int zk_choix(int r) {
-    return garde([&] {
-        programme.session->choisir(r);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_apprentissage() {
-    return garde([] { programme.session->apprentissage(); });
-}
-
-// Opens the quiz's introduction box.
-EMSCRIPTEN_KEEPALIVE int zk_interrogation() {
-    return garde([] { programme.session->interrogation(); });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_situer() {
-    return garde([] { programme.session->situer(); });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_numeros() {
-    return garde([] { programme.session->numeros(); });
-}
-
-// The map's keyboard cursor: shown while the map has the focus; `direction` 0 up, 1 down,
-// 2 left, 3 right; a press (Enter or Space) may end a series and open its end box.
-EMSCRIPTEN_KEEPALIVE int zk_curseur_montre(int visible) {
-    return garde([&] { programme.session->curseurMontre(visible != 0); });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_curseur_deplace(int direction) {
-    return garde([&] {
-        if (direction >= 0 && direction <= 3) programme.session->curseurDeplace(static_cast<Direction>(direction));
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_curseur_appuie() {
-    return garde([] { programme.session->curseurAppuie(); });
-}
-
-// The picture of row `ligne`'s cursor over the picture shown: seven ints, the box (x, y,
-// width, height; width 0 for none), the reference point (x, y) and the address of its RGBA.
-// `contourSeul`: the region's edge only (it is red).
-EMSCRIPTEN_KEEPALIVE const int* zk_curseur(int ligne, int contourSeul) {
-    Programme& p = programme;
-    int* info = p.curseurInfo;
-    std::fill(info, info + 7, 0);
-    garde([&] {
-        const Geographie& g = p.session->modes().geographie();
-        const VueCarte::Zone z = p.vue->curseur(ligne, g.lignes(), p.curseur, contourSeul != 0);
-        if (z.vide() || ligne < 0 || ligne >= static_cast<int>(g.references().size())) return;
-        const Point r = pointAffiche(g.references()[static_cast<std::size_t>(ligne)], p.vue->echelle());
-        const int valeurs[7] = {z.x,
-                                z.y,
-                                z.largeur,
-                                z.hauteur,
-                                r.x,
-                                r.y,
-                                static_cast<int>(reinterpret_cast<std::uintptr_t>(p.curseur.data()))};
-        std::copy(valeurs, valeurs + 7, info);
-    });
-    return info;
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_mode() { return programme.session->modes().Mode; }
 
 // Every text of the catalogue in the language in use, for the page's own texts: one a line,
 // "id<TAB>text", line breaks in a text written \\n.
 EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
-    std::string& t = programme.textes;
-    t.clear();
+    std::string t;
     for (std::size_t i = 0; i < kNombreTextes; ++i) {
         const T id = static_cast<T>(i);
         t += nomId(id);
@@ -296,232 +187,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
         }
         t += '\n';
     }
-    return t.c_str();
+    return repondre(std::move(t));
 }
-
-// Where the map's hint goes (placeBulle): `x`, `y` the mouse and `largeur`, `hauteur` the hint,
-// in pixels of the window's client area at 1× (the map's, its origin at the map's corner),
-// that area `clientLargeur` × `clientHauteur` from `clientX` (the client's left edge: 0, or
-// left of the map in a right-to-left window). Three ints: 1 when a place was found, else 0;
-// the hint's left and top.
-EMSCRIPTEN_KEEPALIVE const int* zk_place_bulle(double x, double y, int largeur, int hauteur, int clientLargeur,
-                                               int clientHauteur, int clientX) {
-    static int place[3];
-    const Point souris{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-    const auto p = placeBulle(souris, largeur, hauteur, zoneRouge(programme.session->carte().image()),
-                              {clientX, 0, clientLargeur, clientHauteur});
-    place[0] = p ? 1 : 0;
-    place[1] = p ? p->x : 0;
-    place[2] = p ? p->y : 0;
-    return place;
-}
-
-// The stretch in percent (50 to 100) at which a label `largeur` wide fits `place` (etirementPour).
-EMSCRIPTEN_KEEPALIVE int zk_etirement(int largeur, int place) { return etirementPour(largeur, place); }
-
-// ---- The progress kept in the browser ("Mes progrès", the stopwatch).
-
-// Keeps the exercises' answers in the browser's local storage, read now (nothing is written
-// before an answer); may open a box saying that what was kept had to be set aside.
-EMSCRIPTEN_KEEPALIVE int zk_conserver() {
-    return garde([] {
-        Programme& p = programme;
-        // Milliseconds of a steady clock: a change of the system's time does not change a round's.
-        p.session->horloge = [] { return static_cast<std::int64_t>(emscripten_get_now()); };
-        p.session->conserver(p.stockage);
-    });
-}
-
-// The exercise "Mes progrès" opens on: the one running, else "Situer" (0; "Numéros" 1).
-EMSCRIPTEN_KEEPALIVE int zk_progres_exercice() {
-    Session& s = *programme.session;
-    return s.enExercice() && s.modes().exercices().exercice() == Exercice::Numeros ? 1 : 0;
-}
-
-// What "Mes progrès" shows of exercise `exercice` (0 Situer, 1 Numéros), one item a line:
-// 1 when nothing is kept ("Anonyme"), the answers, the counts, the record, the bands (a digit
-// a row: 0 not asked, 1 to revise, 2 known), the confusions (tab between them), then each
-// row's figures.
-EMSCRIPTEN_KEEPALIVE const char* zk_vue_progres(int exercice) {
-    Programme& p = programme;
-    p.vueProgres.clear();
-    garde([&] {
-        const Session::VueProgres v = p.session->vueProgres(exercice == 1 ? Exercice::Numeros : Exercice::Situer);
-        std::string bandes, confusions;
-        for (Bande b : v.bandes) bandes += b == Bande::Connue ? '2' : b == Bande::AReviser ? '1' : '0';
-        for (const std::string& c : v.confusions) confusions += (confusions.empty() ? "" : "\t") + c;
-        std::string t = std::string(v.rienGarde ? "1" : "0") + '\n' + v.reponses + '\n' + v.comptes + '\n' + v.record +
-                        '\n' + bandes + '\n' + confusions;
-        for (const std::string& f : v.fiches) t += '\n' + f;
-        p.vueProgres = std::move(t);
-    });
-    return p.vueProgres.c_str();
-}
-
-namespace {
-
-// The bands' fills, those of the desktop's "Mes progrès" (ui/MesProgres.cpp): Okabe and Ito's
-// orange and blue, told apart by every common colour blindness, with greyscale values (about
-// 162 and 87, against 240 for "not asked") apart too; "to revise" crossed by dark hatching,
-// one line in five at 45°. `pas`: display pixels per map pixel.
-void pixelBande(Bande b, int x, int y, int pas, std::uint8_t* pixel) {
-    std::uint32_t rgb = 0xF0F0F0;
-    if (b == Bande::Connue)
-        rgb = 0x0B5A96;
-    else if (b == Bande::AReviser)
-        rgb = ((x + y) / pas) % 5 == 0 ? 0x3A2500 : 0xE69F00;
-    pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
-    pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
-    pixel[2] = static_cast<std::uint8_t>(rgb);
-    pixel[3] = 255;
-}
-
-Bande bandeDe(char c) { return c == '2' ? Bande::Connue : c == '1' ? Bande::AReviser : Bande::PasDemandee; }
-
-}  // namespace
-
-// The map of "Mes progrès" at the scale the page's map is shown: each region filled by its
-// band, `bandes` a digit a row as zk_vue_progres gives them. Three ints: width, height and
-// the address of its RGBA.
-EMSCRIPTEN_KEEPALIVE const int* zk_carte_progres(const char* bandes) {
-    Programme& p = programme;
-    int* info = p.carteProgresInfo;
-    std::fill(info, info + 3, 0);
-    garde([&] {
-        const std::string_view b = bandes;
-        const int echelle = p.vue->echelle();
-        p.vue->peindreRegions(
-            p.session->modes().geographie().lignes(),
-            [&](std::int32_t ligne, int x, int y, std::uint8_t* pixel) {
-                pixelBande(ligne < static_cast<int>(b.size()) ? bandeDe(b[static_cast<std::size_t>(ligne)])
-                                                              : Bande::PasDemandee,
-                           x, y, echelle, pixel);
-            },
-            p.carteProgres);
-        info[0] = p.vue->largeur();
-        info[1] = p.vue->hauteur();
-        info[2] = static_cast<int>(reinterpret_cast<std::uintptr_t>(p.carteProgres.data()));
-    });
-    return info;
-}
-
-// A legend's sample of band `bande` (0, 1, 2 as above): `cote` × `cote` pixels at `echelle`
-// display pixels each, RGBA; its address.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* zk_echantillon(int bande, int cote, int echelle) {
-    static std::vector<std::uint8_t> rgba;
-    const int n = cote * echelle;
-    rgba.assign(static_cast<std::size_t>(n) * n * 4, 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            pixelBande(bandeDe(static_cast<char>('0' + bande)), x, y, echelle,
-                       rgba.data() + (static_cast<std::size_t>(y) * n + x) * 4);
-    return rgba.data();
-}
-
-// The table row of the region at 1× point (x, y); -1 for none.
-EMSCRIPTEN_KEEPALIVE int zk_progres_ligne(int x, int y) {
-    return programme.session->modes().geographie().ligne({x, y});
-}
-
-// The pupils kept, one a line: first the place of the one chosen (-1: "Anonyme"), then each
-// as "name<TAB>name shown".
-EMSCRIPTEN_KEEPALIVE const char* zk_eleves() {
-    static std::string t;
-    Conservation* c = programme.session->conservation();
-    std::vector<std::string> noms = c ? c->eleves() : std::vector<std::string>{};
-    const std::optional<std::string> choisi = c ? c->eleve() : std::nullopt;
-    if (choisi && std::find(noms.begin(), noms.end(), *choisi) == noms.end()) noms.insert(noms.begin(), *choisi);
-    const auto place = choisi ? std::find(noms.begin(), noms.end(), *choisi) - noms.begin() : -1;
-    t = std::to_string(place);
-    for (const std::string& n : noms) t += '\n' + n + '\t' + Session::nomEleve(n);
-    return t.c_str();
-}
-
-// The pupil answers are kept for (`anonyme` 1: "Anonyme", who keeps nothing); 1 when chosen.
-EMSCRIPTEN_KEEPALIVE int zk_choisir_eleve(const char* nom, int anonyme) {
-    bool fait = false;
-    garde([&] { fait = programme.session->choisirEleve(anonyme ? std::nullopt : std::optional<std::string>(nom)); });
-    return fait ? 1 : 0;
-}
-
-// A new pupil, chosen; 1 when the name can be kept.
-EMSCRIPTEN_KEEPALIVE int zk_ajouter_eleve(const char* nom) {
-    bool fait = false;
-    garde([&] { fait = programme.session->ajouterEleve(nom); });
-    return fait ? 1 : 0;
-}
-
-// A named pupil removed with all her progress (the page has asked first); may open a box saying
-// why it could not be written.
-EMSCRIPTEN_KEEPALIVE int zk_retirer_eleve(const char* nom) {
-    return garde([&] { programme.session->retirerEleve(nom); });
-}
-
-// A revision series of exercise `exercice` (0, 1); its boxes open as the exercises' do.
-EMSCRIPTEN_KEEPALIVE int zk_reviser(int exercice) {
-    return garde([&] { programme.session->reviser(exercice == 1 ? Exercice::Numeros : Exercice::Situer); });
-}
-
-// The chosen pupil's progress erased (the page has asked first); may open a box saying why it
-// could not be written.
-EMSCRIPTEN_KEEPALIVE int zk_effacer_progres() {
-    return garde([] { programme.session->effacerProgres(); });
-}
-
-EMSCRIPTEN_KEEPALIVE int zk_chronometre(int actif) {
-    return garde([&] { programme.session->chronometre(actif != 0); });
-}
-
-// The page's timer: the running round's time shown again.
-EMSCRIPTEN_KEEPALIVE int zk_tic() {
-    return garde([] { programme.session->tic(); });
-}
-
-}  // extern "C"
-
-namespace {
-
-std::string prefixeFrappe;  // the type-ahead's prefix after the last key, for zk_frappe_prefixe
-
-// The type-ahead (RechercheFrappe) resumed from the page's state: `prefixe` and the time of the
-// previous key, NaN before the first (milliseconds, as `maintenantMs`); `lignes` the rows, one
-// a line.
-template <typename F>
-int frapper(const char* prefixe, double derniereMs, double maintenantMs, const char* lignes, F&& touche) {
-    std::vector<std::string> l;
-    if (*lignes) {
-        std::string_view reste = lignes;
-        for (std::size_t fin; (fin = reste.find('\n')) != std::string_view::npos; reste.remove_prefix(fin + 1))
-            l.emplace_back(reste.substr(0, fin));
-        l.emplace_back(reste);
-    }
-    const auto ms = [](double t) { return static_cast<std::int64_t>(std::floor(t)); };
-    RechercheFrappe r(prefixe, std::isnan(derniereMs) ? std::nullopt : std::optional(ms(derniereMs)));
-    const int ligne = touche(r, ms(maintenantMs), l);
-    prefixeFrappe = r.prefixe();
-    return ligne;
-}
-
-}  // namespace
-
-extern "C" {
-
-// A typed character `texte` (UTF-8); returns the row to select, or -1 for nothing.
-EMSCRIPTEN_KEEPALIVE int zk_frappe_caractere(const char* prefixe, double derniereMs, double maintenantMs,
-                                             const char* texte, const char* lignes) {
-    return frapper(prefixe, derniereMs, maintenantMs, lignes, [&](RechercheFrappe& r, std::int64_t t, const auto& l) {
-        return r.caractere(texte, t, l);
-    });
-}
-
-// Backspace; returns the row to select, or -1 for nothing.
-EMSCRIPTEN_KEEPALIVE int zk_frappe_retour(const char* prefixe, double derniereMs, double maintenantMs,
-                                          const char* lignes) {
-    return frapper(prefixe, derniereMs, maintenantMs, lignes,
-                   [](RechercheFrappe& r, std::int64_t t, const auto& l) { return r.retourArriere(t, l); });
-}
-
-// The prefix after the last zk_frappe_caractere or zk_frappe_retour (UTF-8).
-EMSCRIPTEN_KEEPALIVE const char* zk_frappe_prefixe() { return prefixeFrappe.c_str(); }
 
 }  // extern "C"

@@ -85,37 +85,16 @@ VueCarte::Zone VueCarte::curseur(std::int32_t ligne, std::span<const std::int32_
     rgba.clear();
     const int w = largeur(), h = hauteur();
     const std::span<const std::int32_t> lignes = projection_ ? std::span(projection_->regions().lignes()) : lignes1x;
-    if (ligne < 0 || lignes.size() != static_cast<std::size_t>(w) * h) return {};
-    const auto dedans = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < w && y < h && lignes[static_cast<std::size_t>(y) * w + x] == ligne;
-    };
-    // The region's box: the display labelling keeps it; at 1× it is found from the labels given.
-    Regions::Cadre c;
-    if (projection_) {
+    // The display labelling keeps each region's box; at 1× the core finds it.
+    std::optional<Zone> cadre;
+    if (projection_ && ligne >= 0) {
+        Regions::Cadre c;
         if (ligne < projection_->regions().nombre()) c = projection_->regions().cadre(ligne);
-    } else {
-        c = {w, h, -1, -1};
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (dedans(x, y)) {
-                    c.gauche = std::min(c.gauche, x);
-                    c.droite = std::max(c.droite, x);
-                    c.haut = std::min(c.haut, y);
-                    c.bas = std::max(c.bas, y);
-                }
+        cadre = c.vide() ? Zone{} : Zone{c.gauche, c.haut, c.largeur(), c.hauteur()};
     }
-    if (c.vide()) return {};
-    const Zone z{c.gauche, c.haut, c.largeur(), c.hauteur()};
-    rgba.assign(static_cast<std::size_t>(z.largeur) * z.hauteur * 4, 0);
-    for (int y = z.y; y < z.y + z.hauteur; ++y)
-        for (int x = z.x; x < z.x + z.largeur; ++x) {
-            if (!dedans(x, y)) continue;
-            const bool bord = !dedans(x - 1, y) || !dedans(x + 1, y) || !dedans(x, y - 1) || !dedans(x, y + 1);
-            if (!bord && contourSeul) continue;
-            std::copy_n(bord ? kBordCurseur : kTeinteCurseur, 4,
-                        rgba.data() + 4 * (static_cast<std::size_t>(y - z.y) * z.largeur + (x - z.x)));
-        }
-    return z;
+    ImageCurseur image = dessinerCurseur(lignes, w, h, ligne, contourSeul, cadre);
+    rgba = std::move(image.rgba);
+    return image.zone;
 }
 
 }  // namespace zarkane

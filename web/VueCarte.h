@@ -2,6 +2,7 @@
 
 #include "atlas/Bitmap.h"
 #include "atlas/Projection.h"
+#include "quiz/AspectCurseur.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,9 +44,8 @@ public:
     // pixel of the region shown there, else the 1× pixel under it.
     Point pointPresse(int x, int y) const;
 
-    // The keyboard cursor over the picture shown: row `ligne`'s region tinted (kTeinteCurseur)
-    // with its edge pixels solid (kBordCurseur), transparent elsewhere, as RGBA rows of the
-    // returned box (display pixels). `lignes1x` labels the 1× picture's pixels with table rows
+    // The keyboard cursor over the picture shown, as the core draws it (dessinerCurseur): RGBA
+    // rows of the returned box (display pixels). `lignes1x` labels the 1× picture's pixels with table rows
     // (read at scale 1). An empty box for a row without a region.
     // `contourSeul`: the edge only, the region left as it is (it is red).
     Zone curseur(std::int32_t ligne, std::span<const std::int32_t> lignes1x, std::vector<std::uint8_t>& rgba,
@@ -57,8 +57,8 @@ public:
     void peindreRegions(std::span<const std::int32_t> lignes1x, const Peintre& peindre,
                         std::vector<std::uint8_t>& rgba);
 
-    static constexpr std::uint8_t kTeinteCurseur[4] = {0, 90, 255, 110};
-    static constexpr std::uint8_t kBordCurseur[4] = {0, 90, 255, 255};
+    static constexpr const std::uint8_t* kTeinteCurseur = zarkane::kTeinteCurseur;
+    static constexpr const std::uint8_t* kBordCurseur = zarkane::kBordCurseur;
 
 private:
     const Bitmap& carte_;

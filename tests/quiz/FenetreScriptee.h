@@ -2,6 +2,7 @@
 
 #include "quiz/Fenetre.h"
 #include "quiz/Textes.h"
+#include "textes/Catalogue.h"
 
 #include <cstdint>
 #include <deque>
@@ -101,10 +102,10 @@ private:
 // The quiz's two boxes, flags as Windows numbers: OK with the information icon, Yes/No with the
 // question icon.
 inline BoiteAttendue boiteIntroduction(std::int32_t reponse = IDOK) {
-    return {kTexteIntroduction, kTexteModeInterrogation, 0x40, reponse};
+    return {texteFrancais(T::Introduction), texteFrancais(T::ModeInterrogation), 0x40, reponse};
 }
 inline BoiteAttendue boiteContinuer(std::int32_t reponse) {
-    return {kTexteContinuer, kTexteModeInterrogation, 0x24, reponse};
+    return {texteFrancais(T::Continuer), texteFrancais(T::ModeInterrogation), 0x24, reponse};
 }
 
 std::string nomEtiquette(Etiquette label);

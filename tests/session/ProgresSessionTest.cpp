@@ -294,6 +294,61 @@ TEST_F(ProgresSession, ReponsesNonEcritesReessayeesALaFermeture) {
     EXPECT_EQ(comptes(*c, 48).demandes, 3);
 }
 
+// What "Mes progrès" offers both shells: the pupils in its order, the one chosen, and which of
+// its buttons act.
+struct CasEleves {
+    const char* nom;
+    bool conserver;
+    const char* garde;                   // the kept text
+    std::optional<std::string> choisir;  // chosen before the view opens; nullopt: "Anonyme"
+    std::vector<std::string> noms;       // expected, in order
+    std::optional<std::size_t> choisi;
+    bool retirer, effacer;
+};
+
+void PrintTo(const CasEleves& c, std::ostream* os) { *os << c.nom; }
+
+class ElevesDeLaVue : public ProgresSession, public ::testing::WithParamInterface<CasEleves> {};
+
+TEST_P(ElevesDeLaVue, OrdreChoixEtBoutons) {
+    const CasEleves& c = GetParam();
+    stockage.texte = c.garde;
+    if (c.conserver) {
+        session->conserver(stockage);
+        EXPECT_TRUE(session->choisirEleve(c.choisir));
+    }
+    const Session::ElevesProgres e = session->elevesProgres();
+    EXPECT_EQ(e.noms, c.noms);
+    EXPECT_EQ(e.choisi, c.choisi);
+    EXPECT_EQ(e.choix, c.conserver);
+    EXPECT_EQ(e.retirer, c.retirer);
+    for (Exercice x : {Exercice::Situer, Exercice::Numeros}) EXPECT_EQ(session->vueProgres(x).effacer, c.effacer);
+}
+
+const char* const kDeuxEleves = "zarkane-progres 1\neleve Yacine\neleve Amina\nfin 3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgresSession, ElevesDeLaVue,
+    ::testing::Values(
+        CasEleves{"RienNEstGarde", false, "", std::string(), {}, std::nullopt, false, false},
+        CasEleves{"MoiAvantQuIlAitRepondu", true, "", std::string(), {""}, 0, false, true},
+        CasEleves{
+            "NommesParOrdreAlphabetique", true, kDeuxEleves, std::string("Yacine"), {"Amina", "Yacine"}, 1, true, true},
+        CasEleves{
+            "MoiEnTeteQuandIlNEstPasGarde", true, kDeuxEleves, std::string(), {"", "Amina", "Yacine"}, 0, false, true},
+        CasEleves{"Anonyme", true, kDeuxEleves, std::nullopt, {"Amina", "Yacine"}, std::nullopt, false, false}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(ProgresSession, LaVueSOuvreSurLExerciceEnCours) {
+    EXPECT_EQ(session->exerciceProgres(), Exercice::Situer);
+    session->numeros();
+    EXPECT_EQ(session->exerciceProgres(), Exercice::Numeros);
+    session->situer();
+    EXPECT_EQ(session->exerciceProgres(), Exercice::Situer);
+    session->apprentissage();
+    EXPECT_EQ(session->exerciceProgres(), Exercice::Situer);
+}
+
 TEST_F(ProgresSession, FichierIllisibleMisDeCoteAvecUnMessage) {
     stockage.texte = "zarkane-progres 1\neleve\ncarnet 48 num";
     session->conserver(stockage);

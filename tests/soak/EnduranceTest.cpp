@@ -9,6 +9,7 @@
 // sequence), ZARKANE_ENDURANCE_GRAINE (1).
 
 #include "quiz/Textes.h"
+#include "textes/Catalogue.h"
 #include "quiz/Tirage.h"
 #include "ui/Demarrage.h"
 #include "ui/ListeWilayas.h"
@@ -398,9 +399,9 @@ void Endurance::boiteOuverte(QDialog* boite) {
                .arg(qobject_cast<QMessageBox*>(boite) ? qobject_cast<QMessageBox*>(boite)->text() : QString()));
     const Modes& modes = fenetres_->form1->modes();
     if (auto* question = qobject_cast<QMessageBox*>(boite)) {
-        if (question->text() == texte(kTexteIntroduction)) {
+        if (question->text() == texte(texteFrancais(T::Introduction))) {
             jugees_ = 0;
-        } else if (question->text() == texte(kTexteContinuer)) {
+        } else if (question->text() == texte(texteFrancais(T::Continuer))) {
             ++jugees_;
             exiger(modes.NbBon + modes.NbFaux == jugees_, QStringLiteral("%1 + %2 réponses comptées pour %3 jugées")
                                                               .arg(modes.NbBon)
@@ -412,7 +413,7 @@ void Endurance::boiteOuverte(QDialog* boite) {
             if (choisie.size() == 1) {
                 const Carte& c = fenetres_->form1->carte();
                 const bool rouge = c.canvas().pixel(c.table().pointReference(liste()->row(choisie[0]))) == clRed;
-                exiger(label("Label8")->text() == texte(rouge ? kTexteBonneReponse : kTexteReponseFausse),
+                exiger(label("Label8")->text() == texte(rouge ? texteFrancais(T::BonneReponse) : texteFrancais(T::ReponseFausse)),
                        QStringLiteral("verdict « %1 »").arg(label("Label8")->text()));
             }
         }
@@ -428,7 +429,7 @@ void Endurance::repondre(QPointer<QDialog> boite) {
     if (!boite || !boite->isVisible()) return;
     auto* question = qobject_cast<QMessageBox*>(boite.data());
     const bool boiteDesModes =
-        question && (question->text() == texte(kTexteIntroduction) || question->text() == texte(kTexteContinuer));
+        question && (question->text() == texte(texteFrancais(T::Introduction)) || question->text() == texte(texteFrancais(T::Continuer)));
     if (boiteDesModes && std::uniform_int_distribution<int>(0, 3)(hasard_) == 0) {
         const int n = std::uniform_int_distribution<int>(1, 3)(hasard_);
         for (int i = 0; i < n; ++i) {

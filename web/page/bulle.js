@@ -1,9 +1,8 @@
-// The hint: after the mouse moves over the map, then rests 500 ms; shown 2.5 s.
+// The hint: after the mouse moves over the map, then rests (500 ms); shown 2.5 s (reglages.js).
 import { $, canvas } from './elements.js';
 import { etat } from './etat.js';
+import { reglages, reponse } from './reglages.js';
 
-const ATTENTE_BULLE_MS = 500;
-const DUREE_BULLE_MS = 2500;
 const element = $('bulle');
 
 export function cacherBulle() {
@@ -20,7 +19,7 @@ function suivre(e) {
   etat.bulleDerniere = position;
   if (!bouge || etat.bulleDejaMontree) return;
   clearTimeout(etat.bulleAttente);
-  etat.bulleAttente = setTimeout(() => montrer(e.clientX, e.clientY), ATTENTE_BULLE_MS);
+  etat.bulleAttente = setTimeout(() => montrer(e.clientX, e.clientY), reglages.attenteBulleMs);
 }
 
 // Never over the red region: where it usually goes if that is clear, else beside the mouse,
@@ -39,15 +38,17 @@ function montrer(cx, cy) {
   const l = element.offsetWidth;
   const h = element.offsetHeight;
   // Where it goes is the core's rule (placeBulle), as on the desktop.
-  const i = etat.M._zk_place_bulle(mx, my, l, h, client.offsetWidth, client.offsetHeight, -origine) >> 2;
-  const [trouvee, x, y] = etat.M.HEAP32.subarray(i, i + 3);
+  const { trouvee, x, y } = reponse(
+    etat.M,
+    etat.M._zk_place_bulle(mx, my, l, h, client.offsetWidth, client.offsetHeight, -origine),
+  );
   if (!trouvee) {
     element.hidden = true;
     return;
   }
   element.style.left = `${x + origine}px`;
   element.style.top = `${y}px`;
-  etat.bulleDuree = setTimeout(cacherBulle, DUREE_BULLE_MS);
+  etat.bulleDuree = setTimeout(cacherBulle, reglages.dureeBulleMs);
 }
 
 canvas.addEventListener('pointerenter', (e) => {

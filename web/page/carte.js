@@ -1,11 +1,12 @@
 // The map: the canvas shows the module's picture (at the scale of one of its display pictures),
 // and its presses go to the module.
 import { cacherBulle } from './bulle.js';
-import { dessinerCurseur } from './curseur.js';
+import { dessinerCurseur } from './calque.js';
 import { ajusterFenetre, echellePour, ratioCanvas, ratioCarte } from './echelle.js';
 import { canvas } from './elements.js';
 import { etat } from './etat.js';
-import { appeler, avecCopie } from './noyau.js';
+import { appeler, avecCopie, occuper } from './noyau.js';
+import { reponse } from './reglages.js';
 
 export const LARGEUR_CARTE = 511; // map pixels
 export const HAUTEUR_CARTE = 506;
@@ -39,8 +40,8 @@ export function peindre() {
   const { M } = etat;
   if (!M) return;
   if (!etat.curseurAJour) dessinerCurseur();
-  const z = M._zk_actualiser() >> 2;
-  let [x, y, w, h] = M.HEAP32.subarray(z, z + 4);
+  const z = reponse(M, M._zk_actualiser());
+  let { x, y, largeur: w, hauteur: h } = z;
   const largeur = M._zk_largeur();
   const hauteur = M._zk_hauteur();
   if (etat.toutRedessiner) [x, y, w, h] = [0, 0, largeur, hauteur];
@@ -92,6 +93,30 @@ export function prendreAffichage(echelle, image) {
     return echelle;
   M._zk_echelle(1, 0, 0, 0);
   return 1;
+}
+
+// Shows the map of picture `fichier` (another edition, or language): its pictures fetched first,
+// the module held meanwhile; `changer(ptr, longueur)` then gives the module the 1× picture's
+// file and returns its answer, 0 when the map changed, after which the view takes its display
+// picture again. `deja`: pictures already read ({ bmp, affichage }), used instead of fetching.
+// Throws, nothing changed, when a picture cannot be had; else returns the module's answer.
+export async function remplacerCarte(fichier, changer, deja = {}) {
+  const voulue = echellePour(ratioCarte());
+  const [bmp, image] = await occuper(() =>
+    Promise.all([
+      deja.bmp || lireCarte(fichier),
+      voulue > 1 ? (deja.affichage || chargerAffichage(voulue, fichier)).catch(() => null) : null,
+    ]),
+  );
+  const resultat = avecCopie(bmp, (ptr) => changer(ptr, bmp.length));
+  if (resultat === 0) {
+    etat.affichageVoulu = voulue;
+    etat.fichierCarte = fichier;
+    etat.echelleVue = prendreAffichage(voulue, image);
+    document.documentElement.dataset.echelle = String(etat.echelleVue);
+    configurerCanvas();
+  }
+  return resultat;
 }
 
 export async function suivreDensite() {

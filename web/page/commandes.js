@@ -5,7 +5,7 @@ import { enAttente } from './chargement.js';
 import { $, liste } from './elements.js';
 import { etat } from './etat.js';
 import { BarreMenus } from './menus.js';
-import { appeler } from './noyau.js';
+import { appeler, occuper } from './noyau.js';
 
 function terminer() {
   etat.termine = true;
@@ -18,10 +18,8 @@ function terminer() {
 // One of the page's own boxes (about, exit), while nothing else runs; false when it cannot open.
 async function montrerBoite(id) {
   if (etat.occupe || etat.termine) return false;
-  etat.occupe = true;
   const d = $(id);
-  await modal(d, { echap: false, defaut: d.querySelector('.ok') });
-  etat.occupe = false;
+  await occuper(() => modal(d, { echap: false, defaut: d.querySelector('.ok') }));
   return true;
 }
 

@@ -20,9 +20,11 @@ import { etat } from './etat.js';
 import './fiches.js';
 import { fenetre } from './fenetre.js';
 import { langueGardee, utiliserLangue } from './langues.js';
-import { avecCopie } from './noyau.js';
+import { synchroniserCurseur } from './curseur.js';
+import { apresChaqueEvenement, avecCopie, occuper } from './noyau.js';
 import './tactile.js';
 import { recevoirTextes, texteDe } from './textes.js';
+import { lierModule } from './typeahead.js';
 import creerZarkane from './zarkane.mjs';
 
 // The module, instantiated from amorce.js's compiling when that script ran first. The glue's
@@ -39,6 +41,8 @@ function creerModule() {
   });
 }
 
+apresChaqueEvenement(peindre, synchroniserCurseur);
+
 async function demarrer() {
   ajusterFenetre();
   etat.affichageVoulu = echellePour(ratioCarte());
@@ -48,7 +52,9 @@ async function demarrer() {
   const carte = window.zarkaneAmorce?.carte ?? lireCarte();
   let bmp;
   try {
-    [etat.M, bmp] = await Promise.all([creerModule(), carte]);
+    let M;
+    [M, bmp] = await Promise.all([creerModule(), carte]);
+    lierModule(M);
   } catch (e) {
     arreterChargement();
     erreur(texteDe('ErreurDemarrage', raison(e)));
@@ -90,12 +96,7 @@ async function demarrer() {
   etat.M._zk_menus();
   document.documentElement.dataset.etat = 'pret';
   // The kept progress read: a box may say that it had to be set aside; commands wait meanwhile.
-  etat.occupe = true;
-  try {
-    await etat.M.ccall('zk_conserver', 'number', [], [], { async: true });
-  } finally {
-    etat.occupe = false;
-  }
+  await occuper(() => etat.M.ccall('zk_conserver', 'number', [], [], { async: true }));
   chargement(false);
 }
 

@@ -1,14 +1,12 @@
 // The "Carte" menu: the editions of the map, and the Arabic names.
 import { erreur } from './boites.js';
 import { chargement, enAttente, raison } from './chargement.js';
-import { chargerAffichage, configurerCanvas, lireCarte, peindre, prendreAffichage } from './carte.js';
+import { remplacerCarte } from './carte.js';
 import { actionsMenus } from './commandes.js';
-import { synchroniserCurseur } from './curseur.js';
-import { echellePour, ratioCarte } from './echelle.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { articleMenu, menuAjoute, separateurMenu } from './menus.js';
-import { avecCopie } from './noyau.js';
+import { apresEvenement, libre } from './noyau.js';
 import { afficherNomsArabes } from './panneau.js';
 import { texteDe } from './textes.js';
 
@@ -17,45 +15,30 @@ import { texteDe } from './textes.js';
 // edition in use, with an error box.
 async function changerEdition(i) {
   if (enAttente(() => changerEdition(i))) return;
-  if (!etat.M || etat.occupe || etat.termine || i === etat.editionCourante) {
+  if (!libre() || i === etat.editionCourante) {
     cocherEdition();
     return;
   }
   const { osm } = etat.editions[i];
   // The edition's picture lettered for the language in use.
   const fichier = etat.M.ccall('zk_fichier_carte', 'string', ['number', 'string'], [i, etat.langue]);
-  const voulue = echellePour(ratioCarte());
-  etat.occupe = true;
   chargement(true);
-  let bmp;
-  let image;
+  let echec;
   try {
-    [bmp, image] = await Promise.all([
-      lireCarte(fichier),
-      voulue > 1 ? chargerAffichage(voulue, fichier).catch(() => null) : null,
-    ]);
+    echec = await remplacerCarte(fichier, (ptr, longueur) => etat.M._zk_edition(i, ptr, longueur));
   } catch (e) {
-    etat.occupe = false;
     cocherEdition();
     chargement(false);
     erreur(texteDe('ErreurCarteHorsLigne', raison(e)));
     return;
   }
-  etat.occupe = false;
-  const echec = avecCopie(bmp, (ptr) => etat.M._zk_edition(i, ptr, bmp.length));
   if (!echec) {
     etat.editionCourante = i;
-    etat.fichierCarte = fichier;
-    etat.affichageVoulu = voulue;
-    etat.echelleVue = prendreAffichage(voulue, image);
-    document.documentElement.dataset.echelle = String(etat.echelleVue);
     $('CreditCarte').hidden = !osm;
     $('CreditOsm').hidden = !osm;
-    configurerCanvas();
   }
   cocherEdition();
-  peindre();
-  synchroniserCurseur();
+  apresEvenement();
   chargement(false);
 }
 
@@ -64,11 +47,11 @@ function cocherEdition() {
 }
 
 // Put in by the program's start-up, between "Mode" and "Aide", with the core's texts.
-export function menuCarte(titre, lignesEditions, arabe, credit, creditBarre) {
-  etat.editions = lignesEditions.map(([t, fichier, osm, texte, nombre]) => ({
+export function menuCarte({ titre, editions, arabe, credit, creditBarre }) {
+  etat.editions = editions.map(({ titre: t, fichier, osm, texte, nombre }) => ({
     titre: t,
     fichier,
-    osm: osm === '1',
+    osm,
     id: `Wilayas${nombre}`,
     texte,
     nombre: Number(nombre),

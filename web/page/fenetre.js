@@ -20,15 +20,15 @@ export const fenetre = {
     lignes.length = 0;
     arabes.length = 0;
     const fragment = document.createDocumentFragment();
-    lignesListe.forEach(([francais, arabe]) => {
+    lignesListe.forEach(({ nom, autre }) => {
       const r = lignes.length;
       const o = document.createElement('div');
       o.setAttribute('role', 'option');
       o.setAttribute('aria-selected', 'false');
       o.id = `ligne-${r}`;
       o.dataset.ligne = String(r);
-      lignes.push(francais);
-      arabes.push(arabe ?? '');
+      lignes.push(nom);
+      arabes.push(autre ?? '');
       remplirLigne(o, r);
       fragment.append(o);
     });

@@ -2,14 +2,12 @@
 // left in Arabic (the map's box stays left to right, zarkane.css). The choice is kept in the
 // browser once made in the menu, and taken again at the next start; nothing is kept before.
 import { erreur } from './boites.js';
-import { chargerAffichage, configurerCanvas, lireCarte, peindre, prendreAffichage } from './carte.js';
+import { remplacerCarte } from './carte.js';
 import { actionsMenus } from './commandes.js';
-import { synchroniserCurseur } from './curseur.js';
-import { echellePour, ratioCarte } from './echelle.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { articleMenu, menuAjoute } from './menus.js';
-import { avecCopie } from './noyau.js';
+import { apresEvenement, libre } from './noyau.js';
 import { ecrireOuProgres } from './progres.js';
 import { recevoirTextes, texteDe } from './textes.js';
 
@@ -45,42 +43,26 @@ function cocherLangue() {
 // start), used when the language's picture is that file. True when the language is in use.
 export async function utiliserLangue(code, deja = {}) {
   const { M } = etat;
-  if (!M || etat.occupe || etat.termine) {
+  if (!libre()) {
     cocherLangue();
     return false;
   }
   if (code === etat.langue) return true;
   const fichier = M.ccall('zk_fichier_carte', 'string', ['number', 'string'], [-1, code]);
-  const voulue = echellePour(ratioCarte());
-  const meme = fichier === etat.fichierCarte;
-  etat.occupe = true;
-  let bmp;
-  let image;
+  let resultat;
   try {
-    [bmp, image] = await Promise.all([
-      (meme && deja.bmp) || lireCarte(fichier),
-      voulue > 1 ? ((meme && deja.affichage) || chargerAffichage(voulue, fichier)).catch(() => null) : null,
-    ]);
+    resultat = await remplacerCarte(
+      fichier,
+      (ptr, longueur) => M.ccall('zk_langue', 'number', ['string', 'number', 'number'], [code, ptr, longueur]),
+      fichier === etat.fichierCarte ? deja : {},
+    );
   } catch (e) {
-    etat.occupe = false;
     cocherLangue();
     erreur(texteDe('ErreurCarteHorsLigne', e.message ?? e));
     return false;
   }
-  const resultat = avecCopie(bmp, (ptr) =>
-    M.ccall('zk_langue', 'number', ['string', 'number', 'number'], [code, ptr, bmp.length]),
-  );
-  etat.occupe = false;
-  if (resultat === FAIT) {
-    etat.affichageVoulu = voulue;
-    etat.fichierCarte = fichier;
-    etat.echelleVue = prendreAffichage(voulue, image);
-    document.documentElement.dataset.echelle = String(etat.echelleVue);
-    configurerCanvas();
-  }
   cocherLangue();
-  peindre();
-  synchroniserCurseur();
+  apresEvenement();
   return resultat === FAIT;
 }
 
@@ -117,10 +99,10 @@ function placerScores() {
 }
 
 // Put in by the program's start-up, before "Aide": each language named in its own words.
-export function menuLangue(titre, lignes, choisie) {
+export function menuLangue({ titre, langues, choisie }) {
   etat.langue = choisie;
   const { li: entree, menu } = menuAjoute('Langue1', 'menu-langue', 'MenuLangue', titre);
-  for (const [code, nom] of lignes) {
+  for (const { code, nom } of langues) {
     const li = articleMenu(`Langue_${code}`, nom, 'menuitemradio');
     const b = li.firstElementChild;
     // In its own language; its direction is the menu's, so that the items line up.

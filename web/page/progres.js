@@ -10,13 +10,11 @@ import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { articleMenu, separateurMenu } from './menus.js';
-import { appeler } from './noyau.js';
+import { appeler, libre, occuper } from './noyau.js';
+import { reglages, reponse } from './reglages.js';
 import { texteDe } from './textes.js';
 
 const REVISER = 10; // the view's result when it closes on "Réviser"
-
-const TIC_MS = 500; // the stopwatch shown again this often while a round runs
-const COTE_ECHANTILLON = 18; // CSS pixels: a legend's sample
 
 // Put in by the program's start-up, after the exercises: as on the desktop.
 export function menuProgres(mesProgres, chronometre) {
@@ -57,41 +55,44 @@ function basculerChronometre() {
   if (actif)
     etat.ticChrono = setInterval(() => {
       if (!etat.occupe && !etat.termine) etat.M._zk_tic();
-    }, TIC_MS);
+    }, reglages.ticChronoMs);
 }
 
 // ---- The view
 
 const exercice = () => Number($('ChoixExercice').value);
 
-// The pupils kept, the one chosen shown; "Anonyme" last.
+// The pupils kept, the one chosen shown; "Anonyme" last. The core says which can be removed.
 function remplirEleves() {
-  const [choisi, ...lignes] = etat.M.ccall('zk_eleves', 'string', [], []).split('\n');
-  etat.progresEleves = lignes.map((l) => l.split('\t')[0]);
+  const { eleves, choisi, retirer } = JSON.parse(etat.M.ccall('zk_eleves', 'string', [], []));
+  etat.progresEleves = eleves.map((e) => e.nom);
   const choix = $('ChoixEleve');
-  const options = lignes.map((l, i) => new Option(l.split('\t')[1], String(i)));
+  const options = eleves.map((e, i) => new Option(e.affiche, String(i)));
   options.push(new Option(texteDe('ProgresAnonyme'), '-1'));
   choix.replaceChildren(...options);
-  choix.value = choisi;
-  // Only a named pupil has a name to remove.
-  $('RetirerEleve').disabled = !etat.progresEleves[Number(choisi)];
+  choix.value = String(choisi);
+  $('RetirerEleve').disabled = !retirer;
 }
 
 // The view written again from what the core says of the chosen pupil and exercise.
 function actualiser() {
   const { M } = etat;
-  const [rienGarde, reponses, comptes, record, bandes, confusions, ...fiches] = M.ccall(
-    'zk_vue_progres',
-    'string',
-    ['number'],
-    [exercice()],
-  ).split('\n');
-  $('RienGarde').hidden = rienGarde !== '1';
-  $('EffacerProgres').disabled = rienGarde === '1';
+  const {
+    rienGarde,
+    effacer: peutEffacer,
+    reponses,
+    comptes,
+    record,
+    bandes,
+    confusions,
+    fiches,
+  } = JSON.parse(M.ccall('zk_vue_progres', 'string', ['number'], [exercice()]));
+  $('RienGarde').hidden = !rienGarde;
+  $('EffacerProgres').disabled = !peutEffacer;
   $('Reponses').textContent = reponses;
   $('Comptes').textContent = comptes;
   $('Record').textContent = record;
-  const c = confusions ? confusions.split('\t') : [texteDe('ProgresAucuneConfusion')];
+  const c = confusions.length ? confusions : [texteDe('ProgresAucuneConfusion')];
   $('Confusions').replaceChildren(
     ...c.map((t) => {
       const li = document.createElement('li');
@@ -99,7 +100,7 @@ function actualiser() {
       return li;
     }),
   );
-  peindreCarte(bandes);
+  peindreCarte();
   const liste = $('ListeProgres');
   liste.replaceChildren(
     ...fiches.map((f, r) => {
@@ -108,7 +109,7 @@ function actualiser() {
       o.setAttribute('aria-selected', 'false');
       o.id = `progres-${r}`;
       o.dataset.ligne = String(r);
-      o.dataset.bande = bandes[r];
+      o.dataset.bande = String(bandes[r]);
       o.textContent = f;
       return o;
     }),
@@ -120,10 +121,9 @@ function actualiser() {
 }
 
 // The map at the scale the main map is shown, each region filled by its band.
-function peindreCarte(bandes) {
+function peindreCarte() {
   const { M } = etat;
-  const info = M.ccall('zk_carte_progres', 'number', ['string'], [bandes]) >> 2;
-  const [largeur, hauteur, adresse] = M.HEAP32.subarray(info, info + 3);
+  const { largeur, hauteur, adresse } = reponse(M, M._zk_carte_progres(exercice()));
   const canvas = $('CarteProgres');
   if (!largeur) return;
   canvas.width = largeur;
@@ -135,9 +135,10 @@ function peindreCarte(bandes) {
 function peindreLegende() {
   const { M } = etat;
   const echelle = Math.max(1, Math.min(3, Math.ceil(window.devicePixelRatio || 1)));
-  const n = COTE_ECHANTILLON * echelle;
+  const cote = reglages.coteEchantillon;
+  const n = cote * echelle;
   for (const canvas of $('MesProgres').querySelectorAll('canvas[data-bande]')) {
-    const adresse = M._zk_echantillon(Number(canvas.dataset.bande), COTE_ECHANTILLON, echelle);
+    const adresse = M._zk_echantillon(Number(canvas.dataset.bande), cote, echelle);
     canvas.width = n;
     canvas.height = n;
     const pixels = new Uint8ClampedArray(M.HEAPU8.buffer, adresse, n * n * 4);
@@ -202,10 +203,9 @@ async function retirerEleve() {
 // the revision series.
 export async function ouvrirProgres() {
   if (enAttente(ouvrirProgres)) return;
-  if (!etat.M || etat.occupe || etat.termine) return;
-  etat.occupe = true;
+  if (!libre()) return;
   let revision = null;
-  try {
+  await occuper(async () => {
     $('ChoixExercice').value = String(etat.M._zk_progres_exercice());
     etat.progresLigne = -1;
     remplirEleves();
@@ -218,9 +218,7 @@ export async function ouvrirProgres() {
     d.scrollTop = 0;
     const r = await attente;
     if (r === REVISER) revision = exercice();
-  } finally {
-    etat.occupe = false;
-  }
+  });
   if (revision !== null) await appeler('zk_reviser', revision);
 }
 

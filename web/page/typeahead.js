@@ -3,13 +3,17 @@
 // injected (milliseconds, any origin) so the rule can be tested without waiting.
 
 import { etat } from './etat.js';
+import { lireReglages, reglages } from './reglages.js';
 
-export const PAUSE_MS = 500; // RechercheFrappe::kPauseMs
+// RechercheFrappe::kPauseMs, from the module given (lierModule).
+export let PAUSE_MS = NaN;
 
 // The module whose rule decides: the page's (etat.M), or one given to the rule alone (tests
 // under node).
 export function lierModule(m) {
   etat.M = m;
+  lireReglages(m);
+  PAUSE_MS = reglages.pauseFrappeMs;
 }
 
 export class TypeAhead {
