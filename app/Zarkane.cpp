@@ -3,6 +3,7 @@
 
 #include "impression/DialogueFiches.h"
 #include "impression/LigneDeCommande.h"
+#include "impression/MaClasse.h"
 #include "ui/About.h"
 #include "ui/Demarrage.h"
 #include "ui/Erreurs.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
         StockageFichier stockage;
         Fenetres fenetres = creerFenetres();
         ajouterMenuFiches(*fenetres.form1);
+        ajouterMenuMaClasse(*fenetres.form1);
         Form1 = fenetres.form1.get();
         fenetres.aboutBox->direOuEstLeProgres(QDir::toNativeSeparators(stockage.chemin()));
         fenetres.form1->activerProgres(stockage);

@@ -1,5 +1,6 @@
 #include "bilan/Classe.h"
 #include "bilan/Rapport.h"
+#include "bilan/Remise.h"
 #include "bilan/Sources.h"
 
 #include <gtest/gtest.h>
@@ -200,4 +201,29 @@ TEST(Sources, AFolderGivesItsVisibleFilesAndAMissingPathIsNamed) {
     EXPECT_EQ(c.refuses[1].nom, (d / "absent.txt").string());
     EXPECT_NE(c.refuses[1].raison.find("absent.txt"), std::string::npos);
     fs::remove_all(d);
+}
+
+TEST(Remise, OnePupilAloneReadBackAsSheWasAndAFileNameAnySystemTakes) {
+    Progres pc;
+    pc.eleves["Amel"] = eleve({"0", "4>5"});
+    pc.eleves["Badr"] = eleve({"1"});
+    pc.eleves[""] = eleve({"2"});
+    for (const std::string& nom : {std::string("Amel"), std::string()}) {
+        const auto texte = remise(pc, nom);
+        ASSERT_TRUE(texte);
+        const Progres lu = lireProgres(*texte);
+        ASSERT_EQ(lu.eleves.size(), 1u);
+        EXPECT_EQ(lu.eleves.at(nom), pc.eleves.at(nom));
+    }
+    EXPECT_FALSE(remise(pc, "Chems"));
+    struct Cas {
+        const char* nom;
+        const char* fichier;
+    };
+    for (const Cas& c : std::vector<Cas>{{"Amel", "zarkane-Amel.txt"},
+                                         {"ياسين", "zarkane-ياسين.txt"},
+                                         {"a/b\\c:d", "zarkane-a_b_c_d.txt"},
+                                         {"..", "zarkane-progres.txt"},
+                                         {"", "zarkane-progres.txt"}})
+        EXPECT_EQ(nomDeRemise(c.nom), c.fichier);
 }
