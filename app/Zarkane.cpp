@@ -2,6 +2,7 @@
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
 #include "impression/LigneDeCommande.h"
+#include "ui/MaClasse.h"
 #include "ui/About.h"
 #include "ui/Demarrage.h"
 #include "ui/DialogueFiches.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
         StockageFichier stockage;
         Fenetres fenetres = creerFenetres();
         ajouterMenuFiches(*fenetres.form1);
+        ajouterMenuMaClasse(*fenetres.form1);
         Form1 = fenetres.form1.get();
         fenetres.aboutBox->direOuEstLeProgres(QDir::toNativeSeparators(stockage.chemin()));
         fenetres.form1->activerProgres(stockage);

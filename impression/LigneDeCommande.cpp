@@ -1,8 +1,10 @@
 #include "LigneDeCommande.h"
 
+#include "DessinBilan.h"
 #include "DessinFiche.h"
 
 #include "disque/EcritureSure.h"
+#include "bilan/Sources.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -32,6 +34,53 @@ void ecrire(std::FILE* flux, const QString& texte) {
 struct Refus {
     QString message;
 };
+
+Refus refusValeur(const QCommandLineParser& parser, const QCommandLineOption& o, T aideOption) {
+    return Refus{q(remplir(texte(T::CliErreurValeur),
+                           {o.names().first().toStdString(), parser.value(o).toStdString(), texte(aideOption)}))};
+}
+
+// zarkane --bilan FICHIER|DOSSIER… : the files after the first are the command line's other
+// arguments (a shell's wildcard gives them so).
+int lancerBilan(const QCommandLineParser& parser, const QCommandLineOption& bilan, const QCommandLineOption& carte,
+                const QCommandLineOption& exercice, const QCommandLineOption& langue, const QCommandLineOption& sortie,
+                const QCommandLineOption& fiche, const QCommandLineOption& noms, const QCommandLineOption& serie) {
+    if (parser.isSet(fiche)) throw Refus{q(texte(T::CliErreurBilanEtFiche))};
+    for (const auto* o : {&noms, &serie})
+        if (parser.isSet(*o)) throw Refus{q(remplir(texte(T::CliErreurSansFiche), {o->names().first().toStdString()}))};
+    std::optional<Edition> edition;
+    for (Edition e : kEditions)
+        if (parser.value(carte) == QString::number(donneesEdition(e).nombre)) edition = e;
+    if (!edition) throw refusValeur(parser, carte, T::CliOptionCarte);
+    Exercice x;
+    if (parser.value(exercice) == QLatin1String("situer"))
+        x = Exercice::Situer;
+    else if (parser.value(exercice) == QLatin1String("numeros"))
+        x = Exercice::Numeros;
+    else
+        throw refusValeur(parser, exercice, T::CliOptionExercice);
+    const Langue* l = langueDeCode(parser.value(langue).toStdString());
+    if (!l) throw refusValeur(parser, langue, T::CliOptionLangue);
+    if (!parser.isSet(sortie) || parser.value(sortie).isEmpty()) throw Refus{q(texte(T::CliErreurSortie))};
+
+    std::vector<std::string> chemins;
+    for (const QString& c : parser.values(bilan) + parser.positionalArguments()) chemins.push_back(c.toStdString());
+    const Classe classe = lireClasseDepuis(chemins);
+    for (const FichierRefuse& r : classe.refuses) ecrire(stderr, q(remplir(texte(T::BilanRefuse), {r.nom, r.raison})));
+    if (classe.eleves.empty()) {
+        ecrire(stderr, q(texte(T::BilanAucunFichier)));
+        return 1;
+    }
+    try {
+        ecrireBilanPdf(composerBilan(classe, bilanClasse(classe, {*edition, x}), *l), parser.value(sortie));
+    } catch (const std::exception& e) {
+        ecrire(stderr, QString::fromUtf8(e.what()));
+        return 1;
+    }
+    ecrire(stdout, q(remplir(texte(T::BilanEcrit), {QFileInfo(parser.value(sortie)).absoluteFilePath().toStdString(),
+                                                     std::to_string(classe.eleves.size())})));
+    return 0;
+}
 
 }  // namespace
 
@@ -95,7 +144,10 @@ int lancerLigneDeCommande(const QStringList& arguments) {
                                     q(texte(T::CliValeurLangue)), QStringLiteral("fr"));
     const QCommandLineOption sortie(QStringLiteral("sortie"), q(texte(T::CliOptionSortie)),
                                     q(texte(T::CliValeurSortie)));
-    for (const auto* o : {&fiche, &carte, &noms, &serie, &langue, &sortie}) parser.addOption(*o);
+    const QCommandLineOption bilan(QStringLiteral("bilan"), q(texte(T::CliOptionBilan)), q(texte(T::CliValeurBilan)));
+    const QCommandLineOption exercice(QStringLiteral("exercice"), q(texte(T::CliOptionExercice)),
+                                      q(texte(T::CliValeurExercice)), QStringLiteral("situer"));
+    for (const auto* o : {&fiche, &carte, &noms, &serie, &langue, &sortie, &bilan, &exercice}) parser.addOption(*o);
 
     const QString voirAide = q(texte(T::CliVoirAide));
     if (!parser.parse(arguments)) {
@@ -104,7 +156,8 @@ int lancerLigneDeCommande(const QStringList& arguments) {
         return 2;
     }
     if (parser.isSet(aide)) {
-        ecrire(stdout, parser.helpText() + QLatin1Char('\n') + q(texte(T::CliExemple)));
+        ecrire(stdout, parser.helpText() + QLatin1Char('\n') + q(texte(T::CliExemple)) + QLatin1Char('\n') +
+                           q(texte(T::CliExempleBilan)));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -112,6 +165,9 @@ int lancerLigneDeCommande(const QStringList& arguments) {
         return 0;
     }
     try {
+        if (parser.isSet(bilan)) return lancerBilan(parser, bilan, carte, exercice, langue, sortie, fiche, noms, serie);
+        if (parser.isSet(exercice))
+            throw Refus{q(remplir(texte(T::CliErreurSansBilan), {exercice.names().first().toStdString()}))};
         if (!parser.positionalArguments().isEmpty())
             throw Refus{q(remplir(texte(T::CliErreurLigne), {parser.positionalArguments().join(' ').toStdString()}))};
         if (!parser.isSet(fiche)) {

@@ -1,4 +1,5 @@
 #include "MesProgres.h"
+#include "RemiseEleve.h"
 
 #include "AffichageCarte.h"
 #include "TexteQt.h"
@@ -211,6 +212,8 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     reviser_->setObjectName(QStringLiteral("Reviser"));
     effacer_ = boutons->addButton(qTexte(T::ProgresEffacer), QDialogButtonBox::ActionRole);
     effacer_->setObjectName(QStringLiteral("Effacer"));
+    QPushButton* remettre = boutons->addButton(qTexte(T::ProgresRemettre), QDialogButtonBox::ActionRole);
+    remettre->setObjectName(QStringLiteral("Remettre"));
     QPushButton* fermer = boutons->addButton(qTexte(T::ProgresFermer), QDialogButtonBox::RejectRole);
     fermer->setObjectName(QStringLiteral("Fermer"));
     fermer->setDefault(true);
@@ -259,6 +262,7 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
         session_.effacerProgres();
         actualiser();
     });
+    connect(remettre, &QPushButton::clicked, this, [this] { remettreProgres(*this, session_, informer); });
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
 
     remplirEleves();
