@@ -26,12 +26,15 @@ constexpr QRgb kPasDemandee = 0xFFF0F0F0;
 constexpr QRgb kAReviser = 0xFFE69F00;
 constexpr QRgb kHachure = 0xFF3A2500;
 constexpr QRgb kConnue = 0xFF0B5A96;
+// "Being learnt": a pale blue (grey about 193) dotted with the known blue.
+constexpr QRgb kEnCours = 0xFF9CCBEB;
 
 // Hatching of "to revise": one dark line in five, at 45°, scaled with the display.
 QRgb pixelBande(Bande b, int x, int y, int pas) {
     switch (b) {
     case Bande::Connue: return kConnue;
     case Bande::AReviser: return ((x + y) / pas) % 5 == 0 ? kHachure : kAReviser;
+    case Bande::EnCours: return (x / pas) % 4 == 0 && (y / pas) % 4 == 0 ? kConnue : kEnCours;
     case Bande::PasDemandee: break;
     }
     return kPasDemandee;
@@ -40,7 +43,10 @@ QRgb pixelBande(Bande b, int x, int y, int pas) {
 }  // namespace
 
 QColor couleurBande(Bande b) {
-    return QColor::fromRgb(b == Bande::Connue ? kConnue : b == Bande::AReviser ? kAReviser : kPasDemandee);
+    return QColor::fromRgb(b == Bande::Connue     ? kConnue
+                           : b == Bande::EnCours  ? kEnCours
+                           : b == Bande::AReviser ? kAReviser
+                                                  : kPasDemandee);
 }
 
 void peindreBande(QImage& image, const QRect& zone, Bande b, int pas) {
@@ -170,7 +176,8 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     cote->addWidget(titreLegende);
     auto* legende = new QGridLayout;
     int rang = 0;
-    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::AReviser, T::ProgresBandeAReviser},
+    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::EnCours, T::ProgresBandeEnCours},
+                         std::pair{Bande::AReviser, T::ProgresBandeAReviser},
                          std::pair{Bande::PasDemandee, T::ProgresBandePasDemandee}}) {
         legende->addWidget(echantillon(b, this), rang, 0);
         auto* l = new QLabel(qTexte(id), this);
@@ -269,7 +276,7 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     connect(effacer_, &QPushButton::clicked, this, [this] {
         const auto& eleve = session_.conservation()->eleve();
         if (!eleve || !confirmer) return;
-        if (!confirmer(formater(T::ProgresEffacerConfirmer, {Session::nomEleve(*eleve)}))) return;
+        if (!confirmer(Session::questionEffacer(*eleve))) return;
         session_.effacerProgres();
         actualiser();
     });

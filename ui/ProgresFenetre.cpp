@@ -57,7 +57,8 @@ void TForm1::MesProgres1Click() {
     const Exercice exercice = session_->enExercice() ? modes().exercices().exercice() : Exercice::Situer;
     MesProgres vue(*session_, &affichage(), exercice, this);
     vue.confirmer = [this](const std::string& question) {
-        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+               IDYES;
     };
     vue.informer = [this](const std::string& message) {
         MessageBox(message, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);

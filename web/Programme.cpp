@@ -240,6 +240,10 @@ EMSCRIPTEN_KEEPALIVE int zk_numeros() {
     return garde([] { programme.session->numeros(); });
 }
 
+EMSCRIPTEN_KEEPALIVE int zk_serie() {
+    return garde([] { programme.session->serie(); });
+}
+
 // The map's keyboard cursor: shown while the map has the focus; `direction` 0 up, 1 down,
 // 2 left, 3 right; a press (Enter or Space) may end a series and open its end box.
 EMSCRIPTEN_KEEPALIVE int zk_curseur_montre(int visible) {
@@ -341,15 +345,15 @@ EMSCRIPTEN_KEEPALIVE int zk_progres_exercice() {
 
 // What "Mes progrès" shows of exercise `exercice` (0 Situer, 1 Numéros), one item a line:
 // 1 when nothing is kept ("Anonyme"), the answers, the counts, the record, the bands (a digit
-// a row: 0 not asked, 1 to revise, 2 known), the confusions (tab between them), then each
-// row's figures.
+// a row: 0 not asked, 1 to revise, 2 known, 3 being learnt), the confusions (tab between them),
+// then each row's figures.
 EMSCRIPTEN_KEEPALIVE const char* zk_vue_progres(int exercice) {
     Programme& p = programme;
     p.vueProgres.clear();
     garde([&] {
         const Session::VueProgres v = p.session->vueProgres(exercice == 1 ? Exercice::Numeros : Exercice::Situer);
         std::string bandes, confusions;
-        for (Bande b : v.bandes) bandes += b == Bande::Connue ? '2' : b == Bande::AReviser ? '1' : '0';
+        for (Bande b : v.bandes) bandes += static_cast<char>('0' + static_cast<int>(b));
         for (const std::string& c : v.confusions) confusions += (confusions.empty() ? "" : "\t") + c;
         std::string t = std::string(v.rienGarde ? "1" : "0") + '\n' + v.reponses + '\n' + v.comptes + '\n' + v.record +
                         '\n' + bandes + '\n' + confusions;
@@ -364,20 +368,24 @@ namespace {
 // The bands' fills, those of the desktop's "Mes progrès" (ui/MesProgres.cpp): Okabe and Ito's
 // orange and blue, told apart by every common colour blindness, with greyscale values (about
 // 162 and 87, against 240 for "not asked") apart too; "to revise" crossed by dark hatching,
-// one line in five at 45°. `pas`: display pixels per map pixel.
+// one line in five at 45°; "being learnt" pale blue (greyscale about 193) dotted with the known
+// blue. `pas`: display pixels per map pixel.
 void pixelBande(Bande b, int x, int y, int pas, std::uint8_t* pixel) {
     std::uint32_t rgb = 0xF0F0F0;
     if (b == Bande::Connue)
         rgb = 0x0B5A96;
     else if (b == Bande::AReviser)
         rgb = ((x + y) / pas) % 5 == 0 ? 0x3A2500 : 0xE69F00;
+    else if (b == Bande::EnCours)
+        rgb = (x / pas) % 4 == 0 && (y / pas) % 4 == 0 ? 0x0B5A96 : 0x9CCBEB;
     pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
     pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
     pixel[2] = static_cast<std::uint8_t>(rgb);
     pixel[3] = 255;
 }
 
-Bande bandeDe(char c) { return c == '2' ? Bande::Connue : c == '1' ? Bande::AReviser : Bande::PasDemandee; }
+// The digits are Bande's values.
+Bande bandeDe(char c) { return c >= '1' && c <= '3' ? static_cast<Bande>(c - '0') : Bande::PasDemandee; }
 
 }  // namespace
 
@@ -406,7 +414,7 @@ EMSCRIPTEN_KEEPALIVE const int* zk_carte_progres(const char* bandes) {
     return info;
 }
 
-// A legend's sample of band `bande` (0, 1, 2 as above): `cote` × `cote` pixels at `echelle`
+// A legend's sample of band `bande` (0 to 3 as above): `cote` × `cote` pixels at `echelle`
 // display pixels each, RGBA; its address.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zk_echantillon(int bande, int cote, int echelle) {
     static std::vector<std::uint8_t> rgba;
