@@ -11,7 +11,7 @@ Bande SuiviWilaya::bande() const {
     if (demandes == 0) return Bande::PasDemandee;
     const std::size_t vues = std::min(dernieres.size(), kReponsesPourConnue);
     const bool faute = dernieres.find('f', dernieres.size() - vues) != std::string::npos;
-    return faute ? Bande::AReviser : Bande::Connue;
+    return faute ? Bande::AReviser : vues < kReponsesPourConnue ? Bande::EnCours : Bande::Connue;
 }
 
 std::int32_t SuiviWilaya::serieJuste() const {
@@ -78,6 +78,7 @@ Comptes comptes(const Carnet& carnet, std::int32_t n) {
         case Bande::PasDemandee: ++c.pasDemandees; break;
         case Bande::AReviser: ++c.aReviser; break;
         case Bande::Connue: ++c.connues; break;
+        case Bande::EnCours: ++c.enCours; break;
         }
     }
     for (const auto& [r, s] : carnet.wilayas) {

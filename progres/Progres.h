@@ -22,9 +22,10 @@ inline constexpr std::size_t kReponsesPourConnue = 3;
 // A wilaya's band on the map of "Mes progrès":
 //  - PasDemandee: never asked in that exercise;
 //  - AReviser: asked, and one of its last 3 answers (all, when fewer) was wrong;
-//  - Connue: asked, and its last 3 answers (all, when fewer) were right.
-// A mistake thus needs three right answers in a row before the wilaya counts as known again.
-enum class Bande { PasDemandee, AReviser, Connue };
+//  - Connue: its last 3 answers were right;
+//  - EnCours: answered right once or twice, never wrong.
+// A wilaya is thus known after three right answers in a row, a mistake or not before them.
+enum class Bande { PasDemandee, AReviser, Connue, EnCours };
 
 struct SuiviWilaya {
     std::int32_t demandes = 0;
@@ -60,7 +61,7 @@ struct Confusion {
 // What an exercise's carnet adds up to, for the counts beside the map.
 struct Comptes {
     std::int32_t demandes = 0, justes = 0;
-    std::int32_t pasDemandees = 0, aReviser = 0, connues = 0;
+    std::int32_t pasDemandees = 0, aReviser = 0, connues = 0, enCours = 0;
     friend bool operator==(const Comptes&, const Comptes&) = default;
 };
 

@@ -6,6 +6,7 @@
 
 #include "textes/Catalogue.h"
 
+#include <iterator>
 #include <utility>
 
 namespace zarkane {
@@ -51,6 +52,7 @@ void Exercices::revoirErreurs() {
 void Exercices::commencerTour(std::vector<std::int32_t> questions) {
     questions_ = std::move(questions);
     rang_ = 0;
+    attente_ = false;
     erreurs_.clear();
     NbBon = 0;
     NbFaux = 0;
@@ -102,25 +104,47 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
         erreurs_.push_back({demandee, ligne});
     }
     if (observateur_) observateur_->reponse(exercice_, demandee, ligne, juste);
-    Texte verdict = juste ? texteDe(T::BonneReponseExercice) : Texte([this, ligne] { return texteDesigne(nom(ligne)); });
+    // Praise in turn: "Bravo", "Très bien", "Excellent".
+    static constexpr T kBravos[] = {T::Bravo1, T::Bravo2, T::Bravo3};
+    const T bravo = kBravos[static_cast<std::size_t>(NbBon + 2) % std::size(kBravos)];
+    Texte verdict = juste ? texteDe(bravo) : Texte([this, ligne] { return texteDesigne(nom(ligne)); });
     if (exercice_ == Exercice::Situer) {
         ecrire(Etiquette::Label10, verdict);
     } else {
         const Texte reponse = [this, demandee] { return texteNumeroNom(demandee + 1, nom(demandee)); };
         ecrire(Etiquette::Label10, reponse);
-        ecrire(Etiquette::Label11, texteDe(juste ? T::BonneReponseExercice : T::ReponseFausse));
+        ecrire(Etiquette::Label11, texteDe(juste ? bravo : T::FausseExercice));
         verdict = [verdict, reponse] { return formater(T::VerdictEtReponse, {verdict(), reponse()}); };
     }
     ++rang_;
     if (rang_ < static_cast<std::int32_t>(questions_.size())) {
-        poserQuestion(verdict);
+        if (juste) {
+            // The next question never sits beside the last one's red.
+            effacerRouge();
+            poserQuestion(verdict);
+            return false;
+        }
+        // The asked wilaya shown and named before anything else is asked.
+        attente_ = true;
+        verdictAttente_ = verdict;
+        const Texte voici = [this, demandee] { return formater(T::VoiciDemandee, {nom(demandee)}); };
+        ecrire(Etiquette::Label8, voici);
+        decrire([verdict, voici] { return formater(T::Phrases, {verdict(), voici()}); });
         return false;
     }
     decrire([verdict] { return formater(T::Phrase, {verdict()}); });
     return true;
 }
 
+void Exercices::continuer() {
+    if (!attente_) return;
+    attente_ = false;
+    effacerRouge();
+    poserQuestion(verdictAttente_);
+}
+
 void Exercices::quitter() {
+    attente_ = false;
     ecrire(Etiquette::Label1, texteDe(T::EnTeteWilayas));
     ecrire(Etiquette::Label2, texteDe(T::EnTeteCodePostal));
     ecrire(Etiquette::Label10, texteDe(T::Blanc));

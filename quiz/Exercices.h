@@ -44,9 +44,14 @@ public:
     // Told of every round and answer; none by default. Not owned.
     void observer(Observateur* o) { observateur_ = o; }
     // The learner designates row `ligne`, through `p`, a point of its region (the reference
-    // point when chosen in the list). The designated region turns red; when it is not the asked
-    // one, the asked one does instead. Returns true when that answer ends the round.
+    // point when chosen in the list). Right: "✓" and a word of praise, the red cleared and the
+    // next question asked. Wrong: the asked region turns red and is named, and the round waits
+    // (enAttente) until the learner goes on. Returns true when that answer ends the round.
     bool designer(std::int32_t ligne, Point p);
+    // After a wrong answer, until the learner's next press or choice: that goes on to the next
+    // question (continuer) and is no answer.
+    bool enAttente() const { return attente_; }
+    void continuer();
     // Leaves the exercise: the headings back, the panel's exercise texts blanked.
     void quitter();
 
@@ -85,6 +90,8 @@ private:
     std::vector<std::int32_t> questions_;
     std::int32_t rang_ = 0;
     std::vector<Erreur> erreurs_;
+    bool attente_ = false;
+    Texte verdictAttente_;  // the wrong answer's verdict, said again with the next question
 };
 
 std::string_view nomExercice(Exercice exercice);

@@ -12,6 +12,8 @@ inline constexpr std::uint32_t MB_OK = 0x00;
 inline constexpr std::uint32_t MB_YESNO = 0x04;
 inline constexpr std::uint32_t MB_ICONQUESTION = 0x20;
 inline constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
+// "Non" is the default button (Enter): for a question whose "Oui" loses something.
+inline constexpr std::uint32_t MB_DEFBUTTON2 = 0x100;
 inline constexpr std::int32_t IDOK = 1;
 inline constexpr std::int32_t IDCANCEL = 2;
 inline constexpr std::int32_t IDYES = 6;

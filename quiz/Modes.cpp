@@ -41,12 +41,19 @@ void Modes::demarrer() { ecrire(Etiquette::Label8, T::ModeApprentissage); }
 void Modes::FormMouseDown(std::int32_t x, std::int32_t y) {
     if (boiteOuverte_ || arret_) return;
     if (enExercice()) {
+        if (exercices_.enAttente()) {
+            exercices_.continuer();
+            return;
+        }
         // A press on the sea, foreign land or an outline is no answer and changes nothing.
         PointClic = {x, y};
         const std::int32_t ligne = geographie().ligne(PointClic);
         if (ligne >= 0) designer(ligne, PointClic);
         return;
     }
+    // In the quiz the answer is a name in the list: a press would show the asked wilaya's name,
+    // or move the red to the pressed one and make it the right answer.
+    if (Mode == ModeInterrogation) return;
     Appui = true;
     PointClic = {x, y};
     carte_.ColorierWilaya(PointClic);
@@ -68,6 +75,10 @@ void Modes::ListBox21Click() {
         if (fenetre_.ListBox21Selected(r)) choisie = r;
     if (choisie < 0) return;
     if (enExercice()) {
+        if (exercices_.enAttente()) {
+            exercices_.continuer();
+            return;
+        }
         // In Situer the list names the answer: only the map answers.
         if (exercices_.exercice() == Exercice::Numeros) designer(choisie, carte_.table().pointReference(choisie));
         return;
@@ -172,6 +183,23 @@ void Modes::Situer1Click() {
 void Modes::Numeros1Click() {
     if (boiteOuverte_ || arret_) return;
     commencerExercice(Exercice::Numeros, prochaineSerie_);
+}
+
+void Modes::Serie1Click() {
+    if (boiteOuverte_ || arret_) return;
+    for (;;) {
+        std::optional<std::int32_t> numero;
+        {
+            Ouverte ouverte(boiteOuverte_);
+            numero = fenetre_.DemanderNombre(std::string(texte(T::NumeroSerie)), std::string(texte(T::MenuMode)),
+                                             kPremiereSerie, kDerniereSerie, prochaineSerie_);
+        }
+        if (arret_ || !numero) return;
+        if (*numero < kPremiereSerie || *numero > kDerniereSerie) continue;
+        prochaineSerie_ = *numero;
+        if (enExercice_) commencerExercice(exercices_.exercice(), *numero);
+        return;
+    }
 }
 
 // A series started, from the menu or the end box, takes its number; the next start takes the

@@ -33,6 +33,8 @@ public:
     // While one of the modes' boxes is open the handlers below do nothing: the box is modal,
     // yet an event queued before it opened may still reach the window from its event loop.
     // x, y: the press or release on the map picture, in its pixels.
+    // In the quiz (Mode 1, no exercise) a press changes nothing: the map's hint says to choose
+    // in the list (texteBulle).
     void FormMouseDown(std::int32_t x, std::int32_t y);
     void FormMouseUp(std::int32_t x, std::int32_t y);
     // Does nothing when no row of ListBox21 is selected.
@@ -42,6 +44,9 @@ public:
     // A new series of the exercise, numbered on from the last one started in this run.
     void Situer1Click();
     void Numeros1Click();
+    // "Série n°…": asks the number of the next series started; an exercise running starts
+    // again on it at once. Nothing when cancelled.
+    void Serie1Click();
     // A revision series of `exercice` asking `questions` (see Observateur); nothing when empty.
     void reviser(Exercice exercice, std::vector<std::int32_t> questions);
     // Told of the exercises' rounds and answers; none by default. Not owned.
@@ -64,6 +69,9 @@ public:
     const Exercices& exercices() const { return exercices_; }
     // While an exercise runs its events go to it, whatever Mode holds (learning, 0).
     bool enExercice() const { return enExercice_; }
+    // What the map's hint says: "Clicker sur le wilayas", and in the quiz, where a press
+    // answers nothing, to choose the red wilaya's name in the list.
+    T texteBulle() const { return !enExercice_ && Mode == ModeInterrogation ? T::BulleInterrogation : T::BulleCarte; }
     std::int32_t prochaineSerie() const { return prochaineSerie_; }
     // The run's numbering carried over to modes made afresh (another edition of the map).
     void continuerSeries(std::int32_t prochaine) { prochaineSerie_ = prochaine; }

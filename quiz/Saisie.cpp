@@ -59,10 +59,15 @@ char32_t lire(std::string_view texte, std::size_t& i) {
 // Full case folding (Unicode's C and F mappings) of Basic Latin, Latin-1 and Latin Extended-A,
 // the blocks of the names' letters. Arabic has no case; a pupil's keyboard may give any form of
 // alef (with hamza above or below, madda, wasla) and may add short vowels, tanwin, a hamza mark
-// or a tatweel: the alefs are one letter, the marks and the tatweel nothing.
+// or a tatweel: the alefs are one letter, the marks and the tatweel nothing. The letters a pupil
+// writes one for the other are one too: alef maqsura and yeh, teh marbuta and heh, yeh and waw
+// with their hamza and without.
 void plier(char32_t c, std::u32string& cle) {
     switch (c) {
     case 0x622: case 0x623: case 0x625: case 0x671: cle.push_back(0x627); return;
+    case 0x649: case 0x626: cle.push_back(0x64A); return;
+    case 0x629: cle.push_back(0x647); return;
+    case 0x624: cle.push_back(0x648); return;
     case 0x640: return;
     }
     if ((c >= 0x64B && c <= 0x655) || c == 0x670) return;
@@ -128,6 +133,15 @@ bool pictographique(char32_t c) {
 
 bool indicateurRegional(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
+// Whether a name begins with the prefix (its key), or does after the Arabic article: a pupil
+// looks for "الجزائر" under "ج". An alef with hamza ("إليزي") is no article.
+bool nomCommencePar(std::string_view nom, std::u32string_view prefixe) {
+    if (cleComparaison(nom).starts_with(prefixe)) return true;
+    for (const std::string_view article : {"\u0627\u0644", "\u0671\u0644"})
+        if (nom.starts_with(article)) return cleComparaison(nom.substr(article.size())).starts_with(prefixe);
+    return false;
+}
+
 }  // namespace
 
 std::u32string cleComparaison(std::string_view texte) {
@@ -187,7 +201,7 @@ int RechercheFrappe::chercher(std::span<const std::string> lignes) const {
     if (prefixe_.empty()) return lignes.empty() ? -1 : 0;
     const std::u32string cle = cleComparaison(prefixe_);
     for (std::size_t r = 0; r < lignes.size(); ++r)
-        if (cleComparaison(lignes[r]).starts_with(cle)) return static_cast<int>(r);
+        if (nomCommencePar(lignes[r], cle)) return static_cast<int>(r);
     return -1;
 }
 

@@ -34,8 +34,9 @@ public:
     // Resumes a search from its state: the prefix (UTF-8) and the time of the previous key.
     RechercheFrappe(std::string prefixe, std::optional<std::int64_t> derniereMs);
 
-    // One typed character (UTF-8); returns the first row that begins with the prefix, or -1
-    // when none does (nothing should happen).
+    // One typed character (UTF-8); returns the first row that begins with the prefix, an Arabic
+    // name also after its article ("ج" finds "الجزائر"), or -1 when none does (nothing should
+    // happen).
     int caractere(std::string_view texte, std::int64_t maintenantMs, std::span<const std::string> lignes);
     // Backspace; an empty prefix selects row 0.
     int retourArriere(std::int64_t maintenantMs, std::span<const std::string> lignes);

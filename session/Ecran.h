@@ -14,6 +14,7 @@ namespace zarkane {
 enum class Lecteur {
     NomCarte,    // the map's name, with what the keyboard cursor is on
     AideCarte,   // the map's description: how to use it
+    BulleCarte,  // the map's hint, shown by the pointer at rest (in the quiz: to answer in the list)
     AideListe,   // the list's description: how to use it
     Exercice,    // the exercise's question and last verdict, read with both; empty: their own again
     NomListe,    // the list's name

@@ -47,6 +47,10 @@ std::string Session::nomEleve(const std::string& nom) {
     return nom.empty() ? std::string(texte(T::ProgresEleveDefaut)) : nom;
 }
 
+std::string Session::questionEffacer(const std::string& nom) {
+    return nom.empty() ? std::string(texte(T::ProgresEffacerConfirmerMoi)) : formater(T::ProgresEffacerConfirmer, {nom});
+}
+
 bool Session::choisirEleve(const std::optional<std::string>& nom) {
     if (!conservation_) return false;
     if (nom) {
@@ -118,7 +122,8 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
     v.effacer = !v.rienGarde;
     const Carnet c = conservation_ ? conservation_->carnet(edition_, x) : Carnet{};
     const auto nomBande = [](Bande b) {
-        return texte(b == Bande::Connue ? T::ProgresBandeConnue
+        return texte(b == Bande::Connue     ? T::ProgresBandeConnue
+                     : b == Bande::EnCours  ? T::ProgresBandeEnCours
                      : b == Bande::AReviser ? T::ProgresBandeAReviser
                                             : T::ProgresBandePasDemandee);
     };
@@ -137,8 +142,8 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
         std::string donnees;
         for (const auto& [d, fois] : s.donnees) {
             if (d < 0 || d >= n) continue;
-            if (!donnees.empty()) donnees += ", ";
-            donnees += formater(T::ProgresFois, {nomAffiche(d), std::to_string(fois)});
+            const std::string fait = formater(T::ProgresFois, {nomAffiche(d), std::to_string(fois)});
+            donnees = donnees.empty() ? fait : formater(T::Enumeration, {donnees, fait});
         }
         if (!donnees.empty()) fiche += " " + formater(T::ProgresPrisePour, {donnees});
         v.fiches.push_back(std::move(fiche));
@@ -149,7 +154,8 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
     const Comptes t = comptes(c, n);
     v.reponses = formater(T::ProgresReponses, {std::to_string(t.justes), std::to_string(t.demandes)});
     v.comptes = formater(T::ProgresBandes,
-                         {std::to_string(t.connues), std::to_string(t.aReviser), std::to_string(t.pasDemandees)});
+                         {std::to_string(t.connues), std::to_string(t.aReviser), std::to_string(t.pasDemandees),
+                          std::to_string(t.enCours)});
     v.record = c.record ? formater(T::ProgresRecord, {duree(*c.record)}) : std::string(texte(T::ProgresSansRecord));
     return v;
 }
@@ -173,16 +179,18 @@ void Session::chronometre(bool actif) {
 }
 
 void Session::tic() {
-    if (chrono_ && debutTour_ && !finTour_) montrerChrono();
+    if (chrono_ && debutTour_ && !finTour_ && modes_->enExercice()) montrerChrono();
 }
 
+// Shown only while an exercise runs: learning and the quiz time nothing.
 void Session::montrerChrono() {
-    if (!chrono_) {
+    chronoVu_ = chrono_ && modes_->enExercice();
+    if (!chronoVu_) {
         ecran_.montrerChrono({});
         return;
     }
     const std::int64_t maintenant = finTour_ ? *finTour_ : (horloge ? horloge() : 0);
-    const std::int64_t ms = debutTour_ && modes_->enExercice() ? maintenant - *debutTour_ : 0;
+    const std::int64_t ms = debutTour_ ? maintenant - *debutTour_ : 0;
     ecran_.montrerChrono(formater(T::ChronoTemps, {duree(ms)}));
 }
 

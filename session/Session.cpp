@@ -123,7 +123,8 @@ void Session::demarrer() {
 
 void Session::nommerCarteEtListe() {
     ecran_.nommer(Lecteur::NomCarte, std::string(texte(T::LecteurCarte)));
-    ecran_.nommer(Lecteur::AideCarte, std::string(texte(T::LecteurAideCarte)));
+    bulle_.reset();
+    suivreBulle();
     ecran_.nommer(Lecteur::NomListe, std::string(texte(T::LecteurListe)));
     ecran_.nommer(Lecteur::AideListe, std::string(texte(T::LecteurAideListe)));
 }
@@ -133,12 +134,23 @@ void Session::evenement(F&& f) {
     if (arretee()) return;
     f();
     suivreCurseur();
+    suivreBulle();
+    if (chronoVu_ != (chrono_ && modes_->enExercice())) montrerChrono();
     // A write that failed during the event is said once it is handled, not inside the modes' box.
     if (!messageEnAttente_.empty() && !modes_->boiteOuverte()) {
         const std::string m = std::move(messageEnAttente_);
         messageEnAttente_.clear();
         ecran_.MessageBox(m, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);
     }
+}
+
+// The map's hint and description, sent again when the mode changes what a press does.
+void Session::suivreBulle() {
+    const T bulle = modes_->texteBulle();
+    if (bulle_ == bulle) return;
+    bulle_ = bulle;
+    ecran_.nommer(Lecteur::BulleCarte, std::string(texte(bulle)));
+    ecran_.nommer(Lecteur::AideCarte, std::string(texte(bulle == T::BulleCarte ? T::LecteurAideCarte : bulle)));
 }
 
 void Session::presse(std::int32_t x, std::int32_t y) {
@@ -166,6 +178,9 @@ void Session::situer() {
         demanderEleve();
         modes_->Situer1Click();
     });
+}
+void Session::serie() {
+    evenement([&] { modes_->Serie1Click(); });
 }
 void Session::numeros() {
     evenement([&] {

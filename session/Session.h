@@ -40,6 +40,7 @@ public:
     void interrogation();
     void situer();
     void numeros();
+    void serie();
     void curseurMontre(bool visible);
     void curseurDeplace(Direction direction);
     void curseurAppuie();
@@ -94,6 +95,8 @@ public:
     bool fermetureAcceptee();
     // A pupil's name as the view shows it: "Moi" for the unnamed one.
     static std::string nomEleve(const std::string& nom);
+    // "Effacer …" asked of a pupil: of the unnamed one, as of the person at the screen.
+    static std::string questionEffacer(const std::string& nom);
     // The chosen pupil ("Anonyme" for none); false when the name is not kept.
     bool choisirEleve(const std::optional<std::string>& nom);
     bool ajouterEleve(const std::string& nom);
@@ -148,6 +151,7 @@ private:
     void nommerScore(Etiquette e);
     void nommerCarteEtListe();
     void suivreCurseur();
+    void suivreBulle();
     bool rouge(std::int32_t ligne) const;
     void demanderEleve();
     void dire(const std::string& message);
@@ -164,7 +168,9 @@ private:
     bool eleveDemande_ = false;  // asked once a run, at the first exercise
     std::string messageEnAttente_;  // a write's message, said once the event is handled
     bool chrono_ = false;
+    bool chronoVu_ = false;  // the stopwatch shown
     std::optional<std::int64_t> debutTour_;  // ms, while a round runs
+    std::optional<T> bulle_;                  // the map's hint last sent
     std::optional<std::int64_t> finTour_;
     Edition edition_ = Edition::Wilayas48;
     bool nomsArabes_ = false;

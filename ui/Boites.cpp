@@ -22,7 +22,7 @@ std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& tit
                                                 : QMessageBox::NoIcon);
     const bool ouiNon = (flags & 0x0F) == MB_YESNO;
     boite.setStandardButtons(ouiNon ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    boite.setDefaultButton(ouiNon ? QMessageBox::Yes : QMessageBox::Ok);
+    boite.setDefaultButton(!ouiNon ? QMessageBox::Ok : flags & MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
     donnerIconesBoutons(boite);
     if (!description.empty()) boite.setAccessibleDescription(QString::fromStdString(description));
     elargirPourLegende(boite);

@@ -47,6 +47,7 @@ void TForm1::appliquerTextes() {
         credit->setText(qTexte(T::BarreCreditOsm));
     // The items added at start-up by other rooms, found by name.
     for (const auto& [nom, id] : {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
+                                  std::pair{"Serie1", T::MenuSerie},
                                   std::pair{"Fiches1", T::MenuFichesAImprimer}})
         if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setText(qTexte(id));
 }
@@ -73,6 +74,9 @@ void TForm1::ajouterMenuExercices() {
     ui->Mode1->addSeparator();
     ui->Mode1->addAction(ui->Situer1);
     ui->Mode1->addAction(ui->Numeros1);
+    QAction* serie = ui->Mode1->addAction(qTexte(T::MenuSerie));
+    serie->setObjectName(QStringLiteral("Serie1"));
+    connect(serie, &QAction::triggered, this, [this] { executerGarde([&] { session_->serie(); }); });
 }
 
 void TForm1::ajouterMenuCarte() {

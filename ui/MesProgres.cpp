@@ -157,7 +157,8 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     cote->addWidget(titreLegende);
     auto* legende = new QGridLayout;
     int rang = 0;
-    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::AReviser, T::ProgresBandeAReviser},
+    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::EnCours, T::ProgresBandeEnCours},
+                         std::pair{Bande::AReviser, T::ProgresBandeAReviser},
                          std::pair{Bande::PasDemandee, T::ProgresBandePasDemandee}}) {
         legende->addWidget(echantillon(b, this), rang, 0);
         auto* l = new QLabel(qTexte(id), this);
@@ -258,7 +259,7 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     connect(effacer_, &QPushButton::clicked, this, [this] {
         const auto& eleve = session_.conservation()->eleve();
         if (!eleve || !confirmer) return;
-        if (!confirmer(formater(T::ProgresEffacerConfirmer, {Session::nomEleve(*eleve)}))) return;
+        if (!confirmer(Session::questionEffacer(*eleve))) return;
         session_.effacerProgres();
         actualiser();
     });

@@ -48,7 +48,7 @@ private:
 
 // "Mes progrès": the chosen pupil's map of mastery in the edition in use, with its legend, the
 // counts, the most confused wilayas, and the same as a list for a screen reader. "Réviser"
-// closes it and starts a revision series; "Effacer ma progression" asks first.
+// closes it and starts a revision series; "Effacer mes progrès" asks first.
 class MesProgres : public QDialog {
     Q_OBJECT
 public:

@@ -58,7 +58,8 @@ void TForm1::MesProgres1Click() {
     if (session_->boiteOuverte() || session_->arretee()) return;
     MesProgres vue(*session_, &affichage(), session_->exerciceProgres(), this);
     vue.confirmer = [this](const std::string& question) {
-        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+               IDYES;
     };
     vue.informer = [this](const std::string& message) {
         MessageBox(message, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);

@@ -273,6 +273,7 @@ void TForm1::nommer(Lecteur quoi, const std::string& texte) {
         aideCarte_ = t;
         if (!enExercice_) ui->Image->setAccessibleDescription(t);
         break;
+    case Lecteur::BulleCarte: ui->Image->setBulle(t); break;
     case Lecteur::NomListe: ui->ListBox21->setAccessibleName(t); break;
     case Lecteur::AideListe:
         aideListe_ = t;

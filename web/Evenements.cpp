@@ -62,6 +62,11 @@ EMSCRIPTEN_KEEPALIVE int zk_numeros() {
     return garde([] { programme.session->numeros(); });
 }
 
+// The exercise running, started on a series the user chooses (asked by a number prompt).
+EMSCRIPTEN_KEEPALIVE int zk_serie() {
+    return garde([] { programme.session->serie(); });
+}
+
 // The map's keyboard cursor: shown while the map has the focus; `direction` 0 up, 1 down,
 // 2 left, 3 right; a press (Enter or Space) may end a series and open its end box.
 EMSCRIPTEN_KEEPALIVE int zk_curseur_montre(int visible) {

@@ -68,6 +68,7 @@ const char* nomDe(Lecteur l) {
     case Lecteur::NomCarte: return "NomCarte";
     case Lecteur::AideCarte: return "AideCarte";
     case Lecteur::AideListe: return "AideListe";
+    case Lecteur::BulleCarte: return "BulleCarte";
     case Lecteur::Exercice: return "Exercice";
     case Lecteur::NomListe: return "NomListe";
     case Lecteur::ValeurBon: return "ValeurBon";

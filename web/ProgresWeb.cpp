@@ -29,9 +29,10 @@ void pixelBande(Bande b, int x, int y, int pas, std::uint8_t* pixel) {
     pixel[3] = 255;
 }
 
-int numeroBande(Bande b) { return b == Bande::Connue ? 2 : b == Bande::AReviser ? 1 : 0; }
+// The page numbers a band by its value: 0 not asked, 1 to revise, 2 known, 3 being learnt.
+int numeroBande(Bande b) { return static_cast<int>(b); }
 
-Bande bandeDe(int n) { return n == 2 ? Bande::Connue : n == 1 ? Bande::AReviser : Bande::PasDemandee; }
+Bande bandeDe(int n) { return n >= 1 && n <= 3 ? static_cast<Bande>(n) : Bande::PasDemandee; }
 
 }  // namespace
 

@@ -52,7 +52,7 @@ void DialogueFichesTest::leMenuOuvreLaBoite() {
     QCOMPARE(f.form1->edition(), Edition::Wilayas69);
     // In Arabic, the item says so, and the sheet is Arabic by default.
     QVERIFY(f.form1->utiliserLangue("ar"));
-    QCOMPARE(actions[0]->text(), QStringLiteral("&بطاقات للطباعة…"));
+    QCOMPARE(actions[0]->text(), QStringLiteral("بطاقات للطباعة… (&F)"));
     DialogueFiches arabe(Edition::Wilayas48);
     QCOMPARE(QString::fromUtf8(arabe.demande().langue.data(), arabe.demande().langue.size()), QStringLiteral("ar"));
     QVERIFY(f.form1->utiliserLangue("fr"));

@@ -35,7 +35,8 @@ TEST_P(Bandes, SuivantLesTroisDernieresReponses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Progres, Bandes,
-    ::testing::Values(CasBande{"jamais", "", Bande::PasDemandee}, CasBande{"uneJuste", "j", Bande::Connue},
+    ::testing::Values(CasBande{"jamais", "", Bande::PasDemandee}, CasBande{"uneJuste", "j", Bande::EnCours},
+                      CasBande{"deuxJustes", "jj", Bande::EnCours}, CasBande{"troisJustes", "jjj", Bande::Connue},
                       CasBande{"uneFausse", "b", Bande::AReviser}, CasBande{"fausseJuste", "bj", Bande::AReviser},
                       CasBande{"fausseDeuxJustes", "bjj", Bande::AReviser},
                       CasBande{"fausseTroisJustes", "bjjj", Bande::Connue},
@@ -70,7 +71,7 @@ TEST(Progres, ComptesSurLesLignesDeLEdition) {
     c = repondre(1, "a", c);
     c = repondre(2, "jj", c);
     c = repondre(60, "j", c);  // a row the edition does not have is not counted
-    EXPECT_EQ(comptes(c, 48), (Comptes{6, 5, 45, 1, 2}));
+    EXPECT_EQ(comptes(c, 48), (Comptes{6, 5, 45, 1, 1, 1}));
 }
 
 TEST(Progres, FusionAjouteLesReponsesDesDeuxCopies) {

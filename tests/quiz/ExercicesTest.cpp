@@ -29,7 +29,7 @@ constexpr std::int32_t kOran = 30, kTissemsilt = 37;
 // Series 1 of the 48 rows: Naâma, M'Sila, Béjaïa, Tipaza, Skikda, Illizi, Ghardaia,
 // Constantine, Tissemsilt, Blida.
 const std::vector<std::int32_t> kSerie1{44, 27, 5, 41, 20, 32, 46, 24, 37, 8};
-const std::vector<std::string> kBoutons{"Revoir les erreurs", "Série suivante", "Autre série…", "Terminer"};
+const std::vector<std::string> kBoutons{"Refaire les questions manquées", "Série suivante", "Autre série…", "Terminer"};
 const std::vector<std::string> kBoutonsSansErreur{"Série suivante", "Autre série…", "Terminer"};
 enum Bouton { Revoir = 0, Suivante = 1, Autre = 2, Terminer = 3 };
 // The same buttons in the box of a round without mistakes.
@@ -55,8 +55,10 @@ protected:
         for (std::int32_t e : g.lignes()) taille += e == r;
         return carte->canvas().pixel(reference(r)) == clRed && compterRouges(carte->image()) == taille;
     }
-    // Answers the waiting question: right, or by designating `autre`.
+    // Answers the waiting question: right, or by designating `autre`; after a wrong answer, a
+    // press on the sea goes on to it first.
     void repondre(bool juste, std::int32_t autre = kOran) {
+        if (modes->exercices().enAttente()) presser({1, 1});
         const std::int32_t demandee = modes->exercices().demandee();
         presser(reference(juste ? demandee : autre));
     }
@@ -82,34 +84,55 @@ TEST_F(ExercicesCarteReelle, LaPremiereSerieDuLancementEstLaSerieUn) {
     EXPECT_EQ(modes->prochaineSerie(), 2);
 }
 
-TEST_F(ExercicesCarteReelle, UneBonneReponseRougitLaRegionPressee) {
+// The next question comes on a map with nothing red: never beside the last answer's red.
+TEST_F(ExercicesCarteReelle, UneBonneReponseEstSalueeEtLaQuestionSuivanteVientSurUneCarteSansRouge) {
     modes->Situer1Click();
     fenetre->vider();
     presser(ailleursDans(kSerie1[0]));
-    EXPECT_TRUE(seuleRegionRouge(kSerie1[0]));
+    EXPECT_EQ(compterRouges(carte->image()), 0u);
     EXPECT_EQ(fenetre->journal, (std::vector<std::string>{
                                     ecriture(Etiquette::Label3, "1"),
-                                    ecriture(Etiquette::Label10, "Bonne réponse"),
+                                    ecriture(Etiquette::Label10, "✓ Bravo"),
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Où est M'Sila ?"),
                                 }));
-    EXPECT_EQ(fenetre->descriptions.back(), "Bonne réponse. Série 1 — question 2 sur 10. Où est M'Sila ?");
+    EXPECT_EQ(fenetre->descriptions.back(), "✓ Bravo. Série 1 — question 2 sur 10. Où est M'Sila ?");
     EXPECT_EQ(fenetre->selection(), std::nullopt) << "the list is left alone";
+    // The praise changes from one right answer to the next.
+    repondre(true);
+    EXPECT_EQ(caption(Etiquette::Label10), "✓ Très bien");
+    repondre(true);
+    EXPECT_EQ(caption(Etiquette::Label10), "✓ Excellent");
+    repondre(true);
+    EXPECT_EQ(caption(Etiquette::Label10), "✓ Bravo");
 }
 
-TEST_F(ExercicesCarteReelle, UneMauvaiseReponseRougitLaRegionDemandeeEtNommeLaPressee) {
+// The asked wilaya is shown red and named, and nothing else is asked until the pupil goes on;
+// that press is no answer, wherever it is.
+TEST_F(ExercicesCarteReelle, UneMauvaiseReponseMontreEtNommeLaDemandeeAvantLaSuivante) {
     modes->Situer1Click();
     fenetre->vider();
     presser(ailleursDans(kOran));
     EXPECT_TRUE(seuleRegionRouge(kSerie1[0]));
     EXPECT_EQ(carte->Courant, kSerie1[0]);
+    EXPECT_TRUE(modes->exercices().enAttente());
     EXPECT_EQ(fenetre->journal, (std::vector<std::string>{
                                     ecriture(Etiquette::Label4, "1"),
-                                    ecriture(Etiquette::Label10, "Vous avez désigné Oran"),
+                                    ecriture(Etiquette::Label10, "✗ Vous avez désigné Oran"),
+                                    ecriture(Etiquette::Label8, "Ici : Naâma"),
+                                }));
+    EXPECT_EQ(fenetre->descriptions.back(), "✗ Vous avez désigné Oran. Ici : Naâma");
+
+    fenetre->vider();
+    presser(reference(kSerie1[1]));  // M'Sila, the next asked: not taken as its answer
+    EXPECT_FALSE(modes->exercices().enAttente());
+    EXPECT_EQ(compterRouges(carte->image()), 0u);
+    EXPECT_EQ(modes->exercices().NbBon, 0);
+    EXPECT_EQ(fenetre->journal, (std::vector<std::string>{
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Où est M'Sila ?"),
                                 }));
-    EXPECT_EQ(fenetre->descriptions.back(), "Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?");
+    EXPECT_EQ(fenetre->descriptions.back(), "✗ Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?");
 }
 
 struct CasNonReponse {
@@ -121,10 +144,10 @@ void PrintTo(const CasNonReponse& c, std::ostream* os) { *os << c.nom; }
 
 class NonReponse : public ExercicesCarteReelle, public ::testing::WithParamInterface<CasNonReponse> {};
 
-// The last answer's red region and feedback stay; the question waits.
+// The last answer's feedback stays; the question waits.
 TEST_P(NonReponse, NeChangeRien) {
     modes->Situer1Click();
-    repondre(false);
+    repondre(true);
     const Bitmap avant = carte->image();
     fenetre->vider();
     const Point p = GetParam().point;
@@ -132,7 +155,7 @@ TEST_P(NonReponse, NeChangeRien) {
     EXPECT_TRUE(fenetre->journal.empty());
     EXPECT_TRUE(carte->image() == avant);
     EXPECT_EQ(modes->exercices().rang(), 1);
-    EXPECT_EQ(modes->exercices().NbFaux, 1);
+    EXPECT_EQ(modes->exercices().NbBon, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, NonReponse,
@@ -270,21 +293,24 @@ TEST_F(ExercicesCarteReelle, NumerosDemandesParNumeroRepondusDansLaListe) {
     EXPECT_EQ(compterRouges(carte->image()), 0u) << "the asked region is not shown";
     fenetre->vider();
     cliquer(44);
-    EXPECT_TRUE(seuleRegionRouge(44));
+    EXPECT_EQ(compterRouges(carte->image()), 0u);
     EXPECT_EQ(fenetre->journal, (std::vector<std::string>{
                                     ecriture(Etiquette::Label3, "1"),
                                     ecriture(Etiquette::Label10, "45 : Naâma"),
-                                    ecriture(Etiquette::Label11, "Bonne réponse"),
+                                    ecriture(Etiquette::Label11, "✓ Bravo"),
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Wilaya n° 28 ?"),
                                 }));
-    EXPECT_EQ(fenetre->descriptions.back(), "Bonne réponse, 45 : Naâma. Série 1 — question 2 sur 10. Wilaya n° 28 ?");
+    EXPECT_EQ(fenetre->descriptions.back(), "✓ Bravo, 45 : Naâma. Série 1 — question 2 sur 10. Wilaya n° 28 ?");
     cliquer(kOran);
     EXPECT_TRUE(seuleRegionRouge(27));
     EXPECT_EQ(caption(Etiquette::Label10), "28 : M'Sila");
-    EXPECT_EQ(caption(Etiquette::Label11), "réponse fausse");
+    EXPECT_EQ(caption(Etiquette::Label11), "✗ Réponse fausse");
+    EXPECT_EQ(caption(Etiquette::Label8), "Ici : M'Sila");
+    cliquer(kOran);  // goes on, and is no answer
+    EXPECT_EQ(modes->exercices().NbFaux, 1);
     EXPECT_EQ(fenetre->descriptions.back(),
-              "Vous avez désigné Oran, 28 : M'Sila. Série 1 — question 3 sur 10. Wilaya n° 6 ?");
+              "✗ Vous avez désigné Oran, 28 : M'Sila. Série 1 — question 3 sur 10. Wilaya n° 6 ?");
 }
 
 // On the map the answer is the pressed region, as in Situer; the asked one ends red.
@@ -293,12 +319,39 @@ TEST_F(ExercicesCarteReelle, NumerosRepondusSurLaCarte) {
     presser(ailleursDans(kOran));
     EXPECT_TRUE(seuleRegionRouge(44));
     EXPECT_EQ(caption(Etiquette::Label10), "45 : Naâma");
-    EXPECT_EQ(caption(Etiquette::Label11), "réponse fausse");
+    EXPECT_EQ(caption(Etiquette::Label11), "✗ Réponse fausse");
+    presser({1, 1});  // goes on
     presser(ailleursDans(27));
-    EXPECT_TRUE(seuleRegionRouge(27));
-    EXPECT_EQ(caption(Etiquette::Label11), "Bonne réponse");
+    EXPECT_EQ(compterRouges(carte->image()), 0u);
+    EXPECT_EQ(caption(Etiquette::Label11), "✓ Bravo");
     presser({1, 1});  // the sea: no answer
     EXPECT_EQ(modes->exercices().rang(), 2);
+}
+
+// A whole class on "série 3" from the start: the number chosen first, then the exercise; chosen
+// during a series, it starts again on that number. Out of range is asked again, cancel keeps all.
+TEST_F(ExercicesCarteReelle, UneSerieChoisieParSonNumero) {
+    fenetre->attendre(NombreAttendu{"Mode", 0});
+    fenetre->attendre(NombreAttendu{"Mode", 3});
+    modes->Serie1Click();
+    EXPECT_FALSE(modes->enExercice());
+    EXPECT_EQ(modes->prochaineSerie(), 3);
+    modes->Situer1Click();
+    EXPECT_EQ(modes->exercices().serie(), 3);
+    EXPECT_EQ(modes->exercices().questions(), ordreSerie(3, 48));
+
+    repondre(true);
+    fenetre->attendre(NombreAttendu{"Mode", 5});
+    modes->Serie1Click();
+    EXPECT_EQ(modes->exercices().serie(), 5);
+    EXPECT_EQ(modes->exercices().rang(), 0);
+    EXPECT_EQ(caption(Etiquette::Label1), "Série 5 — question 1 sur 10");
+
+    fenetre->attendre(NombreAttendu{"Mode", std::nullopt});
+    modes->Serie1Click();
+    EXPECT_EQ(modes->exercices().serie(), 5);
+    EXPECT_EQ(modes->prochaineSerie(), 6);
+    EXPECT_TRUE(fenetre->scriptEpuise());
 }
 
 TEST_F(ExercicesCarteReelle, ChaqueDepartPrendLeNumeroSuivant) {
@@ -447,7 +500,7 @@ TEST_F(ExercicesCarteReelle, UnAppuiDuCurseurRepondAOuEst) {
     ASSERT_EQ(modes->Curseur, cible);
     modes->curseurAppuie();
     EXPECT_EQ(modes->exercices().NbBon, 1);
-    EXPECT_TRUE(seuleRegionRouge(cible));
+    EXPECT_EQ(compterRouges(carte->image()), 0u) << "the next question comes on a map with nothing red";
 }
 
 TEST_F(ExercicesCarteReelle, UnAppuiDuCurseurColorieEnApprentissage) {

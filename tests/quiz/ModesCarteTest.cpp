@@ -166,18 +166,18 @@ TEST_F(ModesCarteReelle, RevenirEnInterrogationMontreLesComptesRemisAZero) {
     EXPECT_EQ(caption(Etiquette::Label3), "1");
 }
 
-TEST_F(ModesCarteReelle, UnAppuiSurLaCartePendantLInterrogationDeplaceLeRouge) {
+// The answer is a name in the list: a press on Oran neither moves the red nor names it, and
+// Oran is then a wrong answer.
+TEST_F(ModesCarteReelle, UnAppuiSurLaCartePendantLInterrogationNeChangeRien) {
     entrerEnInterrogation();
     fenetre->vider();
 
     presser({196, 55});
-    EXPECT_TRUE(seuleRegionRouge(kOran));
-    EXPECT_EQ(fenetre->journal,
-              (std::vector<std::string>{ecriture(Etiquette::Label10, "Oran"), ecriture(Etiquette::Label11, "31000"),
-                                        selectionProgramme(kOran)}));
+    EXPECT_TRUE(seuleRegionRouge(kTissemsilt));
+    EXPECT_TRUE(fenetre->journal.empty());
 
     repondre(kOran, IDNO);
-    EXPECT_EQ(fenetre->journal.at(4), ecriture(Etiquette::Label8, "Bonne réponse "));
+    EXPECT_EQ(fenetre->journal.at(1), ecriture(Etiquette::Label8, "réponse fausse"));
 }
 
 // ---- Learning on the map

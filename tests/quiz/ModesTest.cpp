@@ -443,33 +443,38 @@ TEST_F(ModesPetiteCarte, LaCommandeApprentissageRemetSeulementLeScoreAZero) {
     EXPECT_EQ(fenetre.journal, attendu);
 }
 
-// The press moves the highlight, so the pressed wilaya becomes the right answer.
-TEST_F(ModesPetiteCarte, UnAppuiPendantLInterrogationDeplaceLaQuestion) {
+// The answer is a name in the list: a press on another wilaya, on the asked one or on an outline
+// neither moves the question nor names it, and the pressed wilaya is then a wrong answer.
+TEST_F(ModesPetiteCarte, UnAppuiPendantLInterrogationNeDeplaceNiNeRevele) {
     entrerEnInterrogation();
+    EXPECT_EQ(modes.texteBulle(), T::BulleInterrogation);
     fenetre.vider();
 
-    presserRelacher({9, 6});
-    EXPECT_EQ(carteVue(), rouge(3));
-    std::vector<std::string> attendu = afficheWilaya(3);
-    attendu.push_back(selectionProgramme(3));
-    EXPECT_EQ(fenetre.journal, attendu);
-    EXPECT_EQ(modes.Mode, ModeInterrogation);
+    for (const Point p : {Point{9, 6}, Point{10, 3}, Point{5, 2}}) {
+        presserRelacher(p);
+        EXPECT_EQ(carteVue(), rouge(kPremiereQuestion));
+        EXPECT_EQ(carte.Courant, kPremiereQuestion);
+        EXPECT_TRUE(fenetre.journal.empty()) << fenetre.journal.front();
+        EXPECT_EQ(fenetre.selection(), std::nullopt);
+    }
 
-    fenetre.vider();
     repondre(3, IDNO);
     ASSERT_GE(fenetre.journal.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(fenetre.journal.begin(), fenetre.journal.begin() + 4),
-              (std::vector<std::string>{ecriture(Etiquette::Label3, "1"), ecriture(Etiquette::Label8, "Bonne réponse "),
-                                        ecriture(Etiquette::Label10, "Dune"), ecriture(Etiquette::Label11, "4000")}));
+              (std::vector<std::string>{ecriture(Etiquette::Label4, "1"), ecriture(Etiquette::Label8, "réponse fausse"),
+                                        ecriture(Etiquette::Label10, "Béni-Bas"), ecriture(Etiquette::Label11, "2000")}));
+    // Back in learning, a press paints again.
+    EXPECT_EQ(modes.texteBulle(), T::BulleCarte);
+    presserRelacher({9, 6});
+    EXPECT_EQ(carteVue(), rouge(3));
 }
 
 // Courant still names the asked row, but nothing is red: judged by colour, the answer is wrong.
 TEST_F(ModesPetiteCarte, LaReponseEstJugeeParLaCouleurPasParLIndice) {
     entrerEnInterrogation();
-    presserRelacher({5, 2});  // outline: the asked region turns white
+    carte.ColorierWilaya({5, 2});  // outline: the asked region turns white
     ASSERT_EQ(carteVue(), colorier(kPlan));
     ASSERT_EQ(carte.Courant, kPremiereQuestion);
-    ASSERT_EQ(fenetre.selection(), kPremiereQuestion);
 
     repondre(kPremiereQuestion, IDYES);
     EXPECT_EQ(modes.NbBon, 0);

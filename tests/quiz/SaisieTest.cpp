@@ -43,8 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // tatweel are nothing; other letters stay apart.
                       CasCle{"أدرار", "أدرار", true}, CasCle{"أدرار", "ادرار", true}, CasCle{"إليزي", "اليزي", true},
                       CasCle{"آ", "ا", true}, CasCle{"ٱلجزائر", "الجزائر", true}, CasCle{"ا\u0654", "أ", true},
-                      CasCle{"بَشّار", "بشار", true}, CasCle{"بـشار", "بشار", true}, CasCle{"ة", "ه", false},
-                      CasCle{"ي", "ى", false}, CasCle{"ب", "ت", false}, CasCle{"ا", "a", false},
+                      CasCle{"بَشّار", "بشار", true}, CasCle{"بـشار", "بشار", true}, CasCle{"ب", "ت", false},
+                      CasCle{"ا", "a", false}, CasCle{"ه", "ا", false}, CasCle{"و", "ي", false},
+                      // The letters a pupil writes one for the other are one.
+                      CasCle{"باتنة", "باتنه", true}, CasCle{"عين الدفلى", "عين الدفلي", true},
+                      CasCle{"بئر", "بير", true}, CasCle{"ؤ", "و", true}, CasCle{"ئ", "ى", true},
                       // A malformed byte matches nothing but another malformed byte.
                       CasCle{"\xC3", "\xC3", true}, CasCle{"\xC3", "Ã", false}));
 
@@ -81,7 +84,7 @@ struct CasFrappe {
     std::string attendus;
     std::string prefixeFinal;
     bool edition58 = false;
-    bool arabe = false;  // the 48 edition's Arabic names
+    bool arabe = false;  // the Arabic names (of the 69 edition with edition58)
 };
 
 void PrintTo(const CasFrappe& c, std::ostream* os) { *os << c.nom; }
@@ -90,9 +93,10 @@ class Frappes : public ::testing::TestWithParam<CasFrappe> {};
 
 TEST_P(Frappes, ChoisissentLaPremiereLigneQuiCommenceParLePrefixe) {
     const CasFrappe& c = GetParam();
-    const std::vector<std::string>& lignes = c.arabe        ? donneesEdition(Edition::Wilayas48).nomsArabes
-                                             : c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9
-                                                           : TableWilayas().ListBox21;
+    const std::vector<std::string>& lignes =
+        c.arabe ? donneesEdition(c.edition58 ? Edition::Wilayas69 : Edition::Wilayas48).nomsArabes
+        : c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9
+                      : TableWilayas().ListBox21;
     RechercheFrappe recherche;
     std::istringstream touches(c.touches);
     std::string obtenus;
@@ -147,7 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasFrappe{"arabe : alef nu pour أ", "0:ا 10:د", "أدرار | أدرار", "اد", false, true},
         CasFrappe{"arabe : alef nu pour إ", "0:ا 10:ل 20:ي", "أدرار | الشلف | إليزي", "الي", false, true},
         CasFrappe{"arabe : la même règle des 500 ms", "0:ت 500:ب", "تمنراست | باتنة", "ب", false, true},
-        CasFrappe{"arabe : retour arrière", "0:ت 10:ل 20:⌫", "تمنراست | تلمسان | تمنراست", "ت", false, true}));
+        CasFrappe{"arabe : retour arrière", "0:ت 10:ل 20:⌫", "تمنراست | تلمسان | تمنراست", "ت", false, true},
+        // The article is skipped, and the letters written one for the other are one.
+        CasFrappe{"arabe : sans l'article", "0:ج 10:ز", "الجزائر | الجزائر", "جز", false, true},
+        CasFrappe{"arabe : l'article tapé", "0:ا 10:ل 20:ج 30:ل", "أدرار | الشلف | الجزائر | الجلفة", "الجل", false, true},
+        CasFrappe{"arabe : إ n'est pas un article", "0:ي", "-", "ي", false, true},
+        CasFrappe{"arabe : ي pour ئ, sans l'article", "0:ب 10:ي 20:ر", "باتنة | البيض | بئر العاتر", "بير", true, true},
+        CasFrappe{"arabe : ه pour ة", "0:ب 10:ا 20:ت 30:ن 40:ه 50:⌫ 60:ة", "باتنة | باتنة | باتنة | باتنة | باتنة | باتنة | باتنة",
+                  "باتنة", false, true},
+        CasFrappe{"arabe : ي pour ى", "0:ع 10:ي 20:ن 30:␣ 40:ا 50:ل 60:د 70:ف 80:ل 90:ي",
+                  "عنابة | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | "
+                  "عين الدفلى | عين الدفلى", "عين الدفلي", false, true}));
 
 TEST(Saisie, ListeVideNeChoisitRien) {
     RechercheFrappe recherche;

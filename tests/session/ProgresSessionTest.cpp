@@ -88,10 +88,11 @@ protected:
     }
 
     // Answers the round's questions in Numéros through the list: right when `juste` says so
-    // (else the next row is given).
+    // (else the next row is given), going on after each wrong one.
     void repondreTour(const std::function<bool(std::int32_t)>& juste) {
         while (session->enExercice() && !ecranFerme()) {
             const auto& x = session->modes().exercices();
+            if (x.enAttente()) session->choisir(0);
             if (x.rang() >= static_cast<std::int32_t>(x.questions().size())) break;
             const std::int32_t d = x.demandee();
             maintenant += 3'000;
@@ -130,9 +131,9 @@ TEST_F(ProgresSession, LesReponsesSontGardeesEtReviserEstOffert) {
     repondreTour([&](std::int32_t) { return ++rang > 3; });
     EXPECT_EQ(stockage.ecritures, 10);
     ASSERT_EQ(ecran.boutons.size(), 1u);
-    EXPECT_EQ(ecran.boutons[0], (std::vector<std::string>{"Revoir les erreurs", "Série suivante", "Autre série…",
-                                                          "Réviser", "Terminer"}));
-    // "Réviser" chosen: a revision series holding the three wilayas to revise.
+    EXPECT_EQ(ecran.boutons[0], (std::vector<std::string>{"Refaire les questions manquées", "Série suivante",
+                                                          "Autre série…", "Exercice de révision", "Terminer"}));
+    // "Exercice de révision" chosen: a revision series holding the three wilayas to revise.
     ASSERT_TRUE(session->enExercice());
     const auto& revision = session->modes().exercices().questions();
     EXPECT_EQ(revision.size(), 10u);
@@ -143,9 +144,12 @@ TEST_F(ProgresSession, LesReponsesSontGardeesEtReviserEstOffert) {
     const Session::VueProgres v = session->vueProgres(Exercice::Numeros);
     EXPECT_FALSE(v.rienGarde);
     EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::AReviser), 3);
-    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::Connue), 7);
+    // Right once: being learnt, not yet known.
+    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::Connue), 0);
+    EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::EnCours), 7);
     EXPECT_EQ(v.reponses, "Réponses justes : 7 sur 10");
-    EXPECT_EQ(v.comptes, "Connues : 7 — À revoir : 3 — Pas encore demandées : 38");
+    EXPECT_EQ(v.comptes,
+              "Connues\u00a0:\u00a00 — En cours\u00a0:\u00a07 — À revoir\u00a0:\u00a03 — Pas encore demandées\u00a0:\u00a038");
     ASSERT_EQ(v.confusions.size(), 3u);
     const std::int32_t a = serie[0], b = (serie[0] + 1) % 48;
     const std::string& nomA = session->carte().table().nom(std::min(a, b));
@@ -169,13 +173,20 @@ TEST_F(ProgresSession, ToutJusteSansReviserDansLaBoiteDeFin) {
 TEST_F(ProgresSession, ChronometreTempsEtRecord) {
     session->conserver(stockage);
     session->chronometre(true);
-    EXPECT_EQ(ecran.chrono, "Temps : 0 min 00 s");
+    EXPECT_EQ(ecran.chrono, "") << "nothing is timed in learning";
     session->numeros();
+    EXPECT_EQ(ecran.chrono, "Temps : 0 min 00 s");
+    std::string pendantLaBoite;
+    ecran.surChoix = [&](const std::vector<std::string>&) {
+        pendantLaBoite = ecran.chrono;
+        return -1;
+    };
     repondreTour([](std::int32_t) { return true; });  // 10 answers, 3 s each
     ASSERT_EQ(ecran.textesChoix.size(), 1u);
     EXPECT_NE(ecran.textesChoix[0].find("\n\nTemps : 0 min 30 s\nNouveau record !"), std::string::npos)
         << ecran.textesChoix[0];
-    EXPECT_EQ(ecran.chrono, "Temps : 0 min 30 s");
+    EXPECT_EQ(pendantLaBoite, "Temps : 0 min 30 s");
+    EXPECT_EQ(ecran.chrono, "") << "back in learning";
     EXPECT_EQ(session->vueProgres(Exercice::Numeros).record, "Meilleur temps à 10 sur 10 : 0 min 30 s");
 
     // A slower 10 of 10 is no record; a series with a mistake makes none either.

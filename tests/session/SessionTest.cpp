@@ -104,10 +104,14 @@ public:
         session->relache(p.x, p.y);
     }
     bool rouge(std::int32_t r) { return session->carte().canvas().pixel(reference(r)) == clRed; }
-    // Answers every question of a Situer series on Adrar's region: the last answer opens the end box.
+    // Answers every question of a Situer series on Adrar's region, going on after each wrong
+    // answer: the last answer opens the end box.
     void finirSerieSituer() {
         session->situer();
-        for (int i = 0; i < 10 && session->enExercice() && !session->arretee(); ++i) appuyer(kAdrar);
+        for (int i = 0; i < 10 && session->enExercice() && !session->arretee(); ++i) {
+            if (session->modes().exercices().enAttente()) appuyer(kAdrar);
+            if (session->enExercice() && !session->arretee()) appuyer(kAdrar);
+        }
     }
 
     EcranEnregistre ecran;
@@ -143,6 +147,24 @@ TEST_F(SessionTest, LeLecteurEntendLeCodeLeScoreEtLaQuestion) {
     ASSERT_EQ(ecran.descriptions.size(), 2u);
     EXPECT_EQ(ecran.descriptions[1], "Bonne réponse. Wilaya demandée : Tissemsilt, code postal 38000.");
     EXPECT_EQ(ecran.lecteur[Lecteur::ValeurBon], "Bon : 1");
+}
+
+// In the quiz a press on the map answers nothing: the map's hint and description say to choose
+// in the list, and learning's come back with learning.
+TEST_F(SessionTest, EnInterrogationLaBulleDitDeChoisirDansLaListe) {
+    EXPECT_EQ(ecran.lecteur[Lecteur::BulleCarte], "Clicker sur le wilayas");
+    ecran.surBoite = [](const std::string&) { return IDOK; };
+    session->interrogation();
+    EXPECT_EQ(ecran.lecteur[Lecteur::BulleCarte], "Choisissez dans la liste le nom de la wilaya en rouge");
+    EXPECT_EQ(ecran.lecteur[Lecteur::AideCarte], "Choisissez dans la liste le nom de la wilaya en rouge");
+    const Point oran = session->carte().table().pointReference(30);
+    session->presse(oran.x, oran.y);
+    session->relache(oran.x, oran.y);
+    EXPECT_TRUE(rouge(kTissemsilt));
+    EXPECT_EQ(ecran.nom, " ");
+    session->apprentissage();
+    EXPECT_EQ(ecran.lecteur[Lecteur::BulleCarte], "Clicker sur le wilayas");
+    EXPECT_EQ(ecran.lecteur[Lecteur::AideCarte], texte(T::LecteurAideCarte));
 }
 
 TEST_F(SessionTest, NomsArabesDansLaListeLePanneauEtLeLecteur) {

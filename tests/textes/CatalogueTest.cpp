@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace zarkane {
 namespace {
@@ -174,9 +175,9 @@ TEST_P(PlurielTraduit, FormeDuNombre) {
 #define RLM "\u200f"
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, PlurielTraduit,
-    ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة (" ISOLE("0") ")"},
-                      CasPluriel{"ar", 1, "ولاية مجاورة واحدة (" ISOLE("1") ")"},
-                      CasPluriel{"ar", 2, "ولايتان مجاورتان (" ISOLE("2") ")"},
+    // Arabic's forms for 0, 1 and 2 say the number in words, without repeating it.
+    ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة"}, CasPluriel{"ar", 1, "ولاية مجاورة واحدة"},
+                      CasPluriel{"ar", 2, "ولايتان مجاورتان"},
                       CasPluriel{"ar", 3, RLM ISOLE("3") " ولايات مجاورة"}, CasPluriel{"ar", 10, RLM ISOLE("10") " ولايات مجاورة"},
                       CasPluriel{"ar", 11, RLM ISOLE("11") " ولاية مجاورة"},
                       CasPluriel{"ar", 100, RLM ISOLE("100") " ولاية مجاورة"},
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, Isolats,
     ::testing::Values(CasIsolat{"ar", T::LecteurCodePostal, {"16000"}, "الرمز البريدي " ISOLE("16000")},
                       CasIsolat{"ar", T::NumeroNom, {"13", "تلمسان"}, RLM ISOLE("13") ": " ISOLE("تلمسان")},
-                      CasIsolat{"ar", T::OuEst, {"Tlemcen"}, "أين تقع " ISOLE("Tlemcen") "؟"},
+                      CasIsolat{"ar", T::OuEst, {"Tlemcen"}, "أين تقع ولاية " ISOLE("Tlemcen") "؟"},
                       CasIsolat{"fr", T::NumeroNom, {"13", "Tlemcen"}, "13 : Tlemcen"},
                       CasIsolat{"en", T::LecteurCodePostal, {"16000"}, "Postal code 16000"}),
     [](const auto& info) { return std::string(info.param.langue) + "_" + std::string(nomId(info.param.id)); });
@@ -226,6 +227,49 @@ TEST(Catalogue, LangueRendue) {
     EXPECT_EQ(langue().code, "fr");
     EXPECT_EQ(texte(T::BoutonOui), "Oui");
 }
+
+}  // namespace
+}  // namespace zarkane
+
+namespace zarkane {
+namespace {
+
+// The texts of one window whose "&" marks an Alt+letter.
+struct CasRaccourcis {
+    const char* fenetre;
+    std::vector<T> ids;
+};
+
+void PrintTo(const CasRaccourcis& c, std::ostream* os) { *os << c.fenetre; }
+
+class Raccourcis : public ::testing::TestWithParam<CasRaccourcis> {};
+
+// In every language a Latin letter (an AZERTY keyboard types it whatever the language chosen),
+// and no two alike in the same window.
+TEST_P(Raccourcis, LettresLatinesDistinctesParFenetre) {
+    for (const Langue& l : langues()) {
+        std::set<char> vues;
+        for (T id : GetParam().ids) {
+            const std::string_view t = texte(id, l);
+            const std::size_t et = t.find('&');
+            ASSERT_NE(et, std::string_view::npos) << nomId(id) << " (" << l.code << ") : " << t;
+            ASSERT_LT(et + 1, t.size()) << nomId(id) << " (" << l.code << ")";
+            const char c = t[et + 1];
+            EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                << nomId(id) << " (" << l.code << ") : " << t;
+            EXPECT_TRUE(vues.insert(static_cast<char>(c | 0x20)).second)
+                << GetParam().fenetre << " (" << l.code << ") : Alt+" << c << " deux fois, " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, Raccourcis,
+    ::testing::Values(CasRaccourcis{"menu fichier", {T::MenuQuitter, T::MenuFichesAImprimer}},
+                      CasRaccourcis{"menu Aide", {T::MenuAide, T::MenuAPropos}},
+                      CasRaccourcis{"fiches à imprimer",
+                                    {T::FichesCarte, T::FichesFiche, T::FichesNoms, T::FichesSerie, T::FichesLangue,
+                                     T::FichesEnregistrer, T::FichesImprimer}}));
 
 }  // namespace
 }  // namespace zarkane

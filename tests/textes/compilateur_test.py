@@ -37,12 +37,29 @@ class Compilateur(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertIn('"OuEst":["Where is {1}?"]', json)
 
+    def test_pluriel_sans_le_nombre(self):
+        # Arabic says "two" in the word itself: its forms for 1 and 2 need not repeat the count.
+        po = ('msgctxt "PlaceVoisines"\nmsgid "{1} voisine"\nmsgid_plural "{1} voisines"\n'
+              'msgstr[0] "{1} ج"\nmsgstr[1] "ولاية مجاورة واحدة"\nmsgstr[2] "ولايتان مجاورتان"\n'
+              'msgstr[3] "{1} ولايات"\nmsgstr[4] "{1} ولاية"\nmsgstr[5] "{1} ولاية"\n')
+        code, err, json = compiler(po, code="ar", n=6, sens="rtl")
+        self.assertEqual(code, 0, err)
+        self.assertIn('"ولايتان مجاورتان"', json)
+
     def test_fautes(self):
         cas = {
             "identifiant inconnu": ('msgctxt "Nulle"\nmsgid "x"\nmsgstr "y"\n', {}),
             "repère perdu": ('msgctxt "OuEst"\nmsgid "Où est {1} ?"\nmsgstr "Where is it?"\n', {}),
             "repère en trop": ('msgctxt "Designe"\nmsgid "Vous avez désigné {1}"\nmsgstr "{1} {2}"\n', {}),
             "formes du pluriel": ('msgctxt "Bilan"\nmsgid "a"\nmsgid_plural "b"\nmsgstr[0] "{1}{2}{3}"\n', {}),
+            "pluriel sans nombre nulle part": (
+                'msgctxt "PlaceVoisines"\nmsgid "a"\nmsgid_plural "b"\nmsgstr[0] "one"\nmsgstr[1] "many"\n', {}),
+            "pluriel perdant deux repères": (
+                'msgctxt "Bilan"\nmsgid "a"\nmsgid_plural "b"\nmsgstr[0] "{3}"\nmsgstr[1] "{1}{2}{3}"\n', {}),
+            "pluriel perdant l'un puis l'autre": (
+                'msgctxt "Bilan"\nmsgid "a"\nmsgid_plural "b"\nmsgstr[0] "{2}{3}"\nmsgstr[1] "{1}{3}"\n', {}),
+            "pluriel avec repère en trop": (
+                'msgctxt "Bilan"\nmsgid "a"\nmsgid_plural "b"\nmsgstr[0] "{1}{3}"\nmsgstr[1] "{1}{2}{3}{4}"\n', {}),
             "nplurals faux": ("", {"code": "ar", "n": 2}),
             "sens inconnu": ("", {"sens": "haut"}),
             "langue sans règle": ("", {"code": "zz"}),

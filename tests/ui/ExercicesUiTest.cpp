@@ -105,7 +105,7 @@ void ExercicesUiTest::cleanup() { fenetre.reset(); }
 
 void ExercicesUiTest::menuDesExercices() {
     const QList<QAction*> mode = fenetre->menuBar()->actions()[1]->menu()->actions();
-    QCOMPARE(mode.size(), 5);
+    QCOMPARE(mode.size(), 6);
     QCOMPARE(mode[0], action("Apprentissage1"));
     QCOMPARE(mode[1], action("interrogation1"));
     QVERIFY(mode[2]->isSeparator());
@@ -113,6 +113,8 @@ void ExercicesUiTest::menuDesExercices() {
     QCOMPARE(mode[4], action("Numeros1"));
     QCOMPARE(mode[3]->text(), QString("Situer sur la carte"));
     QCOMPARE(mode[4]->text(), QString("Numéros des wilayas"));
+    QCOMPARE(mode[5], action("Serie1"));
+    QCOMPARE(mode[5]->text(), QString("Série n°…"));
     action("Numeros1")->trigger();
     QCOMPARE(label("Label2")->text(), QString("Numéros des wilayas"));
     QCOMPARE(label("Label1")->text(), QString("Série 1 — question 1 sur 10"));
@@ -184,12 +186,13 @@ void ExercicesUiTest::entreeSurLaCarteRepond() {
     const int demandee = fenetre->modes().exercices().demandee();
     QTest::keyClick(carte(), Qt::Key(touche));
     QCOMPARE(label("Label4")->text(), QString("1"));
-    QCOMPARE(label("Label10")->text(), QString("Vous avez désigné Adrar"));
+    QCOMPARE(label("Label10")->text(), QString("✗ Vous avez désigné Adrar"));
     QCOMPARE(fenetre->carte().canvas().pixel(reference(demandee)), clRed);
+    QTest::keyClick(carte(), Qt::Key(touche));  // goes on to the next question
     fenetre->modes().Curseur = fenetre->modes().exercices().demandee();
     QTest::keyClick(carte(), Qt::Key(touche));
     QCOMPARE(label("Label3")->text(), QString("1"));
-    QCOMPARE(label("Label10")->text(), QString("Bonne réponse"));
+    QCOMPARE(label("Label10")->text(), QString("✓ Bravo"));
     QCOMPARE(label("Label1")->text(), QString("Série 1 — question 3 sur 10"));
 }
 
@@ -206,9 +209,11 @@ void ExercicesUiTest::flechesDeLaListeNeRepondentPas() {
     QTest::keyClick(liste(), Qt::Key_Return);
     QTRY_COMPARE(fenetre->modes().exercices().rang(), 1);
     QCOMPARE(label("Label10")->text(), QString("45 : Naâma"));
-    QCOMPARE(label("Label11")->text(), QString("réponse fausse"));
+    QCOMPARE(label("Label11")->text(), QString("✗ Réponse fausse"));
 
-    // A click answers; a double click answers once.
+    // Enter goes on after a wrong answer; then a click answers, and a double click answers once.
+    QTest::keyClick(liste(), Qt::Key_Return);
+    QTRY_VERIFY(!fenetre->modes().exercices().enAttente());
     QListWidgetItem* msila = liste()->item(27);
     liste()->scrollToItem(msila);
     // As the platform sends it: press, release, press, double click, release.
@@ -235,9 +240,12 @@ void ExercicesUiTest::lecteurQuestionEtVerdict() {
              QString("Série 1 — question 1 sur 10. Où est Naâma ?"));
     presser(kOran);
     QCOMPARE(accessibleCarte()->text(QAccessible::Description),
-             QString("Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?"));
+             QString("✗ Vous avez désigné Oran. Ici : Naâma"));
     QCOMPARE(QAccessible::queryAccessibleInterface(label("Label10"))->text(QAccessible::Name),
-             QString("Vous avez désigné Oran"));
+             QString("✗ Vous avez désigné Oran"));
+    presser(kOran);
+    QCOMPARE(accessibleCarte()->text(QAccessible::Description),
+             QString("✗ Vous avez désigné Oran. Série 1 — question 2 sur 10. Où est M'Sila ?"));
     action("Apprentissage1")->trigger();
     QCOMPARE(accessibleCarte()->text(QAccessible::Description),
              QString("Cliquez sur une wilaya pour la colorier en rouge et voir son nom et son code postal"));
@@ -282,6 +290,7 @@ void ExercicesUiTest::boiteDeFinEtAutreSerie() {
         prompt->accept();
     });
     for (int i = 0; i < 10; ++i) {
+        if (fenetre->modes().exercices().enAttente()) presser(kOran);  // goes on after the wrong answer
         const int demandee = fenetre->modes().exercices().demandee();
         presser(i == 4 ? kOran : demandee);
     }
@@ -289,7 +298,7 @@ void ExercicesUiTest::boiteDeFinEtAutreSerie() {
     QTRY_COMPARE(fenetre->modes().exercices().serie(), 7);
     QCOMPARE(titre, QString("Situer sur la carte"));
     QCOMPARE(texte, QString("Série 1 : 9 bonnes réponses sur 10.\nSkikda (21) : vous avez désigné Oran (31)"));
-    QCOMPARE(boutons, (QStringList{"Revoir les erreurs", "Série suivante", "Autre série…", "Terminer"}));
+    QCOMPARE(boutons, (QStringList{"Refaire les questions manquées", "Série suivante", "Autre série…", "Terminer"}));
     QCOMPARE(label("Label1")->text(), QString("Série 7 — question 1 sur 10"));
     const int premiere = ordreSerie(7, 48).front();
     QCOMPARE(label("Label8")->text(), QString("Où est %1 ?").arg(liste()->item(premiere)->text()));
@@ -300,10 +309,10 @@ void ExercicesUiTest::lecteurDernierVerdictAvecLaBoiteDeFin_data() {
     QTest::addColumn<QString>("exercice");
     QTest::addColumn<bool>("derniereJuste");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Situer, juste") << "Situer1" << true << "Bonne réponse.";
-    QTest::newRow("Situer, fausse") << "Situer1" << false << "Vous avez désigné Oran.";
-    QTest::newRow("Numéros, juste") << "Numeros1" << true << "Bonne réponse, 9 : Blida.";
-    QTest::newRow("Numéros, fausse") << "Numeros1" << false << "Vous avez désigné Oran, 9 : Blida.";
+    QTest::newRow("Situer, juste") << "Situer1" << true << "✓ Bravo.";
+    QTest::newRow("Situer, fausse") << "Situer1" << false << "✗ Vous avez désigné Oran.";
+    QTest::newRow("Numéros, juste") << "Numeros1" << true << "✓ Bravo, 9 : Blida.";
+    QTest::newRow("Numéros, fausse") << "Numeros1" << false << "✗ Vous avez désigné Oran, 9 : Blida.";
 }
 
 void ExercicesUiTest::lecteurDernierVerdictAvecLaBoiteDeFin() {
@@ -357,9 +366,9 @@ void ExercicesUiTest::etiquettesSansChevauchement() {
     const int bordj = 33;
     action("Situer1")->trigger();
     fenetre->setCaption(Etiquette::Label1, "Série 999, erreurs — question 10 sur 10");
-    fenetre->setCaption(Etiquette::Label8, "Où est " + fenetre->carte().table().nom(bordj) + " ?");
-    fenetre->setCaption(Etiquette::Label10, "Vous avez désigné " + fenetre->carte().table().nom(bordj));
-    fenetre->setCaption(Etiquette::Label11, "réponse fausse");
+    fenetre->setCaption(Etiquette::Label8, "Ici : " + fenetre->carte().table().nom(bordj));
+    fenetre->setCaption(Etiquette::Label10, "✗ Vous avez désigné " + fenetre->carte().table().nom(bordj));
+    fenetre->setCaption(Etiquette::Label11, "✗ Réponse fausse");
     fenetre->setCaption(Etiquette::Label2, "Numéros des wilayas");
     for (QWidget* panneau : {fenetre->findChild<QWidget*>("Panel2"), fenetre->findChild<QWidget*>("Panel3")}) {
         const QList<QLabel*> labels = panneau->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);

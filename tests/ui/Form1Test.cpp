@@ -469,7 +469,8 @@ void Form1Test::bulleNeCouvrePasLaQuestion() {
     QTest::mouseMove(carte(), pointDe(kTissemsilt) + decalage);
     QWidget* fenetreBulle = attendreBulle(bulle, true);
     QVERIFY(fenetreBulle);
-    QCOMPARE(QToolTip::text(), QString("Clicker sur le wilayas"));
+    // In the quiz the hint says where the answer is given.
+    QCOMPARE(QToolTip::text(), QString("Choisissez dans la liste le nom de la wilaya en rouge"));
     // No red map pixel lies under the hint.
     const QRect sous(carte()->mapFromGlobal(fenetreBulle->geometry().topLeft()), fenetreBulle->size());
     const QRect visible = sous.intersected(QRect(0, 0, 511, 505));

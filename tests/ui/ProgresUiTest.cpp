@@ -1,6 +1,6 @@
 // The kept progress on the desktop: the file (atomic replace, a crash between write and
 // rename, an unwritable folder, an unreadable file set aside), the menu items, "Mes progrès"
-// after a series, "Réviser", "Effacer ma progression" and the stopwatch.
+// after a series, "Réviser", "Effacer mes progrès" and the stopwatch.
 #include "Repondeur.h"
 
 #include "progres/Conservation.h"
@@ -78,6 +78,8 @@ private slots:
     void serieMesProgresEtReviser();
     void effacerApresConfirmation();
     void retirerUnNomApresConfirmation();
+    void entreeNEffaceRien_data();
+    void entreeNEffaceRien();
     void chronometre();
     void bandesLisiblesEnNuancesDeGris();
 
@@ -375,11 +377,12 @@ void ProgresUiTest::serieAvecTroisErreurs() {
     serie = fenetre->modes().exercices().questions();
     for (int i = 0; i < 10; ++i) {
         const std::int32_t d = serie[static_cast<std::size_t>(i)];
+        if (fenetre->modes().exercices().enAttente()) fenetre->session().choisir(0);  // goes on
         fenetre->session().choisir(i < 3 ? (d + 1) % 48 : d);
     }
     QTRY_VERIFY(repondeur.toutRepondu());
-    QCOMPARE(repondeur.vues()[0].boutons,
-             (QStringList{"Revoir les erreurs", "Série suivante", "Autre série…", "Réviser", "Terminer"}));
+    QCOMPARE(repondeur.vues()[0].boutons, (QStringList{"Refaire les questions manquées", "Série suivante", "Autre série…",
+                                                       "Exercice de révision", "Terminer"}));
 }
 
 void ProgresUiTest::serieMesProgresEtReviser() {
@@ -407,7 +410,8 @@ void ProgresUiTest::serieMesProgresEtReviser() {
     QCOMPARE(lignes, 48);
     QVERIFY2(fiche.startsWith(QString::fromStdString(fenetre->carte().table().nom(serie[0]))) && fiche.contains("À revoir"),
              qPrintable(fiche));
-    QCOMPARE(comptes, QString("Connues : 7 — À revoir : 3 — Pas encore demandées : 38"));
+    QCOMPARE(comptes, QString("Connues\u00a0:\u00a00 — En cours\u00a0:\u00a07 — À revoir\u00a0:\u00a03 — Pas encore "
+                              "demandées\u00a0:\u00a038"));
     QCOMPARE(confusions.count(QStringLiteral("↔")), 3);
     // "Réviser": a revision series with the three wilayas to revise.
     QVERIFY(fenetre->session().enExercice());
@@ -434,7 +438,7 @@ void ProgresUiTest::effacerApresConfirmation() {
     });
     action("MesProgres1")->trigger();
     QVERIFY(repondeur.toutRepondu());
-    QCOMPARE(repondeur.vues()[1].texte, QString("Effacer toute la progression de Moi ? Ses réponses et ses records seront perdus."));
+    QCOMPARE(repondeur.vues()[1].texte, QString("Effacer tous vos progrès ? Vos réponses et vos records seront perdus."));
     QCOMPARE(apres, QString("Réponses justes : 0 sur 0"));
     QVERIFY(lireProgres(lireFichier(stockage->chemin())).vide());
 }
@@ -481,13 +485,57 @@ void ProgresUiTest::retirerUnNomApresConfirmation() {
     QCOMPARE(p.eleves.count("Amina"), std::size_t{1});
 }
 
+// Enter in a destructive confirmation is "Non": nothing is erased or removed.
+void ProgresUiTest::entreeNEffaceRien_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::newRow("Effacer mes progrès") << "Effacer";
+    QTest::newRow("Retirer ce nom") << "RetirerEleve";
+}
+
+void ProgresUiTest::entreeNEffaceRien() {
+    QFETCH(QString, bouton);
+    stockage->ecrire("zarkane-progres 1\neleve Amina\nfin 2\n");
+    ouvrir();
+    fenetre->session().choisirEleve(std::string("Amina"));
+    serieAvecTroisErreurs();
+    const std::string avant = lireFichier(stockage->chemin());
+    QString defaut;
+    Repondeur repondeur;
+    repondeur.attendreDialogue([&](QDialog* d) {
+        QTimer::singleShot(0, d->findChild<QPushButton*>(bouton), &QPushButton::click);
+        return false;
+    });
+    repondeur.attendreDialogue([&](QDialog* d) {
+        auto* boite = qobject_cast<QMessageBox*>(d);
+        if (boite && boite->defaultButton()) defaut = boite->defaultButton()->text().remove('&');
+        QTest::keyClick(d, Qt::Key_Return);
+        return true;
+    });
+    repondeur.attendreDialogue([](QDialog* d) {
+        d->reject();
+        return true;
+    });
+    action("MesProgres1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(repondeur.vues().size(), 3);
+    QCOMPARE(defaut, QString("Non"));
+    QCOMPARE(lireFichier(stockage->chemin()), avant);
+}
+
+// Shown only while an exercise runs with the stopwatch on.
 void ProgresUiTest::chronometre() {
     ouvrir();
     auto* chrono = fenetre->statusBar()->findChild<QLabel*>("Chrono");
     QVERIFY(chrono && !chrono->isVisible());
     action("Chronometre1")->setChecked(true);
+    QVERIFY(!chrono->isVisible());
+    action("Situer1")->trigger();
     QVERIFY(chrono->isVisible());
     QCOMPARE(chrono->text(), QString("Temps : 0 min 00 s"));
+    action("Apprentissage1")->trigger();
+    QVERIFY(!chrono->isVisible());
+    action("Numeros1")->trigger();
+    QVERIFY(chrono->isVisible());
     action("Chronometre1")->setChecked(false);
     QVERIFY(!chrono->isVisible());
 }

@@ -107,12 +107,14 @@ describe('le curseur de la carte au clavier', () => {
       assert.equal(await page.getAttribute('#Image', 'aria-describedby'), 'description-exercice');
       assert.equal(await page.textContent('#description-exercice'), 'Série 1 — question 1 sur 10. Où est Naâma ?');
       await page.keyboard.press('Enter');
+      // A wrong answer shows the asked wilaya until the next press.
+      if ((await page.textContent('#Label8')).startsWith('Ici : ')) await page.keyboard.press('Enter');
       await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
       assert.match(
         await page.textContent('#description-exercice'),
-        /^(Bonne réponse|Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/,
+        /^(✓ Bravo|✗ Vous avez désigné .+)\. Série 1 — question 2 sur 10\. Où est M'Sila \?$/,
       );
-      for (let i = 2; i <= 10; ++i) await page.keyboard.press('Enter');
+      for (let i = 0; i < 18 && !(await page.isVisible('#choix[open]')); ++i) await page.keyboard.press('Enter');
       await page.waitForSelector('#choix[open]');
       assert.equal(await page.textContent('#choix-titre'), 'Situer sur la carte');
       assert.match(await page.textContent('#choix-texte'), /^Série 1 : \d+ bonnes? réponses? sur 10\./);
@@ -127,6 +129,11 @@ async function serieNumeros(page, justes) {
     const n = Number(/n° (\d+)/.exec(await page.textContent('#Label8'))[1]);
     const r = i < justes ? n - 1 : n % table.length; // the next row: wrong
     await page.click(`#ligne-${r}`);
+    // After a wrong answer, a click goes on to the next question.
+    if (i >= justes && i < 9) {
+      await page.waitForFunction(() => document.getElementById('Label8').textContent.startsWith('Ici : '));
+      await page.click(`#ligne-${r}`);
+    }
     if (i < 9)
       await page.waitForFunction(
         (k) => document.getElementById('Label1').textContent.includes(`question ${k} sur`),
@@ -137,7 +144,7 @@ async function serieNumeros(page, justes) {
 }
 
 describe('la boîte de fin de série', () => {
-  test('sans erreur : pas de « Revoir les erreurs » ; Échap termine, comme « Terminer »', () =>
+  test('sans erreur : pas de « Refaire les questions manquées » ; Échap termine, comme « Terminer »', () =>
     avecPage({}, async ({ page }) => {
       await serieNumeros(page, 10);
       assert.equal(await page.textContent('#choix-titre'), 'Numéros des wilayas');

@@ -23,7 +23,7 @@ const { avecPage } = n;
 const table = tableWilayas();
 const CLE = 'zarkane.progres';
 const { scenarios } = JSON.parse(readFileSync(join(RACINE, 'tests', 'scenarios', 'progres.json'), 'utf8'));
-const BANDES = { 0: 'Pas encore demandée', 1: 'À revoir', 2: 'Connue' };
+const BANDES = { 0: 'Pas encore demandée', 1: 'À revoir', 2: 'Connue', 3: 'En cours' };
 
 async function menu(page, tete, article) {
   await page.click(`#${tete}`);
@@ -130,7 +130,7 @@ test('rien dans le stockage avant une réponse ; la vue, le chronomètre et une 
     assert.match((await garde(page))[CLE], /^zarkane-progres 1\n/);
   }));
 
-test('le chronomètre : coché, il montre le temps du tour dans la barre d’état ; décoché, rien', () =>
+test('le chronomètre : coché, il montre le temps du tour dans la barre d’état pendant un exercice ; décoché, rien', () =>
   avecPage({}, async ({ page }) => {
     const chrono = () =>
       page.evaluate(() => [
@@ -140,7 +140,7 @@ test('le chronomètre : coché, il montre le temps du tour dans la barre d’ét
       ]);
     assert.deepEqual(await chrono(), ['false', true, '']);
     await menu(page, 'Mode1', 'Chronometre1');
-    assert.deepEqual(await chrono(), ['true', false, 'Temps : 0 min 00 s']);
+    assert.deepEqual(await chrono(), ['true', true, '']);
     await menu(page, 'Mode1', 'Numeros1');
     await page.waitForFunction(() => document.getElementById('Chrono').textContent === 'Temps : 0 min 01 s');
     await menu(page, 'Mode1', 'Chronometre1');
@@ -194,7 +194,7 @@ describe('une écriture refusée par le navigateur donne le message, une fois, e
         await page.waitForSelector('#boite[open]');
         assert.equal(
           await page.textContent('#boite-texte'),
-          `Vos progrès n'ont pas pu être enregistrés (${raison}). Ils restent gardés tant que Zarkane est ouvert, et seront enregistrés dès que possible.`,
+          `Vos progrès n'ont pas pu être enregistrés (${raison}). Ils restent en mémoire tant que Zarkane est ouvert, et seront enregistrés dès que possible.`,
         );
         await page.click('#boite .boutons button:visible');
         // The next answer says nothing again; the answers stay in memory.
@@ -251,12 +251,12 @@ describe('la vue Mes progrès', () => {
       await page.keyboard.press('End');
       await page.keyboard.press('ArrowUp');
       const fiche = await page.textContent('#FicheWilaya');
-      assert.match(fiche, /^Ghardaia \(47\) — Connue/);
+      assert.match(fiche, /^Ghardaia \(47\) — En cours/);
       assert.equal(
         await page.evaluate(() => document.getElementById('ListeProgres').getAttribute('aria-activedescendant')),
         'progres-46',
       );
-      // A letter in the list is not a button's shortcut ("Effacer", "Réviser").
+      // A letter in the list is not a button's shortcut ("Effacer", "Exercice de révision").
       await page.keyboard.press('e');
       await page.keyboard.press('r');
       assert.equal(await page.evaluate(() => document.getElementById('MesProgres').open), true);

@@ -5,7 +5,8 @@ other language) into the core's tables and the page's data.
 Usage: compiler.py <textes folder> <output folder>
 Writes Ids.h (the ids, an enum), Donnees.cpp (every language's texts) and textes.json (the
 same for the page). Fails with a message naming the file and line on anything a translator
-could get wrong: an unknown id, a missing placeholder, a wrong number of plural forms.
+could get wrong: an unknown id, a missing placeholder (a plural form may leave out its count),
+a wrong number of plural forms.
 """
 import json
 import pathlib
@@ -124,8 +125,14 @@ def compiler(dossier, sortie):
             if not any(formes):
                 continue  # not translated yet: the French text stands in
             voulues = places(francais[i][-1])
+            omis = set()
             for f in formes:
-                if places(f) != voulues:
+                manque = set(voulues) - set(places(f))
+                omis |= manque
+                # As gettext allows, a plural form may leave out the count it follows ("ولايتان"),
+                # never another value, nor the same one in every form.
+                if set(places(f)) - set(voulues) or (manque and not pluriel) or len(omis) > 1 or (
+                        pluriel and all(set(voulues) - set(places(g)) for g in formes)):
                     raise Erreur(f"{ou} : {i} : les repères {{n}} doivent être {voulues}, pas {places(f)}")
             textes[i] = formes
         langues.append({"code": code, "nom": champs["X-Language-Name"], "sens": champs["X-Direction"], "textes": textes})

@@ -8,6 +8,7 @@ import { texteDe } from './textes.js';
 export const MB_OK = 0x00;
 export const MB_YESNO = 0x04;
 export const MB_ICONQUESTION = 0x20;
+export const MB_DEFBUTTON2 = 0x100; // "Non" the default: the question's "Oui" loses something
 export const MB_ICONINFORMATION = 0x40;
 export const IDOK = 1;
 const IDCANCEL = 2;
@@ -73,7 +74,7 @@ export function boite(texte, titre, drapeaux, description = '') {
   for (const b of d.querySelectorAll('.boutons button')) {
     const n = Number(b.dataset.bouton);
     b.hidden = ouiNon ? n === IDOK : n !== IDOK;
-    b.toggleAttribute('data-defaut', ouiNon ? n === 6 : n === IDOK);
+    b.toggleAttribute('data-defaut', ouiNon ? n === (drapeaux & MB_DEFBUTTON2 ? 7 : 6) : n === IDOK);
     if (b.hasAttribute('data-defaut')) defaut = b;
   }
   return modal(d, { echap: true, defaut });

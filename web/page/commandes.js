@@ -37,6 +37,7 @@ export const actionsMenus = {
   interrogation1: () => appeler('zk_interrogation'),
   Situer1: () => appeler('zk_situer'),
   Numeros1: () => appeler('zk_numeros'),
+  Serie1: () => appeler('zk_serie'),
   Aproposde1: aPropos,
 };
 new BarreMenus($('MainMenu1'), actionsMenus, liste);

@@ -9,6 +9,7 @@ import { montrerSelection, options } from './liste.js';
 import { articleMenu, separateurMenu } from './menus.js';
 import { ecrireNomPanneau, remplirLigne, resserrerAvantImage } from './panneau.js';
 import { menuProgres, montrerChrono } from './progres.js';
+import { texteDe } from './textes.js';
 
 export const fenetre = {
   // The whole list, in table order: per row its name (Arabic in Arabic, else French), its name
@@ -70,6 +71,9 @@ export const fenetre = {
       case 'AideCarte':
         $('aide-carte').textContent = texte;
         break;
+      case 'BulleCarte':
+        $('bulle').textContent = texte;
+        break;
       case 'AideListe':
         liste.setAttribute('aria-description', texte);
         break;
@@ -101,9 +105,11 @@ export const fenetre = {
   },
   menuExercices(situer, numeros) {
     const [s, n] = [articleMenu('Situer1', situer), articleMenu('Numeros1', numeros)];
+    const serie = articleMenu('Serie1', texteDe('MenuSerie'));
     s.firstElementChild.dataset.texte = 'Situer';
     n.firstElementChild.dataset.texte = 'Numeros';
-    $('menu-mode').append(separateurMenu(), s, n);
+    serie.firstElementChild.dataset.texte = 'MenuSerie';
+    $('menu-mode').append(separateurMenu(), s, n, serie);
   },
   menuProgres,
   chrono: montrerChrono,

@@ -3,7 +3,17 @@
 // bar. The view shows what the core says of the chosen pupil: the map filled by band, its
 // legend, the counts, the confusions, the same as a list for a screen reader; a press on a
 // wilaya says its figures.
-import { IDOK, IDYES, MB_ICONINFORMATION, MB_ICONQUESTION, MB_OK, MB_YESNO, boite, modal } from './boites.js';
+import {
+  IDOK,
+  IDYES,
+  MB_DEFBUTTON2,
+  MB_ICONINFORMATION,
+  MB_ICONQUESTION,
+  MB_OK,
+  MB_YESNO,
+  boite,
+  modal,
+} from './boites.js';
 import { HAUTEUR_CARTE, LARGEUR_CARTE } from './carte.js';
 import { enAttente } from './chargement.js';
 import { actionsMenus } from './commandes.js';
@@ -177,10 +187,10 @@ async function nouvelEleve() {
   actualiser();
 }
 
-// Asks `question`; on "Oui", calls the core's `fonction` (which may say in a box that it could
-// not write) and shows the view again.
+// Asks `question` ("Non" the default: Enter erases nothing); on "Oui", calls the core's
+// `fonction` (which may say in a box that it could not write) and shows the view again.
 async function confirmerPuis(question, fonction, types = [], valeurs = []) {
-  if ((await boite(question, texteDe('MenuMesProgres'), MB_YESNO | MB_ICONQUESTION)) !== IDYES) return;
+  if ((await boite(question, texteDe('MenuMesProgres'), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)) !== IDYES) return;
   await etat.M.ccall(fonction, 'number', types, valeurs, { async: true });
   remplirEleves();
   actualiser();
@@ -189,7 +199,8 @@ async function confirmerPuis(question, fonction, types = [], valeurs = []) {
 async function effacer() {
   const choix = $('ChoixEleve');
   if (Number(choix.value) < 0) return;
-  const question = texteDe('ProgresEffacerConfirmer', choix.selectedOptions[0].textContent);
+  const nom = etat.progresEleves[Number(choix.value)];
+  const question = nom ? texteDe('ProgresEffacerConfirmer', nom) : texteDe('ProgresEffacerConfirmerMoi');
   await confirmerPuis(question, 'zk_effacer_progres');
 }
 
