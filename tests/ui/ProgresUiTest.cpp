@@ -360,13 +360,14 @@ void ProgresUiTest::fichierIllisibleMisDeCote() {
 void ProgresUiTest::menuSansChangerLesExercices() {
     ouvrir();
     const QList<QAction*> mode = fenetre->menuBar()->actions()[1]->menu()->actions();
-    QCOMPARE(mode.size(), 8);
+    QCOMPARE(mode.size(), 9);
     QCOMPARE(mode[4], action("Numeros1"));
-    QVERIFY(mode[5]->isSeparator());
-    QCOMPARE(mode[6], action("MesProgres1"));
-    QCOMPARE(mode[6]->text(), QString("Mes progrès"));
-    QCOMPARE(mode[7], action("Chronometre1"));
-    QVERIFY(mode[7]->isCheckable() && !mode[7]->isChecked());
+    QCOMPARE(mode[5], action("Serie1"));
+    QVERIFY(mode[6]->isSeparator());
+    QCOMPARE(mode[7], action("MesProgres1"));
+    QCOMPARE(mode[7]->text(), QString("Mes progrès"));
+    QCOMPARE(mode[8], action("Chronometre1"));
+    QVERIFY(mode[8]->isCheckable() && !mode[8]->isChecked());
     QVERIFY(!QFile::exists(stockage->chemin()));  // nothing written before an answer
 }
 
@@ -507,7 +508,7 @@ void ProgresUiTest::entreeNEffaceRien() {
     });
     repondeur.attendreDialogue([&](QDialog* d) {
         auto* boite = qobject_cast<QMessageBox*>(d);
-        if (boite && boite->defaultButton()) defaut = boite->defaultButton()->text().remove('&');
+        if (boite && boite->defaultButton() == boite->button(QMessageBox::No)) defaut = QStringLiteral("Non");
         QTest::keyClick(d, Qt::Key_Return);
         return true;
     });
