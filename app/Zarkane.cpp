@@ -2,15 +2,15 @@
 // The draw generator is at its start state before this runs (it is constant-initialised).
 
 #include "impression/LigneDeCommande.h"
-#include "ui/MaClasse.h"
 #include "ui/About.h"
 #include "ui/Demarrage.h"
 #include "ui/DialogueFiches.h"
 #include "ui/Erreurs.h"
 #include "ui/FinSurSignal.h"
+#include "ui/MaClasse.h"
+#include "ui/Reglages.h"
 #include "ui/StockageFichier.h"
 #include "ui/Traductions.h"
-#include "ui/Reglages.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>

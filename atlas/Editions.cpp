@@ -8,10 +8,10 @@ namespace zarkane {
 
 const DonneesEdition& donneesEdition(Edition e) {
     static const DonneesEdition e48{Edition::Wilayas48,       T::Edition48,  48,   tableLivree(),
-                                    generees::nomsArabes48(), "algerie.bmp", true,  generees::limites48()};
-    static const DonneesEdition e58{Edition::Wilayas58,       T::Edition58,     58,    generees::colonnes58(),
+                                    generees::nomsArabes48(), "algerie.bmp", true, generees::limites48()};
+    static const DonneesEdition e58{Edition::Wilayas58,       T::Edition58,     58,   generees::colonnes58(),
                                     generees::nomsArabes58(), "algerie-58.bmp", true, generees::limites58()};
-    static const DonneesEdition e69{Edition::Wilayas69,       T::Edition69,     69,    generees::colonnes69(),
+    static const DonneesEdition e69{Edition::Wilayas69,       T::Edition69,     69,   generees::colonnes69(),
                                     generees::nomsArabes69(), "algerie-69.bmp", true, generees::limites69()};
     switch (e) {
     case Edition::Wilayas48: return e48;
@@ -30,16 +30,16 @@ PlaceScolaire placeScolaire(std::int32_t numero) {
     // Plateaux Ouest.
     using enum Milieu;
     using enum Cap;
-    static constexpr PlaceScolaire kNO{Tell, NordOuest}, kNC{Tell, Nord}, kNE{Tell, NordEst},
-        kHO{HautsPlateaux, Ouest}, kHC{HautsPlateaux, Centre}, kHE{HautsPlateaux, Est}, kSO{Sahara, SudOuest},
-        kSE{Sahara, SudEst}, kGS{Sahara, Sud};
+    static constexpr PlaceScolaire kNO{Tell, NordOuest}, kNC{Tell, Nord}, kNE{Tell, NordEst}, kHO{HautsPlateaux, Ouest},
+        kHC{HautsPlateaux, Centre}, kHE{HautsPlateaux, Est}, kSO{Sahara, SudOuest}, kSE{Sahara, SudEst},
+        kGS{Sahara, Sud};
     static constexpr std::array<PlaceScolaire, 69> kPlaces{
-        kSO, kNC, kHC, kHE, kHE, kNC, kSE, kSO, kNC, kNC,  // 1 Adrar .. 10 Bouira
-        kGS, kHE, kNO, kHO, kNC, kNC, kHC, kNE, kHE, kHO,  // 11 Tamanrasset .. 20 Saïda
-        kNE, kNO, kNE, kNE, kNE, kNC, kNO, kHC, kNO, kSE,  // 21 Skikda .. 30 Ouargla
-        kNO, kHO, kGS, kHE, kNC, kNE, kSO, kHO, kSE, kHE,  // 31 Oran .. 40 Khenchela
-        kNE, kNC, kNE, kNC, kHO, kNO, kSE, kNO,            // 41 Souk Ahras .. 48 Relizane
-        kSO, kSO, kSE, kSO, kGS, kGS, kSE, kGS, kSE, kSE,  // 49 Timimoun .. 58 El Meniaa
+        kSO, kNC, kHC, kHE, kHE, kNC, kSE, kSO, kNC, kNC,       // 1 Adrar .. 10 Bouira
+        kGS, kHE, kNO, kHO, kNC, kNC, kHC, kNE, kHE, kHO,       // 11 Tamanrasset .. 20 Saïda
+        kNE, kNO, kNE, kNE, kNE, kNC, kNO, kHC, kNO, kSE,       // 21 Skikda .. 30 Ouargla
+        kNO, kHO, kGS, kHE, kNC, kNE, kSO, kHO, kSE, kHE,       // 31 Oran .. 40 Khenchela
+        kNE, kNC, kNE, kNC, kHO, kNO, kSE, kNO,                 // 41 Souk Ahras .. 48 Relizane
+        kSO, kSO, kSE, kSO, kGS, kGS, kSE, kGS, kSE, kSE,       // 49 Timimoun .. 58 El Meniaa
         kHC, kHE, kSE, kHE, kHO, kHO, kHC, kHC, kNC, kHC, kHO,  // 59 Aflou .. 69 El Abiodh Sidi Cheikh
     };
     if (numero < 1 || numero > static_cast<std::int32_t>(kPlaces.size()))

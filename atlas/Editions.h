@@ -33,8 +33,8 @@ struct LimitesEdition {
 
 struct DonneesEdition {
     Edition edition;
-    T titre;  // as the "Carte" menu names it
-    std::int32_t nombre;     // rows of the table
+    T titre;              // as the "Carte" menu names it
+    std::int32_t nombre;  // rows of the table
     const ColonnesSource& colonnes;
     const std::vector<std::string>& nomsArabes;  // UTF-8, one per row
     // The 1× picture's file name in atlas/map (also its resource name); the display pictures

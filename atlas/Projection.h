@@ -64,7 +64,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     Regions regions_;
     std::vector<std::vector<Segment>> segments_;  // per table row
-    std::vector<bool> rouges_;                   // per table row, as last painted
+    std::vector<bool> rouges_;                    // per table row, as last painted
 };
 
 }  // namespace zarkane

@@ -28,7 +28,8 @@ bool contientCarnet(const Carnet& tard, const Carnet& tot) {
         const auto it = tard.wilayas.find(r);
         if (it == tard.wilayas.end()) return false;
         const SuiviWilaya& t = it->second;
-        if (t.demandes < s.demandes || t.justes < s.justes || t.demandes - t.justes < s.demandes - s.justes) return false;
+        if (t.demandes < s.demandes || t.justes < s.justes || t.demandes - t.justes < s.demandes - s.justes)
+            return false;
         for (const auto& [d, fois] : s.donnees) {
             const auto j = t.donnees.find(d);
             if (j == t.donnees.end() || j->second < fois) return false;
@@ -84,7 +85,7 @@ Classe lireClasse(const std::vector<SourceClasse>& sources) {
     for (auto& [prenom, copies] : groupes) {
         std::vector<std::string> noms;
         for (Copie& c : copies) {
-            std::string nom = prenom.empty() ? sansDossierNiExtension(c.source)
+            std::string nom = prenom.empty()      ? sansDossierNiExtension(c.source)
                               : copies.size() > 1 ? prenom + " (" + sansDossierNiExtension(c.source) + ")"
                                                   : prenom;
             // A name met already (a file named like a pupil): numbered.

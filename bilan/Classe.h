@@ -76,12 +76,12 @@ struct ConfusionClasse {
 
 struct BilanClasse {
     CleCarnet cle;
-    std::int32_t eleves = 0;     // pupils of the class
-    std::int32_t interroges = 0; // of them, those with answers in this exercise
-    std::vector<WilayaClasse> wilayas;            // by row
-    std::vector<std::int32_t> moinsConnues;        // rows asked, least known first
-    std::vector<ConfusionClasse> confusions;       // most pupils first
-    std::vector<LigneEleve> lignes;                // one per pupil, in the class's order
+    std::int32_t eleves = 0;                  // pupils of the class
+    std::int32_t interroges = 0;              // of them, those with answers in this exercise
+    std::vector<WilayaClasse> wilayas;        // by row
+    std::vector<std::int32_t> moinsConnues;   // rows asked, least known first
+    std::vector<ConfusionClasse> confusions;  // most pupils first
+    std::vector<LigneEleve> lignes;           // one per pupil, in the class's order
 };
 
 // The class for one edition and exercise; `moins` and `paires` bound the two lists.

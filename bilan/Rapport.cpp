@@ -17,8 +17,8 @@ ContenuBilan composerBilan(const Classe& classe, const BilanClasse& b, const Lan
         std::size_t k = 0;
         for (std::string_view v : valeurs) {
             const std::string place = "{" + std::to_string(++k) + "}";
-            const std::string valeur = langue.sens == Sens::DroiteAGauche ? "\u2068" + std::string(v) + "\u2069"
-                                                                           : std::string(v);
+            const std::string valeur =
+                langue.sens == Sens::DroiteAGauche ? "\u2068" + std::string(v) + "\u2069" : std::string(v);
             for (std::size_t p = sortie.find(place); p != std::string::npos; p = sortie.find(place, p + valeur.size()))
                 sortie.replace(p, place.size(), valeur);
         }
@@ -51,7 +51,8 @@ ContenuBilan composerBilan(const Classe& classe, const BilanClasse& b, const Lan
                   t(T::BilanColonneAReviser), t(T::BilanColonnePasDemandees), t(T::BilanColonneReponses)};
     for (const LigneEleve& l : b.lignes)
         c.lignes.push_back({l.nom, std::to_string(l.connues), std::to_string(l.enCours), std::to_string(l.aReviser),
-                            std::to_string(l.pasDemandees), std::to_string(l.justes) + "/" + std::to_string(l.demandes)});
+                            std::to_string(l.pasDemandees),
+                            std::to_string(l.justes) + "/" + std::to_string(l.demandes)});
     for (const auto& noms : classe.homonymes) {
         std::string liste;
         for (const std::string& n : noms) liste += (liste.empty() ? "" : ", ") + n;

@@ -15,7 +15,8 @@ std::optional<std::string> remise(const Progres& progres, const std::string& nom
 std::string nomDeRemise(const std::string& nom) {
     std::string s;
     for (unsigned char c : nom)
-        s += c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos
+        s += c < 0x20 || c == 0x7F ||
+                     std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos
                  ? '_'
                  : static_cast<char>(c);
     // Not hidden, not "." or "..".

@@ -27,7 +27,7 @@ struct NumeroCarte {
 
 struct CarteVectorielle {
     double largeur = 0, hauteur = 0;
-    double tailleNumero = 0;  // the numbers' height of letters, pixels
+    double tailleNumero = 0;           // the numbers' height of letters, pixels
     std::vector<TraceWilaya> wilayas;  // index: row (wilaya number − 1)
     std::vector<NumeroCarte> numeros;  // index: row
 };

@@ -11,8 +11,8 @@ std::vector<std::int32_t> nomsDeLaFiche(std::int32_t serie, std::int32_t noms, s
     const std::int32_t k = (voulus + kQuestionsParSerie - 1) / kQuestionsParSerie;
     std::vector<std::int32_t> rangs;
     std::vector<bool> pris(static_cast<std::size_t>(n), false);
-    for (std::int64_t s = static_cast<std::int64_t>(k) * (serie - 1) + 1; static_cast<std::int32_t>(rangs.size()) < voulus;
-         ++s)
+    for (std::int64_t s = static_cast<std::int64_t>(k) * (serie - 1) + 1;
+         static_cast<std::int32_t>(rangs.size()) < voulus; ++s)
         for (std::int32_t r : ordreSerie(static_cast<std::int32_t>(s), n))
             if (!pris[static_cast<std::size_t>(r)] && static_cast<std::int32_t>(rangs.size()) < voulus) {
                 pris[static_cast<std::size_t>(r)] = true;
@@ -51,28 +51,28 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
         rangs = nomsDeLaFiche(d.serie, d.noms, e.nombre);
 
     switch (d.genre) {
-        case GenreFiche::CarteMuette:
-            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCarteMuette)), edition});
-            c.consigne = t(T::FicheConsigneMuette);
-            c.numerosSurCarte = rangs;
-            c.lignesReponse = true;
-            break;
-        case GenreFiche::PlacerWilayas:
-            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FichePlacer)), edition});
-            c.consigne = t(T::FicheConsignePlacer);
-            for (std::int32_t r : rangs) c.liste.push_back(ligne(r));
-            break;
-        case GenreFiche::Corrige:
-            c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCorrige)), edition});
-            c.consigne = t(T::FicheConsigneCorrige);
-            std::sort(rangs.begin(), rangs.end());  // a key reads by number
-            c.numerosSurCarte = rangs;
-            c.corrige = true;
-            for (std::int32_t r : rangs) c.liste.push_back(ligne(r));
-            c.colonneNumero = t(T::FicheColonneNumero);
-            c.colonneFrancais = t(T::FicheColonneFrancais);
-            c.colonneArabe = t(T::FicheColonneArabe);
-            break;
+    case GenreFiche::CarteMuette:
+        c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCarteMuette)), edition});
+        c.consigne = t(T::FicheConsigneMuette);
+        c.numerosSurCarte = rangs;
+        c.lignesReponse = true;
+        break;
+    case GenreFiche::PlacerWilayas:
+        c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FichePlacer)), edition});
+        c.consigne = t(T::FicheConsignePlacer);
+        for (std::int32_t r : rangs) c.liste.push_back(ligne(r));
+        break;
+    case GenreFiche::Corrige:
+        c.titre = remplir(t(T::FicheTitre), {valeur(t(T::FicheCorrige)), edition});
+        c.consigne = t(T::FicheConsigneCorrige);
+        std::sort(rangs.begin(), rangs.end());  // a key reads by number
+        c.numerosSurCarte = rangs;
+        c.corrige = true;
+        for (std::int32_t r : rangs) c.liste.push_back(ligne(r));
+        c.colonneNumero = t(T::FicheColonneNumero);
+        c.colonneFrancais = t(T::FicheColonneFrancais);
+        c.colonneArabe = t(T::FicheColonneArabe);
+        break;
     }
     if (d.genre != GenreFiche::Corrige) c.nomClasse = t(T::FicheNomClasse);
     const std::string serie = valeur(std::to_string(d.serie));

@@ -74,11 +74,11 @@ private:
 
 QColor couleurBandeClasse(BandeClasse b) {
     switch (b) {
-        case BandeClasse::Personne: return QColor(96, 96, 96);
-        case BandeClasse::MoinsDeLaMoitie: return QColor(160, 160, 160);
-        case BandeClasse::MoinsDeTroisQuarts: return QColor(212, 212, 212);
-        case BandeClasse::TroisQuartsEtPlus: return Qt::white;
-        case BandeClasse::PasDemandee: break;
+    case BandeClasse::Personne: return QColor(96, 96, 96);
+    case BandeClasse::MoinsDeLaMoitie: return QColor(160, 160, 160);
+    case BandeClasse::MoinsDeTroisQuarts: return QColor(212, 212, 212);
+    case BandeClasse::TroisQuartsEtPlus: return Qt::white;
+    case BandeClasse::PasDemandee: break;
     }
     return Qt::white;
 }
@@ -187,7 +187,8 @@ void dessinerBilan(QPainter& peintre, QPagedPaintDevice& device, const ContenuBi
         f.ecrire(xc, yc, lcol, 4.5, q(l), police(8.5));
         yc += 4.6;
     }
-    const double hauteurCarte = std::min(cadre.width() / carte.largeur, cadre.height() / carte.hauteur) * carte.hauteur / k;
+    const double hauteurCarte =
+        std::min(cadre.width() / carte.largeur, cadre.height() / carte.hauteur) * carte.hauteur / k;
     y = std::max(y + hauteurCarte, yc) + 4;
 
     f.ecrire(0, y, largeur, 6, q(b.titreConfusions), police(10, true));
@@ -195,7 +196,8 @@ void dessinerBilan(QPainter& peintre, QPagedPaintDevice& device, const ContenuBi
     // Two columns of confusions.
     for (std::size_t i = 0; i < b.confusions.size(); i += 2) {
         f.ecrire(0, y, largeur / 2 - 2, 4.5, q(b.confusions[i]), police(8.5));
-        if (i + 1 < b.confusions.size()) f.ecrire(largeur / 2, y, largeur / 2, 4.5, q(b.confusions[i + 1]), police(8.5));
+        if (i + 1 < b.confusions.size())
+            f.ecrire(largeur / 2, y, largeur / 2, 4.5, q(b.confusions[i + 1]), police(8.5));
         y += 4.6;
     }
     y += 4;

@@ -195,8 +195,9 @@ QImage apercuFiche(const DemandeFiche& demande, int largeur) {
 
 QString nomDeFichier(const DemandeFiche& d) {
     static const std::array<const char*, 3> genres{"muette", "placer", "corrige"};
-    QString nom = QStringLiteral("fiche-%1-%2").arg(donneesEdition(d.edition).nombre).arg(
-        QString::fromLatin1(genres[static_cast<std::size_t>(d.genre)]));
+    QString nom = QStringLiteral("fiche-%1-%2")
+                      .arg(donneesEdition(d.edition).nombre)
+                      .arg(QString::fromLatin1(genres[static_cast<std::size_t>(d.genre)]));
     if (d.genre != GenreFiche::CarteMuette) {
         nom += d.noms == kTousLesNoms ? QStringLiteral("-tous") : QStringLiteral("-%1").arg(d.noms);
         nom += QStringLiteral("-serie-%1").arg(d.serie);

@@ -3,8 +3,8 @@
 #include "DessinBilan.h"
 #include "DessinFiche.h"
 
-#include "disque/EcritureSure.h"
 #include "bilan/Sources.h"
+#include "disque/EcritureSure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -78,7 +78,7 @@ int lancerBilan(const QCommandLineParser& parser, const QCommandLineOption& bila
         return 1;
     }
     ecrire(stdout, q(remplir(texte(T::BilanEcrit), {QFileInfo(parser.value(sortie)).absoluteFilePath().toStdString(),
-                                                     std::to_string(classe.eleves.size())})));
+                                                    std::to_string(classe.eleves.size())})));
     return 0;
 }
 
@@ -87,9 +87,10 @@ int lancerBilan(const QCommandLineParser& parser, const QCommandLineOption& bila
 bool demandeLigneDeCommande(int argc, char** argv) {
     // Qt's window options, with one dash or two; those of the first list take the next
     // argument as their value.
-    static constexpr std::array kAvecValeur{"platform", "platformpluginpath", "platformtheme", "plugin",
-                                            "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                            "display", "name", "title", "geometry", "style", "stylesheet"};
+    static constexpr std::array kAvecValeur{
+        "platform",    "platformpluginpath", "platformtheme", "plugin",    "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display",   "name",
+        "title",       "geometry",           "style",         "stylesheet"};
     static constexpr std::array kSansValeur{"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -151,8 +152,8 @@ int lancerLigneDeCommande(const QStringList& arguments) {
 
     const QString voirAide = q(texte(T::CliVoirAide));
     if (!parser.parse(arguments)) {
-        ecrire(stderr, q(remplir(texte(T::CliErreurLigne), {parser.errorText().toStdString()})) + QLatin1Char('\n') +
-                           voirAide);
+        ecrire(stderr,
+               q(remplir(texte(T::CliErreurLigne), {parser.errorText().toStdString()})) + QLatin1Char('\n') + voirAide);
         return 2;
     }
     if (parser.isSet(aide)) {
@@ -177,7 +178,7 @@ int lancerLigneDeCommande(const QStringList& arguments) {
         }
         auto refuser = [&](const QCommandLineOption& o, T aideOption) {
             return Refus{q(remplir(texte(T::CliErreurValeur), {o.names().first().toStdString(),
-                                                                 parser.value(o).toStdString(), texte(aideOption)}))};
+                                                               parser.value(o).toStdString(), texte(aideOption)}))};
         };
         DemandeFiche d;
         const QString genre = parser.value(fiche);
@@ -214,7 +215,8 @@ int lancerLigneDeCommande(const QStringList& arguments) {
             ecrire(stderr, QString::fromUtf8(e.what()));
             return 1;
         }
-        ecrire(stdout, q(remplir(texte(T::CliFicheEcrite), {QFileInfo(parser.value(sortie)).absoluteFilePath().toStdString()})));
+        ecrire(stdout, q(remplir(texte(T::CliFicheEcrite),
+                                 {QFileInfo(parser.value(sortie)).absoluteFilePath().toStdString()})));
         return 0;
     } catch (const Refus& r) {
         ecrire(stderr, r.message + QLatin1Char('\n') + voirAide);

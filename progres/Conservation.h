@@ -64,8 +64,8 @@ private:
     Progres relire(std::string& message);
 
     Stockage& stockage_;
-    Progres etat_;    // the kept text as last read or written, with this copy's answers
-    Progres ajout_;   // this copy's answers not yet written
+    Progres etat_;                      // the kept text as last read or written, with this copy's answers
+    Progres ajout_;                     // this copy's answers not yet written
     std::vector<std::string> effaces_;  // pupils erased here, not yet written
     std::vector<std::string> retires_;  // pupils removed here, not yet written
     std::optional<std::string> eleve_ = std::string();

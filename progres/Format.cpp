@@ -66,7 +66,8 @@ std::string ecrireProgres(const Progres& p) {
                 ++lignes;
             }
             for (const auto& [r, s] : carnet.wilayas) {
-                o << "w " << r << ' ' << s.demandes << ' ' << s.justes << ' ' << (s.dernieres.empty() ? "-" : s.dernieres);
+                o << "w " << r << ' ' << s.demandes << ' ' << s.justes << ' '
+                  << (s.dernieres.empty() ? "-" : s.dernieres);
                 for (const auto& [d, fois] : s.donnees) o << ' ' << d << ':' << fois;
                 o << '\n';
                 ++lignes;
@@ -129,9 +130,12 @@ Progres lireProgres(std::string_view texte) {
                 if (donneesEdition(e).nombre == nombreWilayas) d = &donneesEdition(e);
             if (!d) illisible(no, "édition inconnue");
             Exercice x;
-            if (m[2] == "situer") x = Exercice::Situer;
-            else if (m[2] == "numeros") x = Exercice::Numeros;
-            else illisible(no, "exercice inconnu");
+            if (m[2] == "situer")
+                x = Exercice::Situer;
+            else if (m[2] == "numeros")
+                x = Exercice::Numeros;
+            else
+                illisible(no, "exercice inconnu");
             if (!cles.insert({d->edition, x}).second) illisible(no, "carnet en double");
             carnet = &eleve->carnet(d->edition, x);
             n = d->nombre;

@@ -23,9 +23,9 @@ namespace zarkane {
 inline constexpr int kVersionFormatProgres = 1;
 
 enum class CauseIllisible {
-    Tronque,    // the end line is missing or counts other lines: the write was cut short
-    Etranger,   // not a progress file, or a broken one
-    Recent,     // written by a newer version of the program
+    Tronque,   // the end line is missing or counts other lines: the write was cut short
+    Etranger,  // not a progress file, or a broken one
+    Recent,    // written by a newer version of the program
 };
 
 class ErreurProgres : public std::runtime_error {

@@ -34,8 +34,10 @@ void Carnet::repondre(std::int32_t demandee, std::int32_t donnee, bool juste) {
     SuiviWilaya& s = wilayas[demandee];
     if (s.demandes < INT32_MAX) {
         ++s.demandes;
-        if (juste) ++s.justes;
-        else if (donnee >= 0 && donnee != demandee) ++s.donnees[donnee];
+        if (juste)
+            ++s.justes;
+        else if (donnee >= 0 && donnee != demandee)
+            ++s.donnees[donnee];
     }
     s.dernieres += juste ? 'j' : 'f';
     garderDernieres(s.dernieres);
@@ -66,7 +68,8 @@ std::vector<Confusion> confusions(const Carnet& carnet, std::size_t nombre) {
             if (donnee != demandee) paires[{std::min(demandee, donnee), std::max(demandee, donnee)}] += fois;
     std::vector<Confusion> liste;
     for (const auto& [p, fois] : paires) liste.push_back({p.first, p.second, fois});
-    std::stable_sort(liste.begin(), liste.end(), [](const Confusion& x, const Confusion& y) { return x.fois > y.fois; });
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const Confusion& x, const Confusion& y) { return x.fois > y.fois; });
     if (liste.size() > nombre) liste.resize(nombre);
     return liste;
 }
@@ -127,7 +130,8 @@ std::uint64_t empreinte(const Carnet& carnet) {
         melanger(static_cast<std::uint64_t>(s.demandes));
         melanger(static_cast<std::uint64_t>(s.justes));
         for (char c : s.dernieres) melanger(static_cast<unsigned char>(c));
-        for (const auto& [d, fois] : s.donnees) melanger((static_cast<std::uint64_t>(d) << 32) ^ static_cast<std::uint32_t>(fois));
+        for (const auto& [d, fois] : s.donnees)
+            melanger((static_cast<std::uint64_t>(d) << 32) ^ static_cast<std::uint32_t>(fois));
     }
     return h;
 }

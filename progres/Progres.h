@@ -43,7 +43,7 @@ struct SuiviWilaya {
 // One exercise in one edition.
 struct Carnet {
     std::map<std::int32_t, SuiviWilaya> wilayas;  // rows asked at least once
-    std::optional<std::int64_t> record;          // best time at 10 of 10, ms
+    std::optional<std::int64_t> record;           // best time at 10 of 10, ms
 
     void repondre(std::int32_t demandee, std::int32_t donnee, bool juste);
     Bande bande(std::int32_t ligne) const;

@@ -23,14 +23,10 @@ std::optional<Point> placeBulle(Point souris, int largeur, int hauteur, const Zo
     constexpr int ecart = 4, dessousX = 2, dessousY = 20;
     const int mx = souris.x, my = souris.y;
     const Point places[] = {
-        {mx + dessousX, my + dessousY},
-        {mx + dessousX, my - ecart - hauteur},
-        {mx - ecart - largeur, my + dessousY},
-        {mx - ecart - largeur, my - ecart - hauteur},
-        {mx, rouge.y + rouge.hauteur + ecart},
-        {mx, rouge.y - ecart - hauteur},
-        {rouge.x + rouge.largeur + ecart, my},
-        {rouge.x - ecart - largeur, my},
+        {mx + dessousX, my + dessousY},        {mx + dessousX, my - ecart - hauteur},
+        {mx - ecart - largeur, my + dessousY}, {mx - ecart - largeur, my - ecart - hauteur},
+        {mx, rouge.y + rouge.hauteur + ecart}, {mx, rouge.y - ecart - hauteur},
+        {rouge.x + rouge.largeur + ecart, my}, {rouge.x - ecart - largeur, my},
     };
     const auto dedans = [&](Point p) {
         return p.x >= client.x && p.y >= client.y && p.x + largeur <= client.x + client.largeur &&

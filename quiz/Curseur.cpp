@@ -131,7 +131,8 @@ std::array<std::int32_t, 4> flechesDe(const Voisinage& v, std::int32_t a, const 
 std::vector<std::array<std::int32_t, 4>> tableDeplacements(const Voisinage& voisinage) {
     const std::int32_t n = voisinage.nombre();
     std::vector<bool> utilisable(static_cast<std::size_t>(n));
-    for (std::int32_t r = 0; r < n; ++r) utilisable[static_cast<std::size_t>(r)] = !voisinage.regions[static_cast<std::size_t>(r)].vide();
+    for (std::int32_t r = 0; r < n; ++r)
+        utilisable[static_cast<std::size_t>(r)] = !voisinage.regions[static_cast<std::size_t>(r)].vide();
     std::vector<std::array<std::int32_t, 4>> table(static_cast<std::size_t>(n));
     for (std::int32_t a = 0; a < n; ++a) table[static_cast<std::size_t>(a)] = {a, a, a, a};
     // Rounds until the arrows settle: each row's choice follows the ways back of the last round.
@@ -197,9 +198,8 @@ std::string decrirePlace(const Voisinage& voisinage, std::int32_t ligne) {
     const std::string voisines = formaterPluriel(T::PlaceVoisines, n, {std::to_string(n)});
     if (r.numero > 0) {
         const PlaceScolaire p = placeScolaire(r.numero);
-        static constexpr T kCaps[] = {T::PlaceNord,     T::PlaceNordEst, T::PlaceEst,
-                                      T::PlaceSudEst,   T::PlaceSud,     T::PlaceSudOuest,
-                                      T::PlaceOuest,    T::PlaceNordOuest, T::PlaceCentre};
+        static constexpr T kCaps[] = {T::PlaceNord,     T::PlaceNordEst, T::PlaceEst,       T::PlaceSudEst, T::PlaceSud,
+                                      T::PlaceSudOuest, T::PlaceOuest,   T::PlaceNordOuest, T::PlaceCentre};
         static constexpr T kMilieux[] = {T::PlaceTell, T::PlaceHautsPlateaux, T::PlaceSahara};
         std::vector<std::string> parties{std::string(texte(kCaps[static_cast<std::size_t>(p.cap)])),
                                          std::string(texte(kMilieux[static_cast<std::size_t>(p.milieu)]))};

@@ -11,7 +11,9 @@
 
 namespace zarkane {
 
-std::string_view nomExercice(Exercice exercice) { return exercice == Exercice::Situer ? texte(T::Situer) : texte(T::Numeros); }
+std::string_view nomExercice(Exercice exercice) {
+    return exercice == Exercice::Situer ? texte(T::Situer) : texte(T::Numeros);
+}
 
 namespace {
 
@@ -155,8 +157,9 @@ void Exercices::quitter() {
 
 std::string Exercices::bilan() const {
     const auto total = static_cast<std::int32_t>(questions_.size());
-    std::string resume = revision_ ? formaterPluriel(T::BilanRevision, NbBon, {std::to_string(NbBon), std::to_string(total)})
-                                   : texteBilan(serie_, NbBon, total);
+    std::string resume = revision_
+                             ? formaterPluriel(T::BilanRevision, NbBon, {std::to_string(NbBon), std::to_string(total)})
+                             : texteBilan(serie_, NbBon, total);
     for (const Erreur& e : erreurs_)
         resume += "\n" + texteErreur(nom(e.demandee), e.demandee + 1, nom(e.designee), e.designee + 1);
     return resume;

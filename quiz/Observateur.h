@@ -17,7 +17,8 @@ public:
     // An answer judged: `designee` is the row designated, `demandee` the row asked.
     virtual void reponse(Exercice /*exercice*/, std::int32_t /*demandee*/, std::int32_t /*designee*/, bool /*juste*/) {}
     // The round's last answer judged; returns lines added to the end box (empty: none).
-    virtual std::string tourFini(Exercice /*exercice*/, Tour /*tour*/, std::int32_t /*bonnes*/, std::int32_t /*total*/) {
+    virtual std::string tourFini(Exercice /*exercice*/, Tour /*tour*/, std::int32_t /*bonnes*/,
+                                 std::int32_t /*total*/) {
         return {};
     }
     // The questions of a revision series of `exercice`, offered by the end box's "Réviser"

@@ -33,8 +33,8 @@ std::string Session::essaiAvantFermeture() {
 bool Session::fermetureAcceptee() {
     const std::string perte = essaiAvantFermeture();
     if (perte.empty()) return true;
-    return ecran_.MessageBox(perte + "\n\n" + std::string(texte(T::FermerQuandMeme)), std::string(texte(T::MenuMesProgres)),
-                             MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return ecran_.MessageBox(perte + "\n\n" + std::string(texte(T::FermerQuandMeme)),
+                             std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void Session::dire(const std::string& message) {
@@ -48,7 +48,8 @@ std::string Session::nomEleve(const std::string& nom) {
 }
 
 std::string Session::questionEffacer(const std::string& nom) {
-    return nom.empty() ? std::string(texte(T::ProgresEffacerConfirmerMoi)) : formater(T::ProgresEffacerConfirmer, {nom});
+    return nom.empty() ? std::string(texte(T::ProgresEffacerConfirmerMoi))
+                       : formater(T::ProgresEffacerConfirmer, {nom});
 }
 
 bool Session::choisirEleve(const std::optional<std::string>& nom) {
@@ -89,8 +90,9 @@ void Session::demanderEleve() {
     std::vector<std::string> boutons;
     for (const std::string& n : noms) boutons.push_back(nomEleve(n));
     boutons.emplace_back(texte(T::ProgresAnonyme));
-    const std::int32_t r = ecran_.BoiteChoix(std::string(texte(T::ProgresQuiJoue)), std::string(texte(T::MenuMesProgres)),
-                                             boutons, std::string(texte(T::ProgresQuiJoueAide)));
+    const std::int32_t r =
+        ecran_.BoiteChoix(std::string(texte(T::ProgresQuiJoue)), std::string(texte(T::MenuMesProgres)), boutons,
+                          std::string(texte(T::ProgresQuiJoueAide)));
     if (r >= 0 && r < static_cast<std::int32_t>(noms.size()))
         conservation_->choisirEleve(noms[static_cast<std::size_t>(r)]);
     else if (r == static_cast<std::int32_t>(noms.size()))
@@ -137,8 +139,9 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
             continue;
         }
         const SuiviWilaya& s = it->second;
-        std::string fiche = formaterPluriel(T::ProgresWilaya, s.justes,
-                                            {nom, numero, nomBande(b), std::to_string(s.justes), std::to_string(s.demandes)});
+        std::string fiche =
+            formaterPluriel(T::ProgresWilaya, s.justes,
+                            {nom, numero, nomBande(b), std::to_string(s.justes), std::to_string(s.demandes)});
         std::string donnees;
         for (const auto& [d, fois] : s.donnees) {
             if (d < 0 || d >= n) continue;
@@ -150,12 +153,12 @@ Session::VueProgres Session::vueProgres(Exercice x) const {
     }
     for (const Confusion& k : confusions(c, 5))
         if (k.a < n && k.b < n)
-            v.confusions.push_back(formater(T::ProgresConfusion, {nomAffiche(k.a), nomAffiche(k.b), std::to_string(k.fois)}));
+            v.confusions.push_back(
+                formater(T::ProgresConfusion, {nomAffiche(k.a), nomAffiche(k.b), std::to_string(k.fois)}));
     const Comptes t = comptes(c, n);
     v.reponses = formater(T::ProgresReponses, {std::to_string(t.justes), std::to_string(t.demandes)});
-    v.comptes = formater(T::ProgresBandes,
-                         {std::to_string(t.connues), std::to_string(t.aReviser), std::to_string(t.pasDemandees),
-                          std::to_string(t.enCours)});
+    v.comptes = formater(T::ProgresBandes, {std::to_string(t.connues), std::to_string(t.aReviser),
+                                            std::to_string(t.pasDemandees), std::to_string(t.enCours)});
     v.record = c.record ? formater(T::ProgresRecord, {duree(*c.record)}) : std::string(texte(T::ProgresSansRecord));
     return v;
 }

@@ -70,8 +70,8 @@ public:
         // The continue prompt follows a verdict: the reader hears it with the asked wilaya.
         if ((flags & 0x0F) == MB_YESNO) {
             const std::string autre = s_.ligneNom_ >= 0 ? s_.autreNom(s_.ligneNom_) : std::string();
-            const std::string nom = autre.empty() ? sansEspaces(s_.nom_)
-                                                  : formater(T::LecteurDeuxNoms, {sansEspaces(s_.nom_), autre});
+            const std::string nom =
+                autre.empty() ? sansEspaces(s_.nom_) : formater(T::LecteurDeuxNoms, {sansEspaces(s_.nom_), autre});
             description = formater(T::LecteurContinuer, {sansEspaces(s_.verdict_), nom, sansEspaces(s_.code_)});
         }
         return s_.ecran_.MessageBox(texte, titre, flags, description);

@@ -165,22 +165,22 @@ private:
     std::unique_ptr<Modes> modes_;
     std::unique_ptr<Suivi> suivi_;
     std::unique_ptr<Conservation> conservation_;
-    bool eleveDemande_ = false;  // asked once a run, at the first exercise
+    bool eleveDemande_ = false;     // asked once a run, at the first exercise
     std::string messageEnAttente_;  // a write's message, said once the event is handled
     bool chrono_ = false;
-    bool chronoVu_ = false;  // the stopwatch shown
+    bool chronoVu_ = false;                  // the stopwatch shown
     std::optional<std::int64_t> debutTour_;  // ms, while a round runs
-    std::optional<T> bulle_;                  // the map's hint last sent
+    std::optional<T> bulle_;                 // the map's hint last sent
     std::optional<std::int64_t> finTour_;
     Edition edition_ = Edition::Wilayas48;
     bool nomsArabes_ = false;
 
     // What the window shows, kept to describe it and to answer the modes' questions.
     std::int32_t selection_ = -1;
-    std::string nom_;            // Label10 as the modes wrote it
+    std::string nom_;             // Label10 as the modes wrote it
     std::int32_t ligneNom_ = -1;  // the row Label10 names, -1 for a text of the modes
-    std::string code_;           // Label11
-    std::string verdict_;        // Label8
+    std::string code_;            // Label11
+    std::string verdict_;         // Label8
     std::string bon_ = "0", faux_ = "0";
     std::string descriptionExercice_;
     std::int32_t curseur_ = -1;  // row the cursor was last shown on

@@ -112,8 +112,10 @@ std::string remplirSelon(std::string_view modele, std::initializer_list<std::str
             std::size_t k = 0;
             bool chiffres = fin != std::string_view::npos && fin > i + 1;
             for (std::size_t j = i + 1; chiffres && j < fin; ++j) {
-                if (modele[j] < '0' || modele[j] > '9') chiffres = false;
-                else k = k * 10 + static_cast<std::size_t>(modele[j] - '0');
+                if (modele[j] < '0' || modele[j] > '9')
+                    chiffres = false;
+                else
+                    k = k * 10 + static_cast<std::size_t>(modele[j] - '0');
             }
             if (chiffres && k >= 1 && k <= valeurs.size()) {
                 if (isoler) sortie += kDebutIsolat;

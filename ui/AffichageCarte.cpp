@@ -15,8 +15,8 @@ bool AffichageCarte::ajouter(int echelle, const QImage& image) {
     // RGB32 rows are whole 32-bit words, blue first in memory on the machines Qt runs on here.
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 read as blue, green, red, unused");
     const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
-    auto projection = Projection::creer(echelle, rgb32.constBits(), largeur_, hauteur_, references_,
-                                        Projection::Ordre::BVRA);
+    auto projection =
+        Projection::creer(echelle, rgb32.constBits(), largeur_, hauteur_, references_, Projection::Ordre::BVRA);
     if (!projection) return false;
     Niveau n;
     n.echelle = echelle;

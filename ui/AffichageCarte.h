@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -76,7 +76,7 @@ private:
     };
     Niveau* niveauPour(double ratio);
     static QRect actualiser(Niveau& n, const Bitmap& carte);  // what changed, in display pixels
-    void reduire(const Niveau& n, QRect zone);         // zone in pixels of reduite_
+    void reduire(const Niveau& n, QRect zone);                // zone in pixels of reduite_
 
     int largeur_;
     int hauteur_;

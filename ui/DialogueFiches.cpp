@@ -100,8 +100,7 @@ DialogueFiches::DialogueFiches(Edition edition, QWidget* parent) : QDialog(paren
     vue_->setObjectName(QStringLiteral("apercuFiche"));
     vue_->setAccessibleName(qTexte(T::FichesApercu));
     vue_->setFrameShape(QFrame::Box);
-    vue_->setFixedSize(kLargeurApercu + 2,
-                       static_cast<int>(std::lround(kLargeurApercu * kHauteurA4 / kLargeurA4)) + 2);
+    vue_->setFixedSize(kLargeurApercu + 2, static_cast<int>(std::lround(kLargeurApercu * kHauteurA4 / kLargeurA4)) + 2);
 
     auto* gauche = new QVBoxLayout;
     gauche->addLayout(choix);
@@ -161,9 +160,9 @@ bool DialogueFiches::enregistrer(const QString& chemin) {
 void DialogueFiches::demanderFichier() {
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QDir(dossier).exists()) dossier = QDir::homePath();
-    const QString chemin = QFileDialog::getSaveFileName(this, qTexte(T::FichesEnregistrerTitre),
-                                                        QDir(dossier).filePath(nomDeFichier(demande())),
-                                                        qTexte(T::FichesFiltrePdf));
+    const QString chemin =
+        QFileDialog::getSaveFileName(this, qTexte(T::FichesEnregistrerTitre),
+                                     QDir(dossier).filePath(nomDeFichier(demande())), qTexte(T::FichesFiltrePdf));
     if (!chemin.isEmpty()) enregistrer(chemin);
 }
 
@@ -178,8 +177,8 @@ void DialogueFiches::imprimer() {
     if (dialogue.exec() != QDialog::Accepted) return;
     QPainter p;
     if (!p.begin(&imprimante))
-        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture),
-                                         {imprimante.printerName().toStdString(), imprimante.outputFileName().toStdString()}));
+        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {imprimante.printerName().toStdString(),
+                                                                          imprimante.outputFileName().toStdString()}));
     dessinerFiche(p, fiche, carteVectorielle(d.edition), imprimante.resolution() / 25.4);
     p.end();
     etat_->setText(qTexte(T::FichesImprimee));

@@ -31,7 +31,7 @@ private:
 
     bool tot_ = false;  // the pipe and the handlers are attraperTot()'s
     QSocketNotifier* avis_ = nullptr;
-    struct sigaction anciennes_[3] {};
+    struct sigaction anciennes_[3]{};
 };
 
 }  // namespace zarkane

@@ -162,8 +162,8 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
     resize(900, 820);
 
     connect(fichiers, &QPushButton::clicked, this, [this] {
-        const QStringList f = QFileDialog::getOpenFileNames(this, qTexte(T::MaClasseOuvrirFichiers), {},
-                                                            qTexte(T::MaClasseFiltre));
+        const QStringList f =
+            QFileDialog::getOpenFileNames(this, qTexte(T::MaClasseOuvrirFichiers), {}, qTexte(T::MaClasseFiltre));
         if (!f.isEmpty()) executerGarde([&] { ouvrir(f); });
     });
     connect(dossier, &QPushButton::clicked, this, [this] {
@@ -219,9 +219,11 @@ void MaClasse::actualiser() {
     for (BandeClasse b : {BandeClasse::Personne, BandeClasse::MoinsDeLaMoitie, BandeClasse::MoinsDeTroisQuarts,
                           BandeClasse::TroisQuartsEtPlus, BandeClasse::PasDemandee}) {
         const QColor c = couleurBandeClasse(b);
-        legende += QStringLiteral("<tr><td style='background:%1;border:1px solid black'>&nbsp;%2&nbsp;&nbsp;</td><td>&nbsp;%3</td></tr>")
-                       .arg(c.name(), b == BandeClasse::PasDemandee ? QStringLiteral("╱") : QString(),
-                            q(contenu_.nomsBandes[static_cast<std::size_t>(b)]).toHtmlEscaped());
+        legende +=
+            QStringLiteral(
+                "<tr><td style='background:%1;border:1px solid black'>&nbsp;%2&nbsp;&nbsp;</td><td>&nbsp;%3</td></tr>")
+                .arg(c.name(), b == BandeClasse::PasDemandee ? QStringLiteral("╱") : QString(),
+                     q(contenu_.nomsBandes[static_cast<std::size_t>(b)]).toHtmlEscaped());
     }
     legende_->setText(legende + QStringLiteral("</table>"));
     auto bloc = [](const std::string& titre, const std::vector<std::string>& lignes) {
@@ -238,7 +240,8 @@ void MaClasse::actualiser() {
     table_->setRowCount(static_cast<int>(contenu_.lignes.size()));
     for (int i = 0; i < table_->rowCount(); ++i)
         for (int j = 0; j < table_->columnCount(); ++j) {
-            auto* cellule = new QTableWidgetItem(q(contenu_.lignes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+            auto* cellule =
+                new QTableWidgetItem(q(contenu_.lignes[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
             if (j > 0) cellule->setTextAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
             table_->setItem(i, j, cellule);
         }
@@ -253,10 +256,9 @@ void MaClasse::montrerLigne(std::int32_t ligne) {
     const int v = carnet_->currentData().toInt();
     const CleCarnet cle{static_cast<Edition>(v / 2), static_cast<Exercice>(v % 2)};
     const DetailWilaya d = detailWilaya(classe_, cle, ligne);
-    QString t = q(formater(T::MaClasseDetail,
-                           {std::to_string(ligne + 1), nomWilaya(cle.edition, ligne, langue()),
-                            liste(d.connaissent).toStdString(), liste(d.aReviser).toStdString(),
-                            liste(d.enCours).toStdString(), liste(d.jamais).toStdString()}));
+    QString t = q(formater(T::MaClasseDetail, {std::to_string(ligne + 1), nomWilaya(cle.edition, ligne, langue()),
+                                               liste(d.connaissent).toStdString(), liste(d.aReviser).toStdString(),
+                                               liste(d.enCours).toStdString(), liste(d.jamais).toStdString()}));
     if (!d.prisePour.empty()) {
         std::string prises;
         for (const auto& p : d.prisePour)
@@ -291,8 +293,8 @@ void MaClasse::imprimer() {
     if (dialogue.exec() != QDialog::Accepted) return;
     QPainter p;
     if (!p.begin(&imprimante))
-        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture),
-                                         {imprimante.printerName().toStdString(), imprimante.outputFileName().toStdString()}));
+        throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {imprimante.printerName().toStdString(),
+                                                                          imprimante.outputFileName().toStdString()}));
     dessinerBilan(p, imprimante, contenu_, imprimante.resolution() / 25.4);
     p.end();
 }

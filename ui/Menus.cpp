@@ -46,9 +46,9 @@ void TForm1::appliquerTextes() {
     if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte")))
         credit->setText(qTexte(T::BarreCreditOsm));
     // The items added at start-up by other rooms, found by name.
-    for (const auto& [nom, id] : {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
-                                  std::pair{"Serie1", T::MenuSerie},
-                                  std::pair{"Fiches1", T::MenuFichesAImprimer}})
+    for (const auto& [nom, id] :
+         {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
+          std::pair{"Serie1", T::MenuSerie}, std::pair{"Fiches1", T::MenuFichesAImprimer}})
         if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setText(qTexte(id));
 }
 
@@ -125,7 +125,8 @@ void TForm1::ajouterMenuLangue() {
 
 void TForm1::cocherLangue() {
     if (!menuLangue_) return;
-    const QString nom = QStringLiteral("Langue_") + QString::fromUtf8(langue().code.data(), static_cast<qsizetype>(langue().code.size()));
+    const QString nom = QStringLiteral("Langue_") +
+                        QString::fromUtf8(langue().code.data(), static_cast<qsizetype>(langue().code.size()));
     for (QAction* a : menuLangue_->actions())
         if (a->objectName() == nom) a->setChecked(true);
 }

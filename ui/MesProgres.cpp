@@ -38,7 +38,8 @@ void peindreBande(QImage& image, const QRect& zone, Bande b, int pas) {
 
 // ---- the map
 
-CarteProgres::CarteProgres(const Geographie& geographie, const Bitmap& carte, AffichageCarte* affichage, QWidget* parent)
+CarteProgres::CarteProgres(const Geographie& geographie, const Bitmap& carte, AffichageCarte* affichage,
+                           QWidget* parent)
     : QWidget(parent), geographie_(geographie), carte_(carte), affichage_(affichage) {
     setObjectName(QStringLiteral("CarteProgres"));
     setAccessibleName(qTexte(T::MenuMesProgres));
@@ -59,12 +60,13 @@ void CarteProgres::setBandes(std::vector<Bande> bandes) {
 QImage CarteProgres::rendu(double ratio) const {
     const int echelle = affichage_ ? affichage_->echellePour(ratio) : 1;
     const auto bande = [&](std::int32_t r) {
-        return r >= 0 && static_cast<std::size_t>(r) < bandes_.size() ? bandes_[static_cast<std::size_t>(r)] : Bande::PasDemandee;
+        return r >= 0 && static_cast<std::size_t>(r) < bandes_.size() ? bandes_[static_cast<std::size_t>(r)]
+                                                                      : Bande::PasDemandee;
     };
     QImage image;
     if (echelle == 1) {
-        image = QImage(carte_.donnees(), carte_.largeur(), carte_.hauteur(), static_cast<qsizetype>(carte_.octetsParLigne()),
-                       QImage::Format_RGB888)
+        image = QImage(carte_.donnees(), carte_.largeur(), carte_.hauteur(),
+                       static_cast<qsizetype>(carte_.octetsParLigne()), QImage::Format_RGB888)
                     .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -142,8 +144,7 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     exercices_->addItem(qTexte(T::Numeros));
     exercices_->setCurrentIndex(exercice == Exercice::Situer ? 0 : 1);
     etiquetteExercice->setBuddy(exercices_);
-    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteEleve, eleves_, nouvel, retirer_})
-        haut->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetteEleve, eleves_, nouvel, retirer_}) haut->addWidget(w);
     haut->addSpacing(16);
     haut->addWidget(etiquetteExercice);
     haut->addWidget(exercices_);
@@ -157,9 +158,10 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     cote->addWidget(titreLegende);
     auto* legende = new QGridLayout;
     int rang = 0;
-    for (auto [b, id] : {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::EnCours, T::ProgresBandeEnCours},
-                         std::pair{Bande::AReviser, T::ProgresBandeAReviser},
-                         std::pair{Bande::PasDemandee, T::ProgresBandePasDemandee}}) {
+    for (auto [b, id] :
+         {std::pair{Bande::Connue, T::ProgresBandeConnue}, std::pair{Bande::EnCours, T::ProgresBandeEnCours},
+          std::pair{Bande::AReviser, T::ProgresBandeAReviser},
+          std::pair{Bande::PasDemandee, T::ProgresBandePasDemandee}}) {
         legende->addWidget(echantillon(b, this), rang, 0);
         auto* l = new QLabel(qTexte(id), this);
         l->setObjectName(QStringLiteral("Legende%1").arg(rang));
@@ -295,8 +297,10 @@ void MesProgres::actualiser() {
     const int courante = liste_->currentRow();
     liste_->clear();
     for (const std::string& f : v.fiches) liste_->addItem(QString::fromStdString(f));
-    if (courante >= 0 && courante < liste_->count()) liste_->setCurrentRow(courante);
-    else fiche_->clear();
+    if (courante >= 0 && courante < liste_->count())
+        liste_->setCurrentRow(courante);
+    else
+        fiche_->clear();
     rienGarde_->setVisible(v.rienGarde);
     effacer_->setEnabled(v.effacer);
     retirer_->setEnabled(session_.elevesProgres().retirer);

@@ -28,7 +28,8 @@ void peindreBande(QImage& image, const QRect& zone, Bande b, int pas);
 class CarteProgres : public QWidget {
     Q_OBJECT
 public:
-    CarteProgres(const Geographie& geographie, const Bitmap& carte, AffichageCarte* affichage, QWidget* parent = nullptr);
+    CarteProgres(const Geographie& geographie, const Bitmap& carte, AffichageCarte* affichage,
+                 QWidget* parent = nullptr);
     void setBandes(std::vector<Bande> bandes);
     QSize sizeHint() const override;
     std::function<void(std::int32_t ligne)> onLigne;

@@ -45,7 +45,6 @@ void resserrer(QLabel* l, int ecart = 0) {
     etirer(etirementMesure(droite - ecart - x(l), etirer));
 }
 
-
 }  // namespace
 
 QLabel* TForm1::label(Etiquette e) const {
@@ -140,8 +139,10 @@ void TForm1::redresserLegendes(bool droites) {
     const QLatin1String penchee("font-style: italic;"), droite("font-style: normal;");
     for (QLabel* l : ui->Panel2->findChildren<QLabel*>()) {
         QString feuille = l->styleSheet();
-        if (droites) feuille.replace(penchee, droite);
-        else feuille.replace(droite, penchee);
+        if (droites)
+            feuille.replace(penchee, droite);
+        else
+            feuille.replace(droite, penchee);
         if (feuille == l->styleSheet()) continue;
         l->setStyleSheet(feuille);
         // The form's face stays the one kept, but for its slant.

@@ -1,6 +1,6 @@
 // The main window's part in the kept progress: its menu items, "Mes progrès", the stopwatch.
-#include "MesProgres.h"
 #include "Erreurs.h"
+#include "MesProgres.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -28,8 +28,10 @@ void TForm1::activerProgres(Stockage& stockage) {
     connect(chronometre_, &QAction::toggled, this, [this](bool oui) {
         executerGarde([&] {
             session_->chronometre(oui);
-            if (oui) tic_->start();
-            else tic_->stop();
+            if (oui)
+                tic_->start();
+            else
+                tic_->stop();
         });
     });
 
@@ -58,8 +60,8 @@ void TForm1::MesProgres1Click() {
     if (session_->boiteOuverte() || session_->arretee()) return;
     MesProgres vue(*session_, &affichage(), session_->exerciceProgres(), this);
     vue.confirmer = [this](const std::string& question) {
-        return MessageBox(question, std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
-               IDYES;
+        return MessageBox(question, std::string(texte(T::MenuMesProgres)),
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     };
     vue.informer = [this](const std::string& message) {
         MessageBox(message, std::string(texte(T::MenuMesProgres)), MB_OK | MB_ICONINFORMATION);

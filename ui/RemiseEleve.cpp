@@ -22,9 +22,9 @@ void remettreProgres(QWidget& parent, Session& session, const std::function<void
     }
     const QString propose = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                 .filePath(QString::fromStdString(nomDeRemise(*eleve)));
-    const QString chemin = choisir ? choisir(propose)
-                                   : QFileDialog::getSaveFileName(&parent, qTexte(T::ProgresRemettre), propose,
-                                                                  qTexte(T::MaClasseFiltre));
+    const QString chemin =
+        choisir ? choisir(propose)
+                : QFileDialog::getSaveFileName(&parent, qTexte(T::ProgresRemettre), propose, qTexte(T::MaClasseFiltre));
     if (chemin.isEmpty()) return;
     // Whole or not at all: a stick pulled out mid-write leaves no half file.
     QSaveFile f(chemin);

@@ -13,11 +13,11 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <stdexcept>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
 
 namespace zarkane {
 
@@ -64,13 +64,15 @@ void StockageFichier::ecrire(const std::string& contenu) {
     if (!verrou_) {
         if (verrouManque_ || !prendreVerrou())
             throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(),
-                                            erreurVerrou_ != 0 ? raisonSysteme(erreurVerrou_)
-                                                               : formater(T::RaisonVerrou, {std::to_string(attenteVerrouMs / 1000)})));
+                                            erreurVerrou_ != 0
+                                                ? raisonSysteme(erreurVerrou_)
+                                                : formater(T::RaisonVerrou, {std::to_string(attenteVerrouMs / 1000)})));
         lacher = !verrouille_;
         // The folder was not there at the read: what was read (nothing) still stands unless
         // another copy wrote first; the next write then merges with it.
         if (verrouille_ && QFile::exists(chemin()))
-            throw std::runtime_error(raison(T::ProgresRaisonEcriture, chemin(), std::string(texte(T::RaisonAutreCopie))));
+            throw std::runtime_error(
+                raison(T::ProgresRaisonEcriture, chemin(), std::string(texte(T::RaisonAutreCopie))));
     }
     try {
         ecrireFichierEntier(QFile::encodeName(chemin()).toStdString(), contenu, avantRemplacement);
@@ -86,7 +88,8 @@ void StockageFichier::ecrire(const std::string& contenu) {
 
 // progres.txt becomes progres-illisible-<date and time>.txt (a number added if that is taken).
 std::string StockageFichier::mettreDeCote() {
-    const QString base = QStringLiteral("progres-illisible-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString base = QStringLiteral("progres-illisible-%1")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QDir d(dossier_);
     QString nom = base + QStringLiteral(".txt");
     for (int i = 2; d.exists(nom); ++i) nom = QStringLiteral("%1-%2.txt").arg(base).arg(i);

@@ -47,9 +47,9 @@ private:
 
     QString dossier_;
     std::unique_ptr<QLockFile> verrou_;
-    bool verrouille_ = false;     // between verrouiller() and deverrouiller()
-    bool verrouManque_ = false;   // verrouiller() waited in vain
-    int erreurVerrou_ = 0;        // errno when the lock file could not be made at all
+    bool verrouille_ = false;    // between verrouiller() and deverrouiller()
+    bool verrouManque_ = false;  // verrouiller() waited in vain
+    int erreurVerrou_ = 0;       // errno when the lock file could not be made at all
     bool nettoye_ = false;
 };
 

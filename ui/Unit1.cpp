@@ -8,10 +8,10 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QResource>
+#include <QShowEvent>
 #include <QStatusBar>
 
 #include <cstdio>
@@ -62,7 +62,8 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         l->adjustSize();
         policesOrigine_.insert(l, l->font());
     }
-    for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterEtiquette(Etiquette::Label1, l);
+    for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2})
+        ajusterEtiquette(Etiquette::Label1, l);
     yLabel10_ = ui->Label10->y();
     // Built in a right-to-left application: the form's places mirrored once.
     if (isRightToLeft()) {
@@ -108,7 +109,8 @@ void TForm1::relier() {
             session_->choisir(choisies.isEmpty() ? -1 : ui->ListBox21->row(choisies.last()));
         });
     });
-    connect(ui->Apprentissage1, &QAction::triggered, this, [this] { executerGarde([&] { session_->apprentissage(); }); });
+    connect(ui->Apprentissage1, &QAction::triggered, this,
+            [this] { executerGarde([&] { session_->apprentissage(); }); });
     connect(ui->interrogation1, &QAction::triggered, this,
             [this] { executerGarde([&] { session_->interrogation(); }); });
     connect(ui->Aproposde1, &QAction::triggered, this, [this] { executerGarde([&] { Aproposde1Click(); }); });

@@ -46,8 +46,8 @@ public:
     void ListBox21ChoixParValidation(bool actif) override;
     std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags,
                             const std::string& description = {}) override;
-    std::int32_t BoiteChoix(const std::string& texte, const std::string& titre,
-                            const std::vector<std::string>& boutons, const std::string& description) override;
+    std::int32_t BoiteChoix(const std::string& texte, const std::string& titre, const std::vector<std::string>& boutons,
+                            const std::string& description) override;
     std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
                                                std::int32_t max, std::int32_t valeur) override;
     void nommer(Lecteur quoi, const std::string& texte) override;
@@ -139,7 +139,7 @@ private:
     bool enExercice_ = false;
     QMenu* menuCarte_ = nullptr;
     class QAction* chronometre_ = nullptr;
-    QLabel* chrono_ = nullptr;    // the stopwatch in the status bar
+    QLabel* chrono_ = nullptr;  // the stopwatch in the status bar
     class QTimer* tic_ = nullptr;
     QMenu* menuLangue_ = nullptr;
     bool miroir_ = false;

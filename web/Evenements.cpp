@@ -113,7 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char* zk_place_bulle(double x, double y, int largeur,
     const Point souris{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
     const auto p = placeBulle(souris, largeur, hauteur, zoneRouge(programme.session->carte().image()),
                               {clientX, 0, clientLargeur, clientHauteur});
-    return repondre(ObjetJson().oui("trouvee", p.has_value()).nombre("x", p ? p->x : 0).nombre("y", p ? p->y : 0).fin());
+    return repondre(
+        ObjetJson().oui("trouvee", p.has_value()).nombre("x", p ? p->x : 0).nombre("y", p ? p->y : 0).fin());
 }
 
 // The stretch in percent (50 to 100) at which a label `largeur` wide fits `place` (etirementPour).

@@ -87,8 +87,10 @@ void FenetreWeb::remplirListe(const std::vector<LigneListe>& lignes) {
 }
 
 void FenetreWeb::setCaption(Etiquette label, const std::string& texte) {
-    if (label == Etiquette::Label10) montrerNom(texte, {});
-    else pageEcrire(nomDe(label), texte.c_str());
+    if (label == Etiquette::Label10)
+        montrerNom(texte, {});
+    else
+        pageEcrire(nomDe(label), texte.c_str());
 }
 
 void FenetreWeb::montrerNom(const std::string& nom, const std::string& autre) { pageNom(nom.c_str(), autre.c_str()); }

@@ -20,8 +20,8 @@ public:
     // The boxes wait for the page's modal dialog, the call stack set aside meanwhile (Asyncify).
     std::int32_t MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags,
                             const std::string& description = {}) override;
-    std::int32_t BoiteChoix(const std::string& texte, const std::string& titre,
-                            const std::vector<std::string>& boutons, const std::string& description) override;
+    std::int32_t BoiteChoix(const std::string& texte, const std::string& titre, const std::vector<std::string>& boutons,
+                            const std::string& description) override;
     std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
                                                std::int32_t max, std::int32_t valeur) override;
     void nommer(Lecteur quoi, const std::string& texte) override;

@@ -2,8 +2,8 @@
 // languages, the display pictures. Each runs one event of the main window to its end; an error
 // is shown by the page's error box and the program carries on, as on the desktop. The events of
 // the window are in Evenements.cpp, the progress kept in ProgresWeb.cpp.
-#include "Json.h"
 #include "Programme.h"
+#include "Json.h"
 
 #include "atlas/Carte.h"
 #include "atlas/Editions.h"
@@ -11,8 +11,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,7 +139,8 @@ EMSCRIPTEN_KEEPALIVE int zk_langue(const char* code, const std::uint8_t* bmp, in
 // lettered for language `code`.
 EMSCRIPTEN_KEEPALIVE const char* zk_fichier_carte(int numero, const char* code) {
     static std::string fichier;
-    fichier = fichierCarte(numero < 0 ? programme.session->edition() : kEditions.at(static_cast<std::size_t>(numero)), code);
+    fichier =
+        fichierCarte(numero < 0 ? programme.session->edition() : kEditions.at(static_cast<std::size_t>(numero)), code);
     return fichier.c_str();
 }
 
@@ -150,7 +151,8 @@ EMSCRIPTEN_KEEPALIVE int zk_noms_arabes(int oui) {
 }
 
 EMSCRIPTEN_KEEPALIVE int zk_edition_actuelle() {
-    return static_cast<int>(std::find(kEditions.begin(), kEditions.end(), programme.session->edition()) - kEditions.begin());
+    return static_cast<int>(std::find(kEditions.begin(), kEditions.end(), programme.session->edition()) -
+                            kEditions.begin());
 }
 
 // `rgba`: the display picture at `echelle` × the 1× size; 1 when the view took it.
@@ -182,8 +184,10 @@ EMSCRIPTEN_KEEPALIVE const char* zk_textes() {
         t += nomId(id);
         t += '\t';
         for (char c : texte(id)) {
-            if (c == '\n') t += "\\n";
-            else t += c;
+            if (c == '\n')
+                t += "\\n";
+            else
+                t += c;
         }
         t += '\n';
     }

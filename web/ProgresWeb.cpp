@@ -116,8 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* zk_eleves() {
     const Session::ElevesProgres e = programme.session->elevesProgres();
     return repondre(
         ObjetJson()
-            .brut("eleves",
-                  ObjetJson::tableau(e.noms,
+            .brut("eleves", ObjetJson::tableau(
+                                e.noms,
                                 [](const std::string& n) {
                                     return ObjetJson().texte("nom", n).texte("affiche", Session::nomEleve(n)).fin();
                                 }))

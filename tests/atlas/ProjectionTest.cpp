@@ -18,8 +18,10 @@ std::vector<std::uint8_t> octets(const Bitmap& b, Projection::Ordre ordre) {
     for (int y = 0; y < b.hauteur(); ++y)
         for (int x = 0; x < b.largeur(); ++x) {
             const Rgb c = b.pixel(x, y);
-            if (ordre == Projection::Ordre::RVBA) v.insert(v.end(), {c.r, c.g, c.b, 0});
-            else v.insert(v.end(), {c.b, c.g, c.r, 0});
+            if (ordre == Projection::Ordre::RVBA)
+                v.insert(v.end(), {c.r, c.g, c.b, 0});
+            else
+                v.insert(v.end(), {c.b, c.g, c.r, 0});
         }
     return v;
 }
@@ -64,8 +66,7 @@ TEST_P(OrdreDesOctets, LeRougeSuitLePointDeReference) {
     EXPECT_TRUE(p->segments(7).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Projection, OrdreDesOctets,
-                         testing::Values(Projection::Ordre::RVBA, Projection::Ordre::BVRA));
+INSTANTIATE_TEST_SUITE_P(Projection, OrdreDesOctets, testing::Values(Projection::Ordre::RVBA, Projection::Ordre::BVRA));
 
 TEST(Projection, RefuseUnDessinQuiNeConvientPas) {
     const auto pixels = octets(dessin(kAffiche), Projection::Ordre::RVBA);

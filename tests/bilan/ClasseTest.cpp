@@ -77,7 +77,8 @@ TEST(Classe, ThePupilHandedInTwiceCountsOnceWithTheLaterCopyInEitherOrder) {
     ProgresEleve apres = avant;
     repondre(apres.carnet(Edition::Wilayas48, Exercice::Situer), {"1", "1", "1", "5>6"});
     for (bool inverse : {false, true}) {
-        std::vector<SourceClasse> s{{"lundi.txt", fichier({{"Lina", avant}})}, {"jeudi.txt", fichier({{"Lina", apres}})}};
+        std::vector<SourceClasse> s{{"lundi.txt", fichier({{"Lina", avant}})},
+                                    {"jeudi.txt", fichier({{"Lina", apres}})}};
         if (inverse) std::swap(s[0], s[1]);
         s.push_back({"encore.txt", fichier({{"Lina", apres}})});  // the same copy a third time
         const Classe c = lireClasse(s);
@@ -99,8 +100,8 @@ TEST(Classe, TwoPupilsWithOneFirstNameAreKeptApartAndSaidSo) {
     ASSERT_EQ(c.homonymes.size(), 1u);
     EXPECT_EQ(c.homonymes[0].size(), 2u);
     // A device with no named pupil: named after its file, whatever its folder.
-    const Classe sansNom =
-        lireClasse({{"remises/tablette-3.txt", fichier({{"", eleve({"0"})}})}, {"t4.txt", fichier({{"", eleve({"1"})}})}});
+    const Classe sansNom = lireClasse(
+        {{"remises/tablette-3.txt", fichier({{"", eleve({"0"})}})}, {"t4.txt", fichier({{"", eleve({"1"})}})}});
     EXPECT_EQ(noms(sansNom), (std::vector<std::string>{"t4", "tablette-3"}));
     EXPECT_TRUE(sansNom.homonymes.empty());
 }
@@ -126,7 +127,8 @@ TEST(Classe, TheClassAddedUpForOneExercise) {
     const Classe c = lireClasse({
         {"a.txt", fichier({{"Amel", eleve({"0", "1", "2>3", "4>5", "7>8", "7>8", "7>8"})}})},
         {"b.txt", fichier({{"Badr", eleve({"0", "1>0", "2>3", "5>4"})}})},
-        {"pc.txt", fichier({{"Chems", eleve({"0", "4>5", "2"})}, {"Dalia", eleve({"0"}, {Edition::Wilayas58, Exercice::Situer})}})},
+        {"pc.txt", fichier({{"Chems", eleve({"0", "4>5", "2"})},
+                            {"Dalia", eleve({"0"}, {Edition::Wilayas58, Exercice::Situer})}})},
     });
     ASSERT_EQ(noms(c), (std::vector<std::string>{"Amel", "Badr", "Chems", "Dalia"}));
     const BilanClasse b = bilanClasse(c, k48Situer, 3, 2);
@@ -160,8 +162,7 @@ TEST(Classe, TheClassAddedUpForOneExercise) {
     ASSERT_EQ(d.prisePour.size(), 1u);
     EXPECT_EQ(std::tie(d.prisePour[0].ligne, d.prisePour[0].eleves), std::make_tuple(5, 2));
 
-    EXPECT_EQ(carnetsDeLaClasse(c),
-              (std::vector<CleCarnet>{k48Situer, {Edition::Wilayas58, Exercice::Situer}}));
+    EXPECT_EQ(carnetsDeLaClasse(c), (std::vector<CleCarnet>{k48Situer, {Edition::Wilayas58, Exercice::Situer}}));
 }
 
 TEST(Classe, TheReportNamesEveryPupilAndEveryRefusal) {
@@ -185,7 +186,8 @@ TEST(Classe, TheReportNamesEveryPupilAndEveryRefusal) {
 
 TEST(Sources, AFolderGivesItsVisibleFilesAndAMissingPathIsNamed) {
     namespace fs = std::filesystem;
-    const fs::path d = fs::temp_directory_path() / ("zarkane-bilan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path d = fs::temp_directory_path() /
+                       ("zarkane-bilan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(d);
     fs::create_directories(d / "sous");
     auto ecrire = [](const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; };

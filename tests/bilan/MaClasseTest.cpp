@@ -74,8 +74,10 @@ private slots:
             v.show();
             QVERIFY(QTest::qWaitForWindowExposed(&v));
             auto* c = v.findChild<CarteClasse*>();
-            QTest::mouseClick(c, Qt::LeftButton, {}, c->versEcran(carteVectorielle(Edition::Wilayas48).numeros[11].point).toPoint());
-            v.grab().save(QDir(captures).filePath(QStringLiteral("ma-classe-%1.png").arg(QString::fromUtf8(l.code.data(), l.code.size()))));
+            QTest::mouseClick(c, Qt::LeftButton, {},
+                              c->versEcran(carteVectorielle(Edition::Wilayas48).numeros[11].point).toPoint());
+            v.grab().save(QDir(captures).filePath(
+                QStringLiteral("ma-classe-%1.png").arg(QString::fromUtf8(l.code.data(), l.code.size()))));
         }
         choisirLangue("fr");
         QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -15,9 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zarkane {
 namespace {
@@ -121,9 +121,10 @@ TEST_F(Dossier, LienVersUnDossierOuEnBoucleRefuse) {
     fs::create_symlink(racine / "dossier", racine / "vers-dossier");
     fs::create_symlink("boucle-b", racine / "boucle-a");
     fs::create_symlink("boucle-a", racine / "boucle-b");
-    const std::pair<fs::path, int> cas[] = {
-        {racine / "vers-dossier", EISDIR}, {racine / "dossier", EISDIR}, {racine / "boucle-a", ELOOP},
-        {racine / "absent/x.pdf", ENOENT}};
+    const std::pair<fs::path, int> cas[] = {{racine / "vers-dossier", EISDIR},
+                                            {racine / "dossier", EISDIR},
+                                            {racine / "boucle-a", ELOOP},
+                                            {racine / "absent/x.pdf", ENOENT}};
     for (const auto& [chemin, erreur] : cas) {
         SCOPED_TRACE(chemin.string());
         try {
@@ -205,10 +206,10 @@ TEST_F(Dossier, TueAvantLeRenommage) {
 }
 
 TEST(Temporaire, NomsReconnus) {
-    const std::pair<const char*, bool> cas[] = {
-        {".progres.txt.a1B2c3.tmp", true}, {"progres.txt", false},         {".progres.txt.a1B2c.tmp", false},
-        {".progres.txt.a1B2c3.tm", false}, {".autre.txt.a1B2c3.tmp", false}, {"xprogres.txt.a1B2c3.tmp", false},
-        {".progres.txtXa1B2c3.tmp", false}};
+    const std::pair<const char*, bool> cas[] = {{".progres.txt.a1B2c3.tmp", true}, {"progres.txt", false},
+                                                {".progres.txt.a1B2c.tmp", false}, {".progres.txt.a1B2c3.tm", false},
+                                                {".autre.txt.a1B2c3.tmp", false},  {"xprogres.txt.a1B2c3.tmp", false},
+                                                {".progres.txtXa1B2c3.tmp", false}};
     for (const auto& [nom, oui] : cas) EXPECT_EQ(estTemporaireDe(nom, "progres.txt"), oui) << nom;
 }
 

@@ -114,7 +114,8 @@ TEST_P(CarteLivree, ChaqueWilayaEtSonNumero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, CarteLivree, ::testing::ValuesIn(kEditions),
-                         [](const auto& info) { return "Edition" + std::to_string(donneesEdition(info.param).nombre); });
+INSTANTIATE_TEST_SUITE_P(Editions, CarteLivree, ::testing::ValuesIn(kEditions), [](const auto& info) {
+    return "Edition" + std::to_string(donneesEdition(info.param).nombre);
+});
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The "Fiches à imprimer…" item and its dialog, in the window the program builds.
-#include "ui/DialogueFiches.h"
 #include "ui/Demarrage.h"
+#include "ui/DialogueFiches.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -100,7 +100,8 @@ void DialogueFichesTest::enregistreUnPdf() {
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5) == "%PDF-");
-    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("etatFiche"))->text(), QStringLiteral("Fiche enregistrée : ") + chemin);
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("etatFiche"))->text(),
+             QStringLiteral("Fiche enregistrée : ") + chemin);
 }
 
 QTEST_MAIN(DialogueFichesTest)

@@ -85,18 +85,20 @@ TEST_P(DemandeRefusee, MessageClair) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limites, DemandeRefusee,
-    ::testing::Values(
-        CasRefus{"LangueInconnue", {Edition::Wilayas48, GenreFiche::PlacerWilayas, 10, 1, "de"},
-                 "Langue inconnue : « de »."},
-        CasRefus{"QuinzeNoms", {Edition::Wilayas48, GenreFiche::PlacerWilayas, 15, 1, "fr"},
-                 "Le nombre de noms doit être 10, 20 ou tous."},
-        CasRefus{"SerieZero", {Edition::Wilayas58, GenreFiche::Corrige, 10, 0, "fr"},
-                 "Le numéro de série doit aller de 1 à 999."},
-        CasRefus{"SerieMille", {Edition::Wilayas69, GenreFiche::CarteMuette, 10, 1000, "ar"},
-                 "Le numéro de série doit aller de 1 à 999."}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Limites, DemandeRefusee,
+                         ::testing::Values(CasRefus{"LangueInconnue",
+                                                    {Edition::Wilayas48, GenreFiche::PlacerWilayas, 10, 1, "de"},
+                                                    "Langue inconnue : « de »."},
+                                           CasRefus{"QuinzeNoms",
+                                                    {Edition::Wilayas48, GenreFiche::PlacerWilayas, 15, 1, "fr"},
+                                                    "Le nombre de noms doit être 10, 20 ou tous."},
+                                           CasRefus{"SerieZero",
+                                                    {Edition::Wilayas58, GenreFiche::Corrige, 10, 0, "fr"},
+                                                    "Le numéro de série doit aller de 1 à 999."},
+                                           CasRefus{"SerieMille",
+                                                    {Edition::Wilayas69, GenreFiche::CarteMuette, 10, 1000, "ar"},
+                                                    "Le numéro de série doit aller de 1 à 999."}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasContenu {
     const char* nom;
@@ -152,10 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasContenu{"Muette48", {Edition::Wilayas48, GenreFiche::CarteMuette, 10, 1, "fr"}, 0, 48, false, true},
         CasContenu{"Muette69Arabe", {Edition::Wilayas69, GenreFiche::CarteMuette, 20, 4, "ar"}, 0, 69, true, true},
         CasContenu{"Placer58Vingt", {Edition::Wilayas58, GenreFiche::PlacerWilayas, 20, 3, "fr"}, 20, 0, false, true},
-        CasContenu{"Placer48TousArabe", {Edition::Wilayas48, GenreFiche::PlacerWilayas, kTousLesNoms, 2, "ar"}, 48, 0,
-                   true, true},
+        CasContenu{"Placer48TousArabe",
+                   {Edition::Wilayas48, GenreFiche::PlacerWilayas, kTousLesNoms, 2, "ar"},
+                   48,
+                   0,
+                   true,
+                   true},
         CasContenu{"Corrige69Dix", {Edition::Wilayas69, GenreFiche::Corrige, 10, 5, "fr"}, 10, 10, false, true},
-        CasContenu{"Corrige48TousArabe", {Edition::Wilayas48, GenreFiche::Corrige, kTousLesNoms, 1, "ar"}, 48, 48, true,
+        CasContenu{"Corrige48TousArabe",
+                   {Edition::Wilayas48, GenreFiche::Corrige, kTousLesNoms, 1, "ar"},
+                   48,
+                   48,
+                   true,
                    true}),
     [](const auto& info) { return std::string(info.param.nom); });
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const std::string carte = argv[1], genre = argv[2], noms = argv[3];
     for (Edition e : kEditions)
         if (std::to_string(donneesEdition(e).nombre) == carte) d.edition = e;
-    d.genre = genre == "muette" ? GenreFiche::CarteMuette
+    d.genre = genre == "muette"   ? GenreFiche::CarteMuette
               : genre == "placer" ? GenreFiche::PlacerWilayas
                                   : GenreFiche::Corrige;
     d.noms = noms == "tous" ? kTousLesNoms : std::atoi(noms.c_str());

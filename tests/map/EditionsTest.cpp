@@ -259,30 +259,25 @@ TEST_P(MeresEtFilles, LaMereCouvreSesFilles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, MeresEtFilles,
-    testing::Values(CasMeres{"De58A69",
-                             Edition::Wilayas58,
-                             Edition::Wilayas69,
-                             {{3, {59}},
-                              {5, {60}},
-                              {7, {61}},
-                              {12, {62}},
-                              {13, {63}},
-                              {14, {64}},
-                              {17, {65, 66}},
-                              {26, {67}},
-                              {28, {68}},
-                              {32, {69}}}},
-                    CasMeres{"De48A58",
-                             Edition::Wilayas48,
-                             Edition::Wilayas58,
-                             {{1, {49, 50}},
-                              {7, {51}},
-                              {8, {52}},
-                              {11, {53, 54}},
-                              {30, {55}},
-                              {33, {56}},
-                              {39, {57}},
-                              {47, {58}}}}),
+    testing::Values(
+        CasMeres{"De58A69",
+                 Edition::Wilayas58,
+                 Edition::Wilayas69,
+                 {{3, {59}},
+                  {5, {60}},
+                  {7, {61}},
+                  {12, {62}},
+                  {13, {63}},
+                  {14, {64}},
+                  {17, {65, 66}},
+                  {26, {67}},
+                  {28, {68}},
+                  {32, {69}}}},
+        CasMeres{
+            "De48A58",
+            Edition::Wilayas48,
+            Edition::Wilayas58,
+            {{1, {49, 50}}, {7, {51}}, {8, {52}}, {11, {53, 54}}, {30, {55}}, {33, {56}}, {39, {57}}, {47, {58}}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The borders each edition teaches, as measured on its boundaries: the 48 ones are today's
@@ -325,13 +320,12 @@ INSTANTIATE_TEST_SUITE_P(Editions, BordureLivree,
 TEST(Editions, PlaceScolaireDeChaqueNumero) {
     EXPECT_THROW(placeScolaire(0), std::out_of_range);
     EXPECT_THROW(placeScolaire(70), std::out_of_range);
-    EXPECT_EQ(placeScolaire(1).milieu, Milieu::Sahara);  // Adrar
+    EXPECT_EQ(placeScolaire(1).milieu, Milieu::Sahara);          // Adrar
     EXPECT_EQ(placeScolaire(69).milieu, Milieu::HautsPlateaux);  // El Abiodh Sidi Cheikh
     // A wilaya created since 1984 lies where its mother does, but El Aricha (63, Tlemcen's).
-    const std::vector<std::pair<int, int>> lignee{{49, 1},  {50, 1},  {51, 7},  {52, 8},  {53, 11},
-                                                  {54, 11}, {55, 30}, {56, 33}, {57, 39}, {58, 47},
-                                                  {59, 3},  {60, 5},  {61, 7},  {62, 12}, {64, 14},
-                                                  {65, 17}, {66, 17}, {67, 26}, {68, 28}, {69, 32}};
+    const std::vector<std::pair<int, int>> lignee{{49, 1},  {50, 1},  {51, 7},  {52, 8},  {53, 11}, {54, 11}, {55, 30},
+                                                  {56, 33}, {57, 39}, {58, 47}, {59, 3},  {60, 5},  {61, 7},  {62, 12},
+                                                  {64, 14}, {65, 17}, {66, 17}, {67, 26}, {68, 28}, {69, 32}};
     for (const auto& [fille, mere] : lignee) {
         EXPECT_EQ(placeScolaire(fille).milieu, placeScolaire(mere).milieu) << fille;
         EXPECT_EQ(placeScolaire(fille).cap, placeScolaire(mere).cap) << fille;

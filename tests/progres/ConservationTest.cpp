@@ -98,7 +98,7 @@ TEST(Conservation, RetirerUnEleve) {
     a.repondre(k48, kSituer, 5, 5, true);
     b.ouvrir();
     b.choisirEleve("Yacine");
-    EXPECT_FALSE(a.retirerEleve("", message));       // the unnamed pupil has no name to remove
+    EXPECT_FALSE(a.retirerEleve("", message));  // the unnamed pupil has no name to remove
     EXPECT_FALSE(a.retirerEleve("Inconnue", message));
     ASSERT_TRUE(a.retirerEleve("Yacine", message));
     EXPECT_EQ(message, "");
@@ -138,7 +138,8 @@ TEST_P(TexteIllisible, MisDeCoteAvecSonMessageEtProgresVide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progres, TexteIllisible,
-                         ::testing::Values(CasIllisible{"tronque", "zarkane-progres 1\neleve\ncarnet 48 si", T::ProgresTronque},
+                         ::testing::Values(CasIllisible{"tronque", "zarkane-progres 1\neleve\ncarnet 48 si",
+                                                        T::ProgresTronque},
                                            CasIllisible{"recent", "zarkane-progres 7\nfin 1\n", T::ProgresRecent},
                                            CasIllisible{"etranger", "\x89PNG\r\n", T::ProgresEtranger}),
                          [](const auto& info) { return std::string(info.param.nom); });

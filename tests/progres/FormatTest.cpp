@@ -63,15 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
     Progres, Illisible,
     ::testing::Values(
         CasIllisible{"coupeAuMilieu", std::string(kExemple).substr(0, 60), CauseIllisible::Tronque},
-        CasIllisible{"coupeAvantLaFin", std::string(kExemple).substr(0, std::string(kExemple).size() - 8), CauseIllisible::Tronque},
-        CasIllisible{"sansDernierRetour", std::string(kExemple).substr(0, std::string(kExemple).size() - 1), CauseIllisible::Tronque},
+        CasIllisible{"coupeAvantLaFin", std::string(kExemple).substr(0, std::string(kExemple).size() - 8),
+                     CauseIllisible::Tronque},
+        CasIllisible{"sansDernierRetour", std::string(kExemple).substr(0, std::string(kExemple).size() - 1),
+                     CauseIllisible::Tronque},
         CasIllisible{"finMalComptee", kDebut + "fin 2\n", CauseIllisible::Tronque},
         CasIllisible{"versionSuivante", "zarkane-progres 2\nquelque chose de neuf\nfin 2\n", CauseIllisible::Recent},
         CasIllisible{"autreFichier", "{\"progres\": []}\n", CauseIllisible::Etranger},
         CasIllisible{"octetsNuls", std::string("\0\0\0\x7f", 4), CauseIllisible::Etranger},
         CasIllisible{"versionIllisible", "zarkane-progres un\nfin 1\n", CauseIllisible::Etranger},
-        CasIllisible{"editionInconnue", "zarkane-progres 1\neleve\ncarnet 50 situer\nfin 3\n", CauseIllisible::Etranger},
-        CasIllisible{"exerciceInconnu", "zarkane-progres 1\neleve\ncarnet 48 dessin\nfin 3\n", CauseIllisible::Etranger},
+        CasIllisible{"editionInconnue", "zarkane-progres 1\neleve\ncarnet 50 situer\nfin 3\n",
+                     CauseIllisible::Etranger},
+        CasIllisible{"exerciceInconnu", "zarkane-progres 1\neleve\ncarnet 48 dessin\nfin 3\n",
+                     CauseIllisible::Etranger},
         CasIllisible{"ligneHorsEdition", kDebut + "w 48 1 1 j\nfin 4\n", CauseIllisible::Etranger},
         CasIllisible{"derniereLigneEdition", kDebut + "w 47 1 1 j\nw 47 1 1 j\nfin 5\n", CauseIllisible::Etranger},
         CasIllisible{"plusDeJustesQueDeDemandes", kDebut + "w 3 1 2 j\nfin 4\n", CauseIllisible::Etranger},
@@ -99,10 +103,10 @@ class NomsEleves : public ::testing::TestWithParam<CasNom> {};
 TEST_P(NomsEleves, GardesTelsQuels) { EXPECT_EQ(nomEleveValide(GetParam().donne), GetParam().garde); }
 
 INSTANTIATE_TEST_SUITE_P(Progres, NomsEleves,
-                         ::testing::Values(CasNom{"Amina", "Amina"}, CasNom{"  Lina B. ", "Lina B."},
-                                           CasNom{"", ""}, CasNom{"   ", ""}, CasNom{"a\nb", ""},
-                                           CasNom{"أمينة", "أمينة"},
-                                           CasNom{"0123456789012345678901234567890123456789", "0123456789012345678901234567890123456789"},
+                         ::testing::Values(CasNom{"Amina", "Amina"}, CasNom{"  Lina B. ", "Lina B."}, CasNom{"", ""},
+                                           CasNom{"   ", ""}, CasNom{"a\nb", ""}, CasNom{"أمينة", "أمينة"},
+                                           CasNom{"0123456789012345678901234567890123456789",
+                                                  "0123456789012345678901234567890123456789"},
                                            CasNom{"01234567890123456789012345678901234567890", ""}));
 
 }  // namespace

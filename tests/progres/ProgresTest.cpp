@@ -1,6 +1,6 @@
 // The model of the kept progress: bands, confusions, counts, merge and the revision draw.
-#include "progres/Progres.h"
 #include "progres/Format.h"
+#include "progres/Progres.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,10 @@ TEST(Progres, ChiffresEtDernieresReponsesGardees) {
 }
 
 TEST(Progres, ConfusionsDansLesDeuxSensEtClassees) {
-    Carnet c = repondre(0, "bbj");        // 0 taken for 1, twice
-    c = repondre(1, "ad", c);             // 1 for 0, 1 for 3
-    c = repondre(2, "d", c);              // 2 for 3
-    c = repondre(4, "cc", c);             // 4 for 2, twice
+    Carnet c = repondre(0, "bbj");  // 0 taken for 1, twice
+    c = repondre(1, "ad", c);       // 1 for 0, 1 for 3
+    c = repondre(2, "d", c);        // 2 for 3
+    c = repondre(4, "cc", c);       // 4 for 2, twice
     const std::vector<Confusion> attendu{{0, 1, 3}, {2, 4, 2}, {1, 3, 1}, {2, 3, 1}};
     EXPECT_EQ(confusions(c, 10), attendu);
     EXPECT_EQ(confusions(c, 2), std::vector<Confusion>(attendu.begin(), attendu.begin() + 2));
@@ -119,15 +119,13 @@ TEST_P(Revision, MajoriteAReviserSansDoublon) {
     EXPECT_EQ(serieRevision(c, k.n), serie);  // the same progress, the same series
 }
 
-INSTANTIATE_TEST_SUITE_P(Progres, Revision,
-                         ::testing::Values(CasRevision{"rienDemande", 0, 0, 48, 10, 0},
-                                           CasRevision{"sixAReviser", 6, 30, 48, 10, 6},
-                                           CasRevision{"septAReviser", 7, 30, 48, 10, 7},
-                                           CasRevision{"vingtAReviser", 20, 20, 48, 10, 7},
-                                           CasRevision{"toutAReviser", 58, 0, 58, 10, 10},
-                                           CasRevision{"petiteTable", 3, 2, 6, 6, 3},
-                                           CasRevision{"tableVide", 0, 0, 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Progres, Revision,
+    ::testing::Values(CasRevision{"rienDemande", 0, 0, 48, 10, 0}, CasRevision{"sixAReviser", 6, 30, 48, 10, 6},
+                      CasRevision{"septAReviser", 7, 30, 48, 10, 7}, CasRevision{"vingtAReviser", 20, 20, 48, 10, 7},
+                      CasRevision{"toutAReviser", 58, 0, 58, 10, 10}, CasRevision{"petiteTable", 3, 2, 6, 6, 3},
+                      CasRevision{"tableVide", 0, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // Two wilayas alike but for their last answers: the one answered right several times in a row
 // comes back less often, over many progresses (each a different draw).
@@ -183,7 +181,8 @@ TEST(Progres, ComptesAuMaximumSansDebordement) {
         Progres p = c.base;
         fusionner(p, c.ajout);
         const SuiviWilaya& s = p.eleves[""].carnet(Edition::Wilayas48, Exercice::Situer).wilayas.at(5);
-        EXPECT_GE(s.demandes, c.base.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer)->wilayas.at(5).demandes);
+        EXPECT_GE(s.demandes,
+                  c.base.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer)->wilayas.at(5).demandes);
         EXPECT_LE(s.justes, s.demandes);
         EXPECT_EQ(s.dernieres, "jjfjjf");
         EXPECT_NO_THROW(EXPECT_EQ(lireProgres(ecrireProgres(p)), p));

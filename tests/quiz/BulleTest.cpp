@@ -81,15 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlace{"tout est rouge", {50, 30}, {0, 0, 200, 100}, std::nullopt},
         CasPlace{"trop grande pour la fenetre", {50, 30}, {}, std::nullopt, {0, 0, 200, 100}, 201, 10},
         // Without a red region there is nothing to go beside.
-        CasPlace{"rien de rouge et pas de place pres de la souris", {100, 50}, {}, std::nullopt, {0, 0, 200, 100}, 40, 60},
+        CasPlace{
+            "rien de rouge et pas de place pres de la souris", {100, 50}, {}, std::nullopt, {0, 0, 200, 100}, 40, 60},
         CasPlace{"touche les bords de la fenetre", {50, 30}, {}, Point{52, 50}, {0, 0, 92, 60}},
         CasPlace{"depasse d'un pixel a droite", {50, 30}, {}, Point{6, 50}, {0, 0, 91, 60}},
         CasPlace{"depasse d'un pixel en bas", {50, 30}, {}, Point{52, 16}, {0, 0, 200, 59}},
         CasPlace{"touche le rouge sans le couvrir", {50, 30}, {92, 50, 10, 10}, Point{52, 50}},
         CasPlace{"couvre une colonne de rouge", {50, 30}, {91, 50, 10, 10}, Point{52, 16}},
         CasPlace{"touche le rouge par-dessous", {50, 30}, {52, 60, 10, 10}, Point{52, 50}},
-        CasPlace{"fenetre hors de l'origine", {1050, 530}, {1040, 540, 100, 30}, Point{1052, 516}, {1000, 500, 200, 100}},
-        CasPlace{"sous la region, fenetre hors de l'origine", {1010, 590}, {1000, 560, 100, 20}, Point{1010, 584},
+        CasPlace{
+            "fenetre hors de l'origine", {1050, 530}, {1040, 540, 100, 30}, Point{1052, 516}, {1000, 500, 200, 100}},
+        CasPlace{"sous la region, fenetre hors de l'origine",
+                 {1010, 590},
+                 {1000, 560, 100, 20},
+                 Point{1010, 584},
                  {1000, 500, 200, 100}}));
 
 }  // namespace

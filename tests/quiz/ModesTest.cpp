@@ -460,9 +460,10 @@ TEST_F(ModesPetiteCarte, UnAppuiPendantLInterrogationNeDeplaceNiNeRevele) {
 
     repondre(3, IDNO);
     ASSERT_GE(fenetre.journal.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(fenetre.journal.begin(), fenetre.journal.begin() + 4),
-              (std::vector<std::string>{ecriture(Etiquette::Label4, "1"), ecriture(Etiquette::Label8, "réponse fausse"),
-                                        ecriture(Etiquette::Label10, "Béni-Bas"), ecriture(Etiquette::Label11, "2000")}));
+    EXPECT_EQ(
+        std::vector<std::string>(fenetre.journal.begin(), fenetre.journal.begin() + 4),
+        (std::vector<std::string>{ecriture(Etiquette::Label4, "1"), ecriture(Etiquette::Label8, "réponse fausse"),
+                                  ecriture(Etiquette::Label10, "Béni-Bas"), ecriture(Etiquette::Label11, "2000")}));
     // Back in learning, a press paints again.
     EXPECT_EQ(modes.texteBulle(), T::BulleCarte);
     presserRelacher({9, 6});

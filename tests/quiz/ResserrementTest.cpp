@@ -53,15 +53,14 @@ TEST_P(EtirementMesure, DescendJusquACeQueLeTexteTienne) {
     EXPECT_EQ(mesures, c.mesures);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resserrement, EtirementMesure,
-    ::testing::Values(CasMesure{"tient deja", 180, 0, 188, 100, {100}},
-                      CasMesure{"tient tout juste", 188, 0, 188, 100, {100}},
-                      CasMesure{"la proportion suffit", 208, 0, 188, 90, {100, 90}},
-                      CasMesure{"deux pas de plus", 208, 2, 188, 89, {100, 90, 89}},
-                      CasMesure{"jamais sous 50", 400, 0, 188, 50, {100}},
-                      CasMesure{"rien ne tient avant 50", 200, 3, 104, 50, {100, 52, 51}},
-                      CasMesure{"51 suffit", 200, 1, 103, 51, {100, 51}}));
+INSTANTIATE_TEST_SUITE_P(Resserrement, EtirementMesure,
+                         ::testing::Values(CasMesure{"tient deja", 180, 0, 188, 100, {100}},
+                                           CasMesure{"tient tout juste", 188, 0, 188, 100, {100}},
+                                           CasMesure{"la proportion suffit", 208, 0, 188, 90, {100, 90}},
+                                           CasMesure{"deux pas de plus", 208, 2, 188, 89, {100, 90, 89}},
+                                           CasMesure{"jamais sous 50", 400, 0, 188, 50, {100}},
+                                           CasMesure{"rien ne tient avant 50", 200, 3, 104, 50, {100, 52, 51}},
+                                           CasMesure{"51 suffit", 200, 1, 103, 51, {100, 51}}));
 
 }  // namespace
 }  // namespace zarkane

@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRetrait{"Ai\u0308\u0301", "A"}, CasRetrait{"\u0301", ""}, CasRetrait{"M'", "M"},
                       CasRetrait{"Bel-", "Bel"}, CasRetrait{"El ", "El"}, CasRetrait{"بِ", ""},
                       CasRetrait{"xé\u0301", "x"}, CasRetrait{"a\U0001F468\u200D\U0001F469\u200D\U0001F467", "a"},
-                      CasRetrait{"a\U0001F44D\U0001F3FD", "a"}, CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB\U0001F1F7",
-                                                                         "\U0001F1E9\U0001F1FF"},
-                      CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB", "\U0001F1E9\U0001F1FF"},
-                      CasRetrait{"a\u200D", ""}, CasRetrait{"ab\xC3", "ab"}, CasRetrait{"b\xF0\x9F", "b\xF0"}));
+                      CasRetrait{"a\U0001F44D\U0001F3FD", "a"},
+                      CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB\U0001F1F7", "\U0001F1E9\U0001F1FF"},
+                      CasRetrait{"\U0001F1E9\U0001F1FF\U0001F1EB", "\U0001F1E9\U0001F1FF"}, CasRetrait{"a\u200D", ""},
+                      CasRetrait{"ab\xC3", "ab"}, CasRetrait{"b\xF0\x9F", "b\xF0"}));
 
 // Keys as "<ms>:<key>" separated by spaces ("⌫" is Backspace, "␣" a space); the names expected
 // after each key, "-" when nothing should happen.
@@ -94,7 +94,7 @@ class Frappes : public ::testing::TestWithParam<CasFrappe> {};
 TEST_P(Frappes, ChoisissentLaPremiereLigneQuiCommenceParLePrefixe) {
     const CasFrappe& c = GetParam();
     const std::vector<std::string>& lignes =
-        c.arabe ? donneesEdition(c.edition58 ? Edition::Wilayas69 : Edition::Wilayas48).nomsArabes
+        c.arabe       ? donneesEdition(c.edition58 ? Edition::Wilayas69 : Edition::Wilayas48).nomsArabes
         : c.edition58 ? donneesEdition(Edition::Wilayas58).colonnes.ListBox9
                       : TableWilayas().ListBox21;
     RechercheFrappe recherche;
@@ -131,13 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasFrappe{"retour arrière après un accent combinant", "0:t 10:e\u0301 20:⌫ 30:l",
                   "Tamanrasset | Tébessa | Tamanrasset | Tlemcen", "tl"},
         CasFrappe{"l'apostrophe de M'Sila", "0:m 10:' 20:S", "Médéa | M'Sila | M'Sila", "m'S"},
-        CasFrappe{"le trait d'union de Tizi-Ouzou", "0:t 10:i 20:z 30:i 40:- 50:o", "Tamanrasset | Tiaret | Tizi-Ouzou | "
-                  "Tizi-Ouzou | Tizi-Ouzou | Tizi-Ouzou", "tizi-o"},
+        CasFrappe{"le trait d'union de Tizi-Ouzou", "0:t 10:i 20:z 30:i 40:- 50:o",
+                  "Tamanrasset | Tiaret | Tizi-Ouzou | "
+                  "Tizi-Ouzou | Tizi-Ouzou | Tizi-Ouzou",
+                  "tizi-o"},
         CasFrappe{"le trait d'union n'est pas une espace", "0:s 10:i 20:d 30:i 40:␣ 50:b 60:e 70:l 80:␣",
                   "Sétif | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | Sidi Bel-Abbès | "
-                  "Sidi Bel-Abbès | Sidi Bel-Abbès | -", "sidi bel "},
-        CasFrappe{"Aïn Témouchent, tréma et accent", "0:A 10:Ï 20:n 30:␣ 40:T 50:É", "Adrar | Aïn Defla | Aïn Defla | "
-                  "Aïn Defla | Aïn Témouchent | Aïn Témouchent", "AÏn TÉ", true},
+                  "Sidi Bel-Abbès | Sidi Bel-Abbès | -",
+                  "sidi bel "},
+        CasFrappe{"Aïn Témouchent, tréma et accent", "0:A 10:Ï 20:n 30:␣ 40:T 50:É",
+                  "Adrar | Aïn Defla | Aïn Defla | "
+                  "Aïn Defla | Aïn Témouchent | Aïn Témouchent",
+                  "AÏn TÉ", true},
         CasFrappe{"l'apostrophe de M'Sila (58), s en minuscule", "0:M 10:' 20:s", "Médéa | M'Sila | M'Sila", "M's",
                   true},
         CasFrappe{"sans correspondance, rien", "0:z 10:a", "- | -", "za"},
@@ -154,14 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasFrappe{"arabe : retour arrière", "0:ت 10:ل 20:⌫", "تمنراست | تلمسان | تمنراست", "ت", false, true},
         // The article is skipped, and the letters written one for the other are one.
         CasFrappe{"arabe : sans l'article", "0:ج 10:ز", "الجزائر | الجزائر", "جز", false, true},
-        CasFrappe{"arabe : l'article tapé", "0:ا 10:ل 20:ج 30:ل", "أدرار | الشلف | الجزائر | الجلفة", "الجل", false, true},
+        CasFrappe{"arabe : l'article tapé", "0:ا 10:ل 20:ج 30:ل", "أدرار | الشلف | الجزائر | الجلفة", "الجل", false,
+                  true},
         CasFrappe{"arabe : إ n'est pas un article", "0:ي", "-", "ي", false, true},
         CasFrappe{"arabe : ي pour ئ, sans l'article", "0:ب 10:ي 20:ر", "باتنة | البيض | بئر العاتر", "بير", true, true},
-        CasFrappe{"arabe : ه pour ة", "0:ب 10:ا 20:ت 30:ن 40:ه 50:⌫ 60:ة", "باتنة | باتنة | باتنة | باتنة | باتنة | باتنة | باتنة",
-                  "باتنة", false, true},
+        CasFrappe{"arabe : ه pour ة", "0:ب 10:ا 20:ت 30:ن 40:ه 50:⌫ 60:ة",
+                  "باتنة | باتنة | باتنة | باتنة | باتنة | باتنة | باتنة", "باتنة", false, true},
         CasFrappe{"arabe : ي pour ى", "0:ع 10:ي 20:ن 30:␣ 40:ا 50:ل 60:د 70:ف 80:ل 90:ي",
                   "عنابة | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | عين الدفلى | "
-                  "عين الدفلى | عين الدفلى", "عين الدفلي", false, true}));
+                  "عين الدفلى | عين الدفلى",
+                  "عين الدفلي", false, true}));
 
 TEST(Saisie, ListeVideNeChoisitRien) {
     RechercheFrappe recherche;

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexte{"Introduction", T::Introduction,
                                "Trouvez dans la liste le nom du wilayas dont la surface va se colorier en "
                                "rouge sur la carte "},
-                      CasTexte{"Continuer", T::Continuer, "Voulez vous continuer "},
-                      CasTexte{"Blanc", T::Blanc, " "}),
+                      CasTexte{"Continuer", T::Continuer, "Voulez vous continuer "}, CasTexte{"Blanc", T::Blanc, " "}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -314,8 +314,9 @@ TEST(PlaceDecrite, DansChaqueLangue) {
         return t;
     };
     const Geographie& g = geographieLivree(Edition::Wilayas48);
-    for (const Cas& c : {Cas{"ar", "في الشمال الغربي، في التل، ولاية ساحلية وحدودية، 3 ولايات مجاورة"},
-                         Cas{"en", "in the north-west, in the Tell, coastal and border wilaya, 3 neighbouring wilayas"}}) {
+    for (const Cas& c :
+         {Cas{"ar", "في الشمال الغربي، في التل، ولاية ساحلية وحدودية، 3 ولايات مجاورة"},
+          Cas{"en", "in the north-west, in the Tell, coastal and border wilaya, 3 neighbouring wilayas"}}) {
         ASSERT_TRUE(choisirLangue(c.langue));
         EXPECT_EQ(lu(decrirePlace(g.voisinage(), ligneDe(Edition::Wilayas48, "Tlemcen"))), c.attendu) << c.langue;
     }

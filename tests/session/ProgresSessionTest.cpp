@@ -149,15 +149,17 @@ TEST_F(ProgresSession, LesReponsesSontGardeesEtReviserEstOffert) {
     EXPECT_EQ(std::count(v.bandes.begin(), v.bandes.end(), Bande::EnCours), 7);
     EXPECT_EQ(v.reponses, "Réponses justes : 7 sur 10");
     EXPECT_EQ(v.comptes,
-              "Connues\u00a0:\u00a00 — En cours\u00a0:\u00a07 — À revoir\u00a0:\u00a03 — Pas encore demandées\u00a0:\u00a038");
+              "Connues\u00a0:\u00a00 — En cours\u00a0:\u00a07 — À revoir\u00a0:\u00a03 — Pas encore "
+              "demandées\u00a0:\u00a038");
     ASSERT_EQ(v.confusions.size(), 3u);
     const std::int32_t a = serie[0], b = (serie[0] + 1) % 48;
     const std::string& nomA = session->carte().table().nom(std::min(a, b));
     const std::string& nomB = session->carte().table().nom(std::max(a, b));
     EXPECT_NE(std::find(v.confusions.begin(), v.confusions.end(), nomA + " ↔ " + nomB + " ×1"), v.confusions.end());
     EXPECT_EQ(v.fiches[static_cast<std::size_t>(a)],
-              session->carte().table().nom(a) + " (" + std::to_string(a + 1) + ") — À revoir : 0 bonne réponse sur 1. Désignée à sa place : " +
-                  session->carte().table().nom(b) + " ×1.");
+              session->carte().table().nom(a) + " (" + std::to_string(a + 1) +
+                  ") — À revoir : 0 bonne réponse sur 1. Désignée à sa place : " + session->carte().table().nom(b) +
+                  " ×1.");
     // Situer has nothing yet.
     EXPECT_EQ(session->vueProgres(Exercice::Situer).reponses, "Réponses justes : 0 sur 0");
 }
@@ -226,7 +228,9 @@ TEST_F(ProgresSession, ElevesDemandesALaPremiereSerieSeulement) {
     EXPECT_EQ(choix, 1);
     repondreTour([](std::int32_t) { return true; });
     session->numeros();  // not asked again
-    EXPECT_EQ(std::count_if(ecran.boutons.begin(), ecran.boutons.end(), [](const auto& b) { return b.front() == "Amina"; }), 1);
+    EXPECT_EQ(
+        std::count_if(ecran.boutons.begin(), ecran.boutons.end(), [](const auto& b) { return b.front() == "Amina"; }),
+        1);
     const Progres p = lireProgres(stockage.texte);
     EXPECT_EQ(comptes(*p.eleves.at("Yacine").carnet(Edition::Wilayas48, Exercice::Numeros), 48).demandes, 10);
     EXPECT_TRUE(p.eleves.at("Amina").vide());

@@ -243,56 +243,55 @@ TEST_F(SessionTest, RepriseApresArret) {
     EXPECT_EQ(ecran.nom, "Alger");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boites, SessionArret,
-    ::testing::Values(
-        CasArret{"introduction",
-                 [](SessionTest&, EcranEnregistre& e, Session& s) {
-                     e.surBoite = [&s](const std::string&) {
-                         s.arreter();
-                         return IDOK;
-                     };
-                     s.interrogation();
-                 },
-                 1},
-        CasArret{"continuer",
-                 [](SessionTest&, EcranEnregistre& e, Session& s) {
-                     int n = 0;
-                     e.surBoite = [&s, n](const std::string&) mutable {
-                         if (++n == 2) s.arreter();
-                         return n == 1 ? IDOK : IDYES;
-                     };
-                     s.interrogation();
-                     s.choisir(kTissemsilt);
-                 },
-                 2},
-        CasArret{"autre serie",
-                 [](SessionTest& t, EcranEnregistre& e, Session& s) {
-                     e.surChoix = [](const std::vector<std::string>& b) {
-                         return static_cast<std::int32_t>(b.size()) - 2;  // "Autre série…"
-                     };
-                     e.surNombre = [&s]() -> std::optional<std::int32_t> {
-                         s.arreter();
-                         return std::nullopt;  // the prompt closed by the ending
-                     };
-                     t.finirSerieSituer();
-                 },
-                 2},
-        CasArret{"fin de serie",
-                 [](SessionTest& t, EcranEnregistre& e, Session& s) {
-                     e.surChoix = [&s](const std::vector<std::string>&) {
-                         s.arreter();
-                         return -1;
-                     };
-                     t.finirSerieSituer();
-                 },
-                 1}),
-    [](const ::testing::TestParamInfo<CasArret>& i) {
-        std::string n = i.param.nom;
-        for (char& c : n)
-            if (c == ' ') c = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Boites, SessionArret,
+                         ::testing::Values(CasArret{"introduction",
+                                                    [](SessionTest&, EcranEnregistre& e, Session& s) {
+                                                        e.surBoite = [&s](const std::string&) {
+                                                            s.arreter();
+                                                            return IDOK;
+                                                        };
+                                                        s.interrogation();
+                                                    },
+                                                    1},
+                                           CasArret{"continuer",
+                                                    [](SessionTest&, EcranEnregistre& e, Session& s) {
+                                                        int n = 0;
+                                                        e.surBoite = [&s, n](const std::string&) mutable {
+                                                            if (++n == 2) s.arreter();
+                                                            return n == 1 ? IDOK : IDYES;
+                                                        };
+                                                        s.interrogation();
+                                                        s.choisir(kTissemsilt);
+                                                    },
+                                                    2},
+                                           CasArret{"autre serie",
+                                                    [](SessionTest& t, EcranEnregistre& e, Session& s) {
+                                                        e.surChoix = [](const std::vector<std::string>& b) {
+                                                            return static_cast<std::int32_t>(b.size()) -
+                                                                   2;  // "Autre série…"
+                                                        };
+                                                        e.surNombre = [&s]() -> std::optional<std::int32_t> {
+                                                            s.arreter();
+                                                            return std::nullopt;  // the prompt closed by the ending
+                                                        };
+                                                        t.finirSerieSituer();
+                                                    },
+                                                    2},
+                                           CasArret{"fin de serie",
+                                                    [](SessionTest& t, EcranEnregistre& e, Session& s) {
+                                                        e.surChoix = [&s](const std::vector<std::string>&) {
+                                                            s.arreter();
+                                                            return -1;
+                                                        };
+                                                        t.finirSerieSituer();
+                                                    },
+                                                    1}),
+                         [](const ::testing::TestParamInfo<CasArret>& i) {
+                             std::string n = i.param.nom;
+                             for (char& c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
 
 // ---- The language of the interface
 
@@ -347,8 +346,10 @@ TEST_P(SessionLangue, AllerRetourEnArabe) {
     EXPECT_EQ(ecran.langues, std::vector<std::string>{"ar"});
     EXPECT_EQ(rouge(courant), rougeAvant);  // the new picture got the red region
     EXPECT_EQ(session->enExercice(), exercice);
-    if (GetParam().label8Arabe) EXPECT_EQ(ecran.labels[Etiquette::Label8], GetParam().label8Arabe);
-    else EXPECT_NE(ecran.labels[Etiquette::Label8], avantLabel(Etiquette::Label8));
+    if (GetParam().label8Arabe)
+        EXPECT_EQ(ecran.labels[Etiquette::Label8], GetParam().label8Arabe);
+    else
+        EXPECT_NE(ecran.labels[Etiquette::Label8], avantLabel(Etiquette::Label8));
     EXPECT_EQ(ecran.labels.count(Etiquette::Label3) ? ecran.labels.at(Etiquette::Label3) : "",
               avantLabel(Etiquette::Label3));
     EXPECT_EQ(ecran.lignes[kAlger].nom, "الجزائر");
@@ -363,35 +364,42 @@ TEST_P(SessionLangue, AllerRetourEnArabe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Etats, SessionLangue,
-    ::testing::Values(
-        CasLangue{"au demarrage", [](SessionTest&, EcranEnregistre&, Session&) {}, "وضع التعلم"},
-        CasLangue{"apprentissage sur Alger", [](SessionTest& t, EcranEnregistre&, Session&) { t.appuyer(kAlger); },
-                  "وضع التعلم"},
-        CasLangue{"curseur montre", [](SessionTest& t, EcranEnregistre&, Session& s) {
-                      t.appuyer(kAlger);
-                      s.curseurMontre(true);
-                  }, "وضع التعلم"},
-        CasLangue{"interrogation apres une reponse",
-                  [](SessionTest&, EcranEnregistre& e, Session& s) {
-                      e.surBoite = [](const std::string&) { return IDOK; };
-                      s.interrogation();
-                      e.surBoite = [](const std::string&) { return IDYES; };
-                      s.choisir(kAdrar);  // wrong: the question was Tissemsilt; the next one waits
-                  },
-                  "إجابة خاطئة"},
-        CasLangue{"situer en cours", [](SessionTest& t, EcranEnregistre&, Session& s) {
-                      s.situer();
-                      t.appuyer(kAdrar);
-                      t.appuyer(kAlger);
-                  }, nullptr},
-        CasLangue{"numeros en cours", [](SessionTest& t, EcranEnregistre&, Session& s) {
-                      s.numeros();
-                      t.appuyer(kAdrar);
-                  }, nullptr},
-        CasLangue{"noms dans les deux ecritures", [](SessionTest& t, EcranEnregistre&, Session& s) {
-                      s.afficherNomsArabes(true);
-                      t.appuyer(kAlger);
-                  }, "وضع التعلم"}),
+    ::testing::Values(CasLangue{"au demarrage", [](SessionTest&, EcranEnregistre&, Session&) {}, "وضع التعلم"},
+                      CasLangue{"apprentissage sur Alger",
+                                [](SessionTest& t, EcranEnregistre&, Session&) { t.appuyer(kAlger); }, "وضع التعلم"},
+                      CasLangue{"curseur montre",
+                                [](SessionTest& t, EcranEnregistre&, Session& s) {
+                                    t.appuyer(kAlger);
+                                    s.curseurMontre(true);
+                                },
+                                "وضع التعلم"},
+                      CasLangue{"interrogation apres une reponse",
+                                [](SessionTest&, EcranEnregistre& e, Session& s) {
+                                    e.surBoite = [](const std::string&) { return IDOK; };
+                                    s.interrogation();
+                                    e.surBoite = [](const std::string&) { return IDYES; };
+                                    s.choisir(kAdrar);  // wrong: the question was Tissemsilt; the next one waits
+                                },
+                                "إجابة خاطئة"},
+                      CasLangue{"situer en cours",
+                                [](SessionTest& t, EcranEnregistre&, Session& s) {
+                                    s.situer();
+                                    t.appuyer(kAdrar);
+                                    t.appuyer(kAlger);
+                                },
+                                nullptr},
+                      CasLangue{"numeros en cours",
+                                [](SessionTest& t, EcranEnregistre&, Session& s) {
+                                    s.numeros();
+                                    t.appuyer(kAdrar);
+                                },
+                                nullptr},
+                      CasLangue{"noms dans les deux ecritures",
+                                [](SessionTest& t, EcranEnregistre&, Session& s) {
+                                    s.afficherNomsArabes(true);
+                                    t.appuyer(kAlger);
+                                },
+                                "وضع التعلم"}),
     [](const ::testing::TestParamInfo<CasLangue>& i) {
         std::string n = i.param.nom;
         for (char& c : n)

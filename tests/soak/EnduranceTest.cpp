@@ -9,8 +9,8 @@
 // sequence), ZARKANE_ENDURANCE_GRAINE (1).
 
 #include "quiz/Textes.h"
-#include "textes/Catalogue.h"
 #include "quiz/Tirage.h"
+#include "textes/Catalogue.h"
 #include "ui/Demarrage.h"
 #include "ui/ListeWilayas.h"
 #include "ui/MapView.h"
@@ -413,7 +413,8 @@ void Endurance::boiteOuverte(QDialog* boite) {
             if (choisie.size() == 1) {
                 const Carte& c = fenetres_->form1->carte();
                 const bool rouge = c.canvas().pixel(c.table().pointReference(liste()->row(choisie[0]))) == clRed;
-                exiger(label("Label8")->text() == texte(rouge ? texteFrancais(T::BonneReponse) : texteFrancais(T::ReponseFausse)),
+                exiger(label("Label8")->text() ==
+                           texte(rouge ? texteFrancais(T::BonneReponse) : texteFrancais(T::ReponseFausse)),
                        QStringLiteral("verdict « %1 »").arg(label("Label8")->text()));
             }
         }
@@ -428,8 +429,8 @@ void Endurance::boiteOuverte(QDialog* boite) {
 void Endurance::repondre(QPointer<QDialog> boite) {
     if (!boite || !boite->isVisible()) return;
     auto* question = qobject_cast<QMessageBox*>(boite.data());
-    const bool boiteDesModes =
-        question && (question->text() == texte(texteFrancais(T::Introduction)) || question->text() == texte(texteFrancais(T::Continuer)));
+    const bool boiteDesModes = question && (question->text() == texte(texteFrancais(T::Introduction)) ||
+                                            question->text() == texte(texteFrancais(T::Continuer)));
     if (boiteDesModes && std::uniform_int_distribution<int>(0, 3)(hasard_) == 0) {
         const int n = std::uniform_int_distribution<int>(1, 3)(hasard_);
         for (int i = 0; i < n; ++i) {

@@ -28,8 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, TextesDuProgramme,
     ::testing::Values(CasTexte{T::TitreFenetre, "Zarkane 6.01 L'algérie"}, CasTexte{T::BonneReponse, "Bonne réponse "},
                       CasTexte{T::ReponseFausse, "réponse fausse"},
-                      CasTexte{T::Introduction, "Trouvez dans la liste le nom du wilayas dont la surface va se "
-                                                "colorier en rouge sur la carte "},
+                      CasTexte{T::Introduction,
+                               "Trouvez dans la liste le nom du wilayas dont la surface va se "
+                               "colorier en rouge sur la carte "},
                       CasTexte{T::Continuer, "Voulez vous continuer "}, CasTexte{T::Blanc, " "},
                       CasTexte{T::BulleCarte, "Clicker sur le wilayas"}, CasTexte{T::MenuFichier, "fichier"},
                       CasTexte{T::MenuInterrogation, "interrogation"}, CasTexte{T::MenuAPropos, "A &propos de.."},
@@ -79,10 +80,10 @@ TEST_P(Remplir, PlaceLesValeurs) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, Remplir,
     ::testing::Values(CasRemplir{"Où est {1} ?", {"Oran"}, "Où est Oran ?"},
-                      CasRemplir{"{2} puis {1}", {"a", "b"}, "b puis a"},       // a translation reorders
-                      CasRemplir{"{1}{1}", {"x"}, "xx"},                         // twice
+                      CasRemplir{"{2} puis {1}", {"a", "b"}, "b puis a"},                // a translation reorders
+                      CasRemplir{"{1}{1}", {"x"}, "xx"},                                 // twice
                       CasRemplir{"{3} {0} {} {a} {1", {"x", "y"}, "{3} {0} {} {a} {1"},  // not places: as they stand
-                      CasRemplir{"{1}", {"{2}", "z"}, "{2}"}));                  // a value is not read again
+                      CasRemplir{"{1}", {"{2}", "z"}, "{2}"}));                          // a value is not read again
 
 TEST(Catalogue, PlurielFrancais) {
     EXPECT_EQ(formaterPluriel(T::Bilan, 0, {"3", "0", "10"}), "Série 3 : 0 bonne réponse sur 10.");
@@ -177,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
     Catalogue, PlurielTraduit,
     // Arabic's forms for 0, 1 and 2 say the number in words, without repeating it.
     ::testing::Values(CasPluriel{"ar", 0, "لا توجد ولايات مجاورة"}, CasPluriel{"ar", 1, "ولاية مجاورة واحدة"},
-                      CasPluriel{"ar", 2, "ولايتان مجاورتان"},
-                      CasPluriel{"ar", 3, RLM ISOLE("3") " ولايات مجاورة"}, CasPluriel{"ar", 10, RLM ISOLE("10") " ولايات مجاورة"},
+                      CasPluriel{"ar", 2, "ولايتان مجاورتان"}, CasPluriel{"ar", 3, RLM ISOLE("3") " ولايات مجاورة"},
+                      CasPluriel{"ar", 10, RLM ISOLE("10") " ولايات مجاورة"},
                       CasPluriel{"ar", 11, RLM ISOLE("11") " ولاية مجاورة"},
                       CasPluriel{"ar", 100, RLM ISOLE("100") " ولاية مجاورة"},
                       CasPluriel{"ar", 103, RLM ISOLE("103") " ولايات مجاورة"},
@@ -202,8 +203,8 @@ class Isolats : public ::testing::TestWithParam<CasIsolat> {};
 TEST_P(Isolats, ValeursIsoleesEnArabeSeulement) {
     const auto& c = GetParam();
     const EnLangue choix(c.langue);
-    const std::string r = c.valeurs.size() == 1 ? formater(c.id, {c.valeurs[0]})
-                                                : formater(c.id, {c.valeurs[0], c.valeurs[1]});
+    const std::string r =
+        c.valeurs.size() == 1 ? formater(c.id, {c.valeurs[0]}) : formater(c.id, {c.valeurs[0], c.valeurs[1]});
     EXPECT_EQ(r, c.attendu);
 }
 
@@ -255,21 +256,19 @@ TEST_P(Raccourcis, LettresLatinesDistinctesParFenetre) {
             ASSERT_NE(et, std::string_view::npos) << nomId(id) << " (" << l.code << ") : " << t;
             ASSERT_LT(et + 1, t.size()) << nomId(id) << " (" << l.code << ")";
             const char c = t[et + 1];
-            EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-                << nomId(id) << " (" << l.code << ") : " << t;
+            EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) << nomId(id) << " (" << l.code << ") : " << t;
             EXPECT_TRUE(vues.insert(static_cast<char>(c | 0x20)).second)
                 << GetParam().fenetre << " (" << l.code << ") : Alt+" << c << " deux fois, " << t;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, Raccourcis,
-    ::testing::Values(CasRaccourcis{"menu fichier", {T::MenuQuitter, T::MenuFichesAImprimer}},
-                      CasRaccourcis{"menu Aide", {T::MenuAide, T::MenuAPropos}},
-                      CasRaccourcis{"fiches à imprimer",
-                                    {T::FichesCarte, T::FichesFiche, T::FichesNoms, T::FichesSerie, T::FichesLangue,
-                                     T::FichesEnregistrer, T::FichesImprimer}}));
+INSTANTIATE_TEST_SUITE_P(Catalogue, Raccourcis,
+                         ::testing::Values(CasRaccourcis{"menu fichier", {T::MenuQuitter, T::MenuFichesAImprimer}},
+                                           CasRaccourcis{"menu Aide", {T::MenuAide, T::MenuAPropos}},
+                                           CasRaccourcis{"fiches à imprimer",
+                                                         {T::FichesCarte, T::FichesFiche, T::FichesNoms, T::FichesSerie,
+                                                          T::FichesLangue, T::FichesEnregistrer, T::FichesImprimer}}));
 
 }  // namespace
 }  // namespace zarkane

@@ -239,8 +239,7 @@ void ExercicesUiTest::lecteurQuestionEtVerdict() {
     QCOMPARE(QAccessible::queryAccessibleInterface(liste())->text(QAccessible::Description),
              QString("Série 1 — question 1 sur 10. Où est Naâma ?"));
     presser(kOran);
-    QCOMPARE(accessibleCarte()->text(QAccessible::Description),
-             QString("✗ Vous avez désigné Oran. Ici : Naâma"));
+    QCOMPARE(accessibleCarte()->text(QAccessible::Description), QString("✗ Vous avez désigné Oran. Ici : Naâma"));
     QCOMPARE(QAccessible::queryAccessibleInterface(label("Label10"))->text(QAccessible::Name),
              QString("✗ Vous avez désigné Oran"));
     presser(kOran);

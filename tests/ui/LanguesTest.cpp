@@ -265,7 +265,8 @@ void LanguesTest::echecDitDansUneSeuleLangue() {
     const QString boite = repondeur.vues().front().texte;
     QVERIFY2(boite.startsWith(qTexte(T::ErreurLangueEnregistree).section('{', 0, 0)), qPrintable(boite));
     QVERIFY2(boite.endsWith("cannot be written: a file stands where a folder should be"), qPrintable(boite));
-    for (const char* francais : {"ne peut pas", "dossier", "fichier"}) QVERIFY2(!boite.contains(francais), qPrintable(boite));
+    for (const char* francais : {"ne peut pas", "dossier", "fichier"})
+        QVERIFY2(!boite.contains(francais), qPrintable(boite));
 }
 
 // A settings file that cannot be read as one: the language chosen is not kept, the file stays

@@ -11,26 +11,26 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
-#include <QSysInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QScopeGuard>
+#include <QStatusBar>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <thread>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zarkane;
 using zarkane::test::Repondeur;
@@ -175,8 +175,10 @@ void ProgresUiTest::cheminDuFichier_data() {
     QTest::addColumn<QString>("message");  // a piece of the start's message; empty: none
     QTest::newRow("lien vers un fichier") << "lien" << QString();
     QTest::newRow("lien pendant") << "pendant" << QString();
-    QTest::newRow("lien vers un dossier") << "lienDossier" << "c'est un dossier";
-    QTest::newRow("dossier nommé progres.txt") << "dossier" << "c'est un dossier";
+    QTest::newRow("lien vers un dossier") << "lienDossier"
+                                          << "c'est un dossier";
+    QTest::newRow("dossier nommé progres.txt") << "dossier"
+                                               << "c'est un dossier";
 }
 
 void ProgresUiTest::cheminDuFichier() {
@@ -186,8 +188,10 @@ void ProgresUiTest::cheminDuFichier() {
     QVERIFY(QDir().mkpath(dossier->filePath("ailleurs")));
     const QString ailleurs = dossier->filePath("ailleurs/progres.txt");
     if (genre == "lien") ecrireFichier(ailleurs, QByteArray::fromStdString(ecrireProgres(exemple(3))));
-    if (genre == "dossier") QVERIFY(QDir().mkpath(stockage->chemin()));
-    else QVERIFY(QFile::link(genre == "lienDossier" ? dossier->filePath("ailleurs") : ailleurs, stockage->chemin()));
+    if (genre == "dossier")
+        QVERIFY(QDir().mkpath(stockage->chemin()));
+    else
+        QVERIFY(QFile::link(genre == "lienDossier" ? dossier->filePath("ailleurs") : ailleurs, stockage->chemin()));
 
     Conservation c(*stockage);
     const std::string m = c.ouvrir();
@@ -200,8 +204,7 @@ void ProgresUiTest::cheminDuFichier() {
         return;
     }
     QCOMPARE(m, std::string());
-    for (std::int32_t r : {1, 2})
-        QCOMPARE(c.repondre(Edition::Wilayas48, Exercice::Situer, r, r, true), std::string());
+    for (std::int32_t r : {1, 2}) QCOMPARE(c.repondre(Edition::Wilayas48, Exercice::Situer, r, r, true), std::string());
     QVERIFY(QFileInfo(stockage->chemin()).isSymLink());
     const Progres progres = lireProgres(lireFichier(ailleurs));
     const Carnet* lu = progres.eleves.at("").carnet(Edition::Wilayas48, Exercice::Situer);
@@ -262,7 +265,8 @@ void ProgresUiTest::rienEcritAuDemarrageRestesNettoyes() {
     suivant.attenteVerrouMs = 1000;
     Conservation c(suivant);
     QCOMPARE(c.ouvrir(), std::string());
-    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{".autre.txt.k1ll3d.tmp", "progres.txt"}));
+    QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{".autre.txt.k1ll3d.tmp", "progres.txt"}));
     QCOMPARE(lireFichier(stockage->chemin()), texte);
 }
 
@@ -382,8 +386,8 @@ void ProgresUiTest::serieAvecTroisErreurs() {
         fenetre->session().choisir(i < 3 ? (d + 1) % 48 : d);
     }
     QTRY_VERIFY(repondeur.toutRepondu());
-    QCOMPARE(repondeur.vues()[0].boutons, (QStringList{"Refaire les questions manquées", "Série suivante", "Autre série…",
-                                                       "Exercice de révision", "Terminer"}));
+    QCOMPARE(repondeur.vues()[0].boutons, (QStringList{"Refaire les questions manquées", "Série suivante",
+                                                       "Autre série…", "Exercice de révision", "Terminer"}));
 }
 
 void ProgresUiTest::serieMesProgresEtReviser() {
@@ -409,8 +413,9 @@ void ProgresUiTest::serieMesProgresEtReviser() {
     action("MesProgres1")->trigger();
     QVERIFY(repondeur.toutRepondu());
     QCOMPARE(lignes, 48);
-    QVERIFY2(fiche.startsWith(QString::fromStdString(fenetre->carte().table().nom(serie[0]))) && fiche.contains("À revoir"),
-             qPrintable(fiche));
+    QVERIFY2(
+        fiche.startsWith(QString::fromStdString(fenetre->carte().table().nom(serie[0]))) && fiche.contains("À revoir"),
+        qPrintable(fiche));
     QCOMPARE(comptes, QString("Connues\u00a0:\u00a00 — En cours\u00a0:\u00a07 — À revoir\u00a0:\u00a03 — Pas encore "
                               "demandées\u00a0:\u00a038"));
     QCOMPARE(confusions.count(QStringLiteral("↔")), 3);
@@ -418,7 +423,8 @@ void ProgresUiTest::serieMesProgresEtReviser() {
     QVERIFY(fenetre->session().enExercice());
     QCOMPARE(fenetre->findChild<QLabel*>("Label1")->text(), QString("Révision — question 1 sur 10"));
     const auto& revision = fenetre->modes().exercices().questions();
-    for (int i = 0; i < 3; ++i) QVERIFY(std::count(revision.begin(), revision.end(), serie[static_cast<std::size_t>(i)]) == 1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(std::count(revision.begin(), revision.end(), serie[static_cast<std::size_t>(i)]) == 1);
 }
 
 void ProgresUiTest::effacerApresConfirmation() {
@@ -439,7 +445,8 @@ void ProgresUiTest::effacerApresConfirmation() {
     });
     action("MesProgres1")->trigger();
     QVERIFY(repondeur.toutRepondu());
-    QCOMPARE(repondeur.vues()[1].texte, QString("Effacer tous vos progrès ? Vos réponses et vos records seront perdus."));
+    QCOMPARE(repondeur.vues()[1].texte,
+             QString("Effacer tous vos progrès ? Vos réponses et vos records seront perdus."));
     QCOMPARE(apres, QString("Réponses justes : 0 sur 0"));
     QVERIFY(lireProgres(lireFichier(stockage->chemin())).vide());
 }
@@ -553,7 +560,8 @@ void ProgresUiTest::bandesLisiblesEnNuancesDeGris() {
     QSet<int> hachure;
     for (int x = 20; x < 40; ++x) hachure.insert(niveau(x, 10));
     QCOMPARE(hachure.size(), 2);
-    const int pasDemandee = niveau(5, 5), connue = niveau(45, 5), aReviser = *std::max_element(hachure.begin(), hachure.end());
+    const int pasDemandee = niveau(5, 5), connue = niveau(45, 5),
+              aReviser = *std::max_element(hachure.begin(), hachure.end());
     QVERIFY2(pasDemandee - aReviser >= 50 && aReviser - connue >= 50,
              qPrintable(QStringLiteral("%1 %2 %3").arg(pasDemandee).arg(aReviser).arg(connue)));
 }

@@ -319,7 +319,8 @@ void ScenariosTest::scenario() {
             auto voir = [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); };
             const QString reponse = b.value("reponse").toString();
             if (g == "progres") {
-                repondeur.attendreDialogue([this, b, &ecartsPendant](QDialog* d) { return progres(d, b, ecartsPendant); });
+                repondeur.attendreDialogue(
+                    [this, b, &ecartsPendant](QDialog* d) { return progres(d, b, ecartsPendant); });
             } else if (g == "nombre") {
                 repondeur.attendreDialogue(
                     [b, &ecartsPendant](QDialog* d) {

@@ -467,7 +467,8 @@ void placerChaqueMarqueur(Plan& plan, const std::vector<Point>& chefsLieux) {
             if (std::max(std::abs(p.x - c.x), std::abs(p.y - c.y)) > 1 || blancs[i] - 9 < kMinBlancs) break;
             bool loinReference = true;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) loinReference = loinReference && !estReference(plan, p.x + dx, p.y + dy);
+                for (int dx = -1; dx <= 1; ++dx)
+                    loinReference = loinReference && !estReference(plan, p.x + dx, p.y + dy);
             if (!loinReference || !libre(r, p.x, p.y, 2)) continue;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) plan.noir(p.x + dx, p.y + dy) = Noir::Marqueur;

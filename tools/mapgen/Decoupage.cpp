@@ -334,8 +334,7 @@ std::string sourceTable(int edition, const std::vector<LigneTable>& lignes, cons
     std::ostringstream out;
     out << kEntete << "// Reference points: in each region of algerie-" << edition
         << ".bmp, the pixel farthest from the other wilayas and the edge.\n"
-        << kEnteteLimites
-        << "#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n"
+        << kEnteteLimites << "#include \"atlas/Editions.h\"\n\nnamespace zarkane::generees {\n\n"
         << "const ColonnesSource& colonnes" << edition << "() {\n    static const ColonnesSource colonnes{\n";
     colonne(out, "ListBox9", noms);
     colonne(out, "ListBox10", codes);

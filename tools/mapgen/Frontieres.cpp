@@ -18,8 +18,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kKmParDegreLon = 111.32;  // at the equator, times cos(latitude)
 constexpr double kKmParDegreLat = 110.57;
-constexpr double kEtrangerKm = 2.0;        // foreign land this near an edge of the outline: a frontier
-constexpr int kContactsInexpliques = 5;    // outline pixels two regions may face with no edge in common
+constexpr double kEtrangerKm = 2.0;      // foreign land this near an edge of the outline: a frontier
+constexpr int kContactsInexpliques = 5;  // outline pixels two regions may face with no edge in common
 
 // Plane coordinates in km around `o`.
 struct Km {
@@ -274,7 +274,8 @@ Contacts mesurerContacts(const Plan& plan, std::size_t n) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     if (plan.blanc(x + dx, y + dy)) lignes.insert(plan.etiquette(x + dx, y + dy));
-                    merIci = merIci || (plan.noir(x + dx, y + dy) == Noir::Non && plan.etiquette(x + dx, y + dy) == kMer);
+                    merIci =
+                        merIci || (plan.noir(x + dx, y + dy) == Noir::Non && plan.etiquette(x + dx, y + dy) == kMer);
                 }
             for (auto i = lignes.begin(); i != lignes.end(); ++i) {
                 if (merIci) ++mer[static_cast<std::size_t>(*i)];
@@ -335,8 +336,7 @@ void controlerLimites(const Plan& plan, const Limites& limites, const std::vecto
         frontalieres += limites.etranger[r] >= kBordureMinKm;
     }
     journal << "  " << voisines.size() << " paires de voisines (frontière commune, si courte soit-elle), toutes en "
-            << "contact sur la carte ; " << cotieres << " wilayas côtières, " << frontalieres
-            << " frontalières\n";
+            << "contact sur la carte ; " << cotieres << " wilayas côtières, " << frontalieres << " frontalières\n";
 }
 
 std::string sourceLimites(int edition, const Limites& limites, const Affine& t, const std::vector<std::string>& noms) {

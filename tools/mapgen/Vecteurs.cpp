@@ -167,8 +167,8 @@ std::string vectoriser(const std::vector<const Surface*>& surfaces, const std::v
     };
 
     struct Numero {
-        Vec2 point;       // inside the wilaya
-        Vec2 etiquette;   // the number's centre
+        Vec2 point;      // inside the wilaya
+        Vec2 etiquette;  // the number's centre
         bool dehors = false;
     };
     std::vector<Numero> numeros(static_cast<std::size_t>(lignes));

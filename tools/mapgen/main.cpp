@@ -374,8 +374,8 @@ Plan dessinerActuelle(const Monde& m, const Rivage& rivage, int nombre, const st
     Plan fini = dessiner(m, std::move(plan), d, sortie, fichiers, apercu2x);
     fichiers.push_back({sortie.parent_path() / ("Edition" + std::to_string(nombre) + ".cpp"), [&] {
                             const std::string limites = sourceLimites(nombre, d.limites, m.t, d.table.ListBox21);
-                            const std::string src =
-                                propre ? sourceNomsArabes48(arabes, limites) : sourceTable(nombre, lignes, arabes, limites);
+                            const std::string src = propre ? sourceNomsArabes48(arabes, limites)
+                                                           : sourceTable(nombre, lignes, arabes, limites);
                             return std::vector<std::uint8_t>(src.begin(), src.end());
                         }()});
     return fini;
@@ -466,8 +466,10 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
         return p;
     };
     Grille<int> decoupee69;
-    const Plan p69 = dessinerActuelle(m, rivage, 69, fiches, parCode.data(), nomEdition(69), fichiers, nullptr, &decoupee69);
-    const Plan p58 = dessinerActuelle(m, rivage, 58, fiches, parCode.data(), nomEdition(58), fichiers, &decoupee69, nullptr);
+    const Plan p69 =
+        dessinerActuelle(m, rivage, 69, fiches, parCode.data(), nomEdition(69), fichiers, nullptr, &decoupee69);
+    const Plan p58 =
+        dessinerActuelle(m, rivage, 58, fiches, parCode.data(), nomEdition(58), fichiers, &decoupee69, nullptr);
     // The 48 edition: the 1984 division, today's wilayas merged back into their mothers, with the
     // program's own table (row r is wilaya number r + 1).
     const Plan p48 = dessinerActuelle(m, rivage, 48, fiches, parCode.data(), nomEdition(48), fichiers, &decoupee69,
@@ -482,8 +484,8 @@ int generer(const fs::path& donnees, const fs::path& osm, const fs::path& sortie
     // Each mother's region of the coarser map against the union of it and its daughters in the
     // finer one.
     auto accord = [&](const Plan& petite, const Plan& grande, int n, int de) {
-        std::printf("\nAccord %d / %d (IoU de la mère en %d contre mère + filles en %d, objectif >= 0,90) :\n", n, de, n,
-                    de);
+        std::printf("\nAccord %d / %d (IoU de la mère en %d contre mère + filles en %d, objectif >= 0,90) :\n", n, de,
+                    n, de);
         const std::vector<int> lignesPetite = lignesEdition(fiches, n);
         const std::vector<int> ligneDe(lignesPetite.begin(), lignesPetite.begin() + de);
         double pire = 1;
