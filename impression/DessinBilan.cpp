@@ -19,8 +19,6 @@ namespace zarkane {
 
 namespace {
 
-constexpr double kMmParPoint = 25.4 / 72;
-
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QFont police(double points, bool gras = false) {
