@@ -123,11 +123,12 @@ TEST(Classe, BandsFromTheShareOfThePupilsWhoKnowTheWilaya) {
 }
 
 TEST(Classe, TheClassAddedUpForOneExercise) {
-    // Row 2 known by nobody; rows 4 and 5 confused by three pupils; row 9 asked of nobody.
+    // Known: three right answers in a row. Rows 4 and 5 confused by three pupils; row 9 asked
+    // of nobody.
     const Classe c = lireClasse({
-        {"a.txt", fichier({{"Amel", eleve({"0", "1", "2>3", "4>5", "7>8", "7>8", "7>8"})}})},
-        {"b.txt", fichier({{"Badr", eleve({"0", "1>0", "2>3", "5>4"})}})},
-        {"pc.txt", fichier({{"Chems", eleve({"0", "4>5", "2"})},
+        {"a.txt", fichier({{"Amel", eleve({"0", "0", "0", "1", "1", "1", "2>3", "4>5", "7>8", "7>8", "7>8"})}})},
+        {"b.txt", fichier({{"Badr", eleve({"0", "0", "0", "1>0", "2>3", "5>4"})}})},
+        {"pc.txt", fichier({{"Chems", eleve({"0", "0", "0", "4>5", "2", "2", "2"})},
                             {"Dalia", eleve({"0"}, {Edition::Wilayas58, Exercice::Situer})}})},
     });
     ASSERT_EQ(noms(c), (std::vector<std::string>{"Amel", "Badr", "Chems", "Dalia"}));
@@ -151,7 +152,7 @@ TEST(Classe, TheClassAddedUpForOneExercise) {
     ASSERT_EQ(b.lignes.size(), 4u);
     const LigneEleve& amel = b.lignes[0];
     EXPECT_EQ(std::tie(amel.connues, amel.aReviser, amel.pasDemandees, amel.justes, amel.demandes),
-              std::make_tuple(2, 3, 43, 2, 7));
+              std::make_tuple(2, 3, 43, 6, 11));
     EXPECT_EQ(amel.connues + amel.enCours + amel.aReviser + amel.pasDemandees, 48);
     EXPECT_EQ(b.lignes[3].pasDemandees, 48);  // Dalia
 

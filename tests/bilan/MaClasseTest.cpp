@@ -33,7 +33,7 @@ private slots:
         QTemporaryDir autre;
         const QString seul = QDir(autre.path()).filePath(QStringLiteral("dalia.txt"));
         std::ofstream(seul.toStdString(), std::ios::binary)
-            << "zarkane-progres 1\neleve Dalia\ncarnet 58 numeros\nw 3 1 1 j\nfin 4\n";
+            << "zarkane-progres 1\neleve Dalia\ncarnet 58 numeros\nw 3 3 3 jjj\nfin 4\n";
 
         MaClasse vue(Edition::Wilayas48);
         vue.ouvrir({d.path()});

@@ -250,6 +250,7 @@ bool ScenariosTest::progres(QDialog* d, const QJsonObject& e, QStringList& ecart
         const int r = ligneDe(it.key());
         const Bande b = r >= 0 ? v.bandes.at(static_cast<std::size_t>(r)) : Bande::PasDemandee;
         bandes[it.key()] = qTexte(b == Bande::Connue     ? T::ProgresBandeConnue
+                                  : b == Bande::EnCours  ? T::ProgresBandeEnCours
                                   : b == Bande::AReviser ? T::ProgresBandeAReviser
                                                          : T::ProgresBandePasDemandee);
     }
