@@ -34,7 +34,8 @@ bool Session::fermetureAcceptee() {
     const std::string perte = essaiAvantFermeture();
     if (perte.empty()) return true;
     return ecran_.MessageBox(perte + "\n\n" + std::string(texte(T::FermerQuandMeme)),
-                             std::string(texte(T::MenuMesProgres)), MB_YESNO | MB_ICONQUESTION) == IDYES;
+                             std::string(texte(T::MenuMesProgres)),
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void Session::dire(const std::string& message) {

@@ -271,7 +271,8 @@ void ProgresUiTest::rienEcritAuDemarrageRestesNettoyes() {
 }
 
 // Answers the disk refused are written at close once it takes them again. While it still
-// refuses, the closing box says how many would be lost and where; "Non" keeps the window.
+// refuses, the closing box says how many would be lost and where; Enter ("Non", its default)
+// keeps the window.
 void ProgresUiTest::reponsesGardeesEcritesALaFermeture() {
     ouvrir();
     stockage->avantRemplacement = [] { throw std::runtime_error("disque plein"); };
@@ -284,7 +285,10 @@ void ProgresUiTest::reponsesGardeesEcritesALaFermeture() {
     QTRY_VERIFY(repondeur.toutRepondu());
     QVERIFY(!QFile::exists(stockage->chemin()));
 
-    repondeur.attendre(QMessageBox::No);
+    repondeur.attendreDialogue([](QDialog* d) {
+        QTest::keyClick(d, Qt::Key_Return);
+        return true;
+    });
     QVERIFY(!fenetre->close());
     QVERIFY(repondeur.toutRepondu());
     const QString boite = repondeur.vues().back().texte;

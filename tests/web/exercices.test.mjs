@@ -273,6 +273,10 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     assert.equal(await page.textContent('#Label1'), 'Série 1 — question 1 sur 10');
     assert.equal((await page.textContent('#Label3')) + (await page.textContent('#Label4')), '00');
     await page.keyboard.press('Enter');
+    // A wrong answer shows the wilaya asked before the next question; the next Enter goes on.
+    await page.waitForFunction(() => document.getElementById('Label4').textContent === '1');
+    assert.equal(await page.textContent('#Label1'), 'Série 1 — question 1 sur 10');
+    await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
     assert.equal(await page.textContent('#Label4'), '1');
     await page.dblclick('#ligne-5');

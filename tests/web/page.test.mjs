@@ -169,6 +169,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
         'interrogation1:interrogation',
         'Situer1:Situer sur la carte',
         'Numeros1:Numéros des wilayas',
+        'Serie1:Série n°…',
         'MesProgres1:Mes progrès',
       ],
       ['Carte'],

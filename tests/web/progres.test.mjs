@@ -106,7 +106,13 @@ async function finirSerie(page, justes) {
   for (let i = 0; i < 10; ++i) {
     await page.waitForFunction((k) => document.getElementById('Label1').textContent.includes(` ${k} `), i + 1);
     const numero = Number(/(\d+)/.exec(await page.textContent('#Label8'))[1]);
-    await page.click(`#ligne-${i < justes ? numero - 1 : numero % n}`);
+    const ligne = `#ligne-${i < justes ? numero - 1 : numero % n}`;
+    await page.click(ligne);
+    // After a wrong answer the wilaya asked is shown; a click goes on to the next question.
+    if (i >= justes && i < 9) {
+      await page.waitForFunction(() => document.getElementById('Label8').textContent.startsWith('Ici : '));
+      await page.click(ligne);
+    }
   }
   await page.waitForSelector('#choix[open]');
   await page.click('#choix .boutons button:text-is("Terminer")');
