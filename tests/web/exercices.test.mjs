@@ -279,10 +279,21 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
     assert.equal(await page.textContent('#Label4'), '1');
+    // A double click answers once (its second click neither answers nor goes on).
+    const reponses = () =>
+      page.evaluate(
+        () =>
+          Number(document.getElementById('Label3').textContent) + Number(document.getElementById('Label4').textContent),
+      );
     await page.dblclick('#ligne-5');
-    await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 3 sur 10');
+    await page.waitForFunction(
+      () =>
+        Number(document.getElementById('Label3').textContent) +
+          Number(document.getElementById('Label4').textContent) ===
+        2,
+    );
     await page.waitForTimeout(200);
-    assert.equal(await page.textContent('#Label1'), 'Série 1 — question 3 sur 10');
+    assert.equal(await reponses(), 2);
     // Back in learning, the list chooses the wilaya the panel names (the last red one), and
     // every selection answers again.
     await menu(page, 'Mode1', 'Apprentissage1');
