@@ -73,7 +73,9 @@ Classe lireClasse(const std::vector<SourceClasse>& sources) {
             classe.refuses.push_back({s.nom, std::string(texte(T::BilanFichierVide))});
             continue;
         }
-        for (auto& [prenom, eleve] : p.eleves) {
+        for (auto& entree : p.eleves) {
+            const std::string& prenom = entree.first;
+            auto& eleve = entree.second;  // a plain reference: lambdas below capture it
             std::vector<Copie>& gardees = groupes[prenom];
             if (std::any_of(gardees.begin(), gardees.end(), [&](const Copie& g) { return contient(g.progres, eleve); }))
                 continue;  // handed in again, nothing new: the copy kept already has it all
