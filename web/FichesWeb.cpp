@@ -2,6 +2,7 @@
 // sheet says and where everything stands on its page come from the core (composerFiche,
 // mettreEnPage), measured with the page's fonts; the page paints it (fiches.js).
 #include "Json.h"
+#include "Programme.h"
 
 #include "atlas/Editions.h"
 #include "fiches/CarteVectorielle.h"
@@ -22,27 +23,12 @@ using namespace zarkane;
 
 namespace {
 
-// The bodies are JavaScript.
+// The body is JavaScript.
 // clang-format off
-EM_JS(void, pageErreurFiche, (const char* texte), { Module.fenetre.erreur(UTF8ToString(texte)); });
 // The width on paper, mm, of a text in the sheet's fonts (fiches.js).
 EM_JS(double, mesurerTexteFiche, (const char* texte, double points, int gras, int italique),
       { return Module.fiches.mesurer(UTF8ToString(texte), points, !!gras, !!italique); });
 // clang-format on
-
-// Runs `f`; an error is shown by the page's error box and the program carries on.
-template <typename F>
-int garde(F&& f) {
-    try {
-        f();
-        return 0;
-    } catch (const std::exception& e) {
-        pageErreurFiche(e.what());
-    } catch (...) {
-        pageErreurFiche(std::string(texte(T::ErreurInconnue)).c_str());
-    }
-    return 1;
-}
 
 class MesurePage : public MesureTexte {
 public:
