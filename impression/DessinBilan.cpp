@@ -233,26 +233,7 @@ void dessinerBilan(QPainter& peintre, QPagedPaintDevice& device, const ContenuBi
 }
 
 void ecrireBilanPdf(const ContenuBilan& bilan, const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(
-            remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), fichier.errorString().toStdString()}));
-    {
-        QPdfWriter pdf(&fichier);
-        pdf.setCreator(QStringLiteral("Zarkane"));
-        pdf.setTitle(q(bilan.titre));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        constexpr int kDpi = 1200;
-        pdf.setResolution(kDpi);
-        QPainter p;
-        if (!p.begin(&pdf))
-            throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), "QPdfWriter"}));
-        dessinerBilan(p, pdf, bilan, kDpi / 25.4);
-        p.end();
-    }
-    if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), fichier.errorString().toStdString()}));
+    ecrirePdf(chemin, bilan.titre, [&](QPainter& p, QPdfWriter& pdf, double k) { dessinerBilan(p, pdf, bilan, k); });
 }
 
 }  // namespace zarkane

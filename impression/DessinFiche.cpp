@@ -153,22 +153,21 @@ void dessinerFiche(QPainter& peintre, const ContenuFiche& fiche, const CarteVect
 }
 
 // Painted in memory, then written whole: a full disk or a kill leaves the old file, or none.
-void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin) {
-    const ContenuFiche fiche = composerFiche(demande);
-    const CarteVectorielle& carte = carteVectorielle(demande.edition);
+void ecrirePdf(const QString& chemin, const std::string& titre,
+               const std::function<void(QPainter&, QPdfWriter&, double)>& dessiner) {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&tampon);
         pdf.setCreator(QStringLiteral("Zarkane"));
-        pdf.setTitle(q(fiche.titre));
+        pdf.setTitle(q(titre));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         constexpr int kDpi = 1200;
         pdf.setResolution(kDpi);
         QPainter p;
         if (!p.begin(&pdf))
             throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), "QPdfWriter"}));
-        dessinerFiche(p, fiche, carte, kDpi / 25.4);
+        dessiner(p, pdf, kDpi / 25.4);
         p.end();
     }
     const QByteArray& octets = tampon.data();
@@ -178,6 +177,12 @@ void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin) {
     } catch (const ErreurFichier& e) {
         throw std::runtime_error(remplir(texte(T::FichesErreurEcriture), {chemin.toStdString(), e.what()}));
     }
+}
+
+void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin) {
+    const ContenuFiche fiche = composerFiche(demande);
+    const CarteVectorielle& carte = carteVectorielle(demande.edition);
+    ecrirePdf(chemin, fiche.titre, [&](QPainter& p, QPdfWriter&, double k) { dessinerFiche(p, fiche, carte, k); });
 }
 
 QImage apercuFiche(const DemandeFiche& demande, int largeur) {

@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+#include <string>
+
 class QPainter;
+class QPdfWriter;
 
 namespace zarkane {
 
@@ -23,6 +27,10 @@ void dessinerFiche(QPainter& p, const ContenuFiche& fiche, const CarteVectoriell
 // One A4 page, vectors and embedded fonts. Throws std::runtime_error (French) when the file
 // cannot be written, std::invalid_argument for a request composerFiche() refuses.
 void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin);
+// An A4 PDF painted by `dessiner` (painter, writer, device units per mm), written whole or not
+// at all; throws with the catalogue's message.
+void ecrirePdf(const QString& chemin, const std::string& titre,
+               const std::function<void(QPainter&, QPdfWriter&, double)>& dessiner);
 
 // The page as a picture `largeur` pixels wide, white paper.
 QImage apercuFiche(const DemandeFiche& demande, int largeur);
