@@ -49,6 +49,19 @@ std::string Conservation::ouvrir() {
     return message;
 }
 
+void Conservation::actualiser() {
+    if (bloquee_) return;
+    try {
+        Progres p = lireProgres(stockage_.lire());
+        for (const std::string& nom : effaces_) p.eleves[nom] = {};
+        for (const std::string& nom : retires_) p.eleves.erase(nom);
+        fusionner(p, ajout_);
+        etat_ = std::move(p);
+    } catch (const std::exception&) {
+        // Unreadable or out of reach now: this copy's next write says so, as it does at any time.
+    }
+}
+
 std::vector<std::string> Conservation::eleves() const {
     std::vector<std::string> noms;
     for (const auto& [nom, p] : etat_.eleves)

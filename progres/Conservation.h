@@ -35,6 +35,10 @@ public:
     // one chosen, the unnamed pupil is. False for a name not kept (or the unnamed pupil).
     bool retirerEleve(const std::string& nom, std::string& message);
 
+    // Another copy wrote (another tab of the browser): its text read again, with this copy's
+    // changes not yet written. Nothing is written, and an unreadable text is left as it is.
+    void actualiser();
+
     // One answer of an exercise; the write's message (empty when written or nothing kept).
     std::string repondre(Edition e, Exercice x, std::int32_t demandee, std::int32_t donnee, bool juste);
     // A round of 10 answered right in `ms`: true when it beats the pupil's best, which it becomes.

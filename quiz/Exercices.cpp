@@ -115,7 +115,10 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
     } else {
         const Texte reponse = [this, demandee] { return texteNumeroNom(demandee + 1, nom(demandee)); };
         ecrire(Etiquette::Label10, reponse);
-        ecrire(Etiquette::Label11, texteDe(juste ? bravo : T::FausseExercice));
+        // A wrong choice says which name was chosen, with its number, beside the right answer.
+        ecrire(Etiquette::Label11, juste ? texteDe(bravo) : Texte([this, ligne] {
+                   return formater(T::ChoisiExercice, {std::to_string(ligne + 1), nom(ligne)});
+               }));
         verdict = [verdict, reponse] { return formater(T::VerdictEtReponse, {verdict(), reponse()}); };
     }
     ++rang_;
@@ -131,6 +134,7 @@ bool Exercices::designer(std::int32_t ligne, Point p) {
         verdictAttente_ = verdict;
         const Texte voici = [this, demandee] { return formater(T::VoiciDemandee, {nom(demandee)}); };
         ecrire(Etiquette::Label8, voici);
+        ecrire(Etiquette::Label1, texteDe(T::CliquerPourContinuer));
         decrire([verdict, voici] { return formater(T::Phrases, {verdict(), voici()}); });
         return false;
     }
@@ -142,6 +146,9 @@ void Exercices::continuer() {
     if (!attente_) return;
     attente_ = false;
     effacerRouge();
+    // The wrong answer's verdict goes with its red: the next question stands alone.
+    ecrire(Etiquette::Label10, texteDe(T::Blanc));
+    ecrire(Etiquette::Label11, texteDe(T::Blanc));
     poserQuestion(verdictAttente_);
 }
 

@@ -45,8 +45,9 @@ public:
     void observer(Observateur* o) { observateur_ = o; }
     // The learner designates row `ligne`, through `p`, a point of its region (the reference
     // point when chosen in the list). Right: "✓" and a word of praise, the red cleared and the
-    // next question asked. Wrong: the asked region turns red and is named, and the round waits
-    // (enAttente) until the learner goes on. Returns true when that answer ends the round.
+    // next question asked. Wrong: the asked region turns red and is named, Label1 says a click
+    // goes on, and the round waits (enAttente) until the learner goes on; the verdict is then
+    // blanked with the red. Returns true when that answer ends the round.
     bool designer(std::int32_t ligne, Point p);
     // After a wrong answer, until the learner's next press or choice: that goes on to the next
     // question (continuer) and is no answer.

@@ -202,15 +202,16 @@ void Modes::Serie1Click() {
     }
 }
 
-// A series started, from the menu or the end box, takes its number; the next start takes the
-// one after it.
+// A series started takes its number, and a menu start takes it again: only a numbered series
+// finished (finDeTour) or a number chosen moves the next start on, so that pupils taking turns
+// from the menu all get the class's series.
 void Modes::commencerExercice(Exercice exercice, std::int32_t numero) {
     enExercice_ = true;
     Mode = ModeApprentissage;
     NbBon = 0;
     NbFaux = 0;
     Appui = false;
-    prochaineSerie_ = serieSuivante(numero);
+    prochaineSerie_ = numero;
     exercices_.commencerSerie(exercice, numero);
     rafraichirCurseur();
 }
@@ -235,6 +236,7 @@ void Modes::designer(std::int32_t ligne, Point p) {
 void Modes::finDeTour() {
     enum class Suite { Revoir, Suivante, Autre, Reviser, Terminer };
     // What the keeper of the progress adds (a time, a record), said once for the round.
+    if (exercices_.tour() == Tour::Serie) prochaineSerie_ = serieSuivante(exercices_.serie());
     std::string bilan = exercices_.bilan();
     if (observateur_) {
         const std::string ajout = observateur_->tourFini(exercices_.exercice(), exercices_.tour(), exercices_.NbBon,

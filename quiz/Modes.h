@@ -41,7 +41,8 @@ public:
     void ListBox21Click();
     void Apprentissage1Click();
     void interrogation1Click();
-    // A new series of the exercise, numbered on from the last one started in this run.
+    // A series of the exercise: the number last chosen, or the one after the last numbered
+    // series finished in this run (kPremiereSerie at first).
     void Situer1Click();
     void Numeros1Click();
     // "Série n°…": asks the number of the next series started; an exercise running starts

@@ -167,6 +167,20 @@ bool commencePar(std::string_view texte, std::string_view prefixe) {
     return cleComparaison(texte).starts_with(cleComparaison(prefixe));
 }
 
+bool motCommencePar(std::string_view texte, std::string_view filtre) {
+    const std::u32string cle = cleComparaison(filtre);
+    if (cle.empty()) return true;
+    // Words begin at the start and after a space, a hyphen or an apostrophe (ASCII: UTF-8
+    // never uses these bytes inside a character).
+    for (std::size_t debut = 0; debut < texte.size();) {
+        if (nomCommencePar(texte.substr(debut), cle)) return true;
+        const std::size_t fin = texte.find_first_of(" -'", debut);
+        if (fin == std::string_view::npos) break;
+        debut = fin + 1;
+    }
+    return false;
+}
+
 void retirerDernierCaractere(std::string& texte) {
     std::vector<std::pair<std::size_t, char32_t>> points;  // byte offset, code point
     for (std::size_t i = 0; i < texte.size();) {

@@ -19,6 +19,11 @@ std::u32string cleComparaison(std::string_view texte);
 // Whether `texte` begins with `prefixe`, compared by their keys (cleComparaison).
 bool commencePar(std::string_view texte, std::string_view prefixe);
 
+// Whether a word of `texte` begins with `filtre`, compared as the type-ahead compares (an Arabic
+// word also after its article): "zoh" finds "Fatima-Zohra", "ج" finds "جميلة" and "الجيلالي".
+// An empty filter finds every text.
+bool motCommencePar(std::string_view texte, std::string_view filtre);
+
 // Removes the last character as the user sees it (a grapheme: a letter and its combining
 // marks, an emoji sequence joined by U+200D, a flag's two regional indicators) from UTF-8 text.
 void retirerDernierCaractere(std::string& texte);

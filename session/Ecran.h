@@ -31,6 +31,15 @@ struct LigneListe {
     std::string lecteur;
 };
 
+// The pupil chooser: a list of `noms`, one whole name a row ("Moi" and "Anonyme" among them),
+// row `choisi` selected at first, and a field `filtre` (its label) that keeps only the rows
+// Session::eleveTrouve finds; Enter or a double click chooses.
+struct ChoixEleve {
+    std::string titre, texte, filtre, description;
+    std::vector<std::string> noms;
+    std::int32_t choisi = 0;
+};
+
 // What the session asks of a shell (the desktop window, the page): it draws what it is told
 // and reports the user's events to the Session. Texts come whole, in the language in use;
 // rows are table rows. A shell keeps no state of the program's own.
@@ -61,6 +70,9 @@ public:
     virtual std::optional<std::int32_t> DemanderNombre(const std::string& texte, const std::string& titre,
                                                        std::int32_t min, std::int32_t max, std::int32_t valeur) = 0;
 
+    // The row of `choix.noms` chosen; nothing when cancelled (Escape, the close box, "Annuler").
+    virtual std::optional<std::int32_t> ChoisirEleve(const ChoixEleve& choix) = 0;
+
     virtual void nommer(Lecteur quoi, const std::string& texte) = 0;
     // Row `ligne` described by `texte`, every other row by nothing; -1 clears them all.
     virtual void decrireLigne(std::int32_t ligne, const std::string& texte) = 0;
@@ -69,6 +81,10 @@ public:
     virtual void montrerCurseur(std::int32_t ligne, bool contourSeul) = 0;
     // The stopwatch's text ("Temps : 0 min 42 s"); empty hides it. Only once it is switched on.
     virtual void montrerChrono(const std::string& /*texte*/) {}
+
+    // Whose answers the running exercise keeps ("Élève : Amina"), beside the stopwatch; empty
+    // hides it. Sent only when it changes: a screen reader may say each text once.
+    virtual void montrerEleve(const std::string& /*texte*/) {}
 
     // The language in use changed (textes/Catalogue.h: langue()): the shell writes its own fixed
     // texts (title, menus, captions) again and takes the language's direction. The session then

@@ -3,6 +3,7 @@
 #include "Session.h"
 #include "Suivi.h"
 
+#include "quiz/Saisie.h"
 #include "quiz/Series.h"
 
 #include "textes/Catalogue.h"
@@ -61,6 +62,7 @@ bool Session::choisirEleve(const std::optional<std::string>& nom) {
     }
     conservation_->choisirEleve(nom);
     eleveDemande_ = true;
+    suivreEleve();
     return true;
 }
 
@@ -69,6 +71,7 @@ bool Session::ajouterEleve(const std::string& nom) {
     std::string message;
     const bool fait = conservation_->ajouterEleve(nom, message);
     if (fait) eleveDemande_ = true;
+    suivreEleve();
     dire(message);
     return fait;
 }
@@ -77,28 +80,60 @@ bool Session::retirerEleve(const std::string& nom) {
     if (!conservation_) return false;
     std::string message;
     const bool fait = conservation_->retirerEleve(nom, message);
+    suivreEleve();
     dire(message);
     direMaintenant();
     return fait;
 }
 
-// At the first exercise of a run, once several pupils are kept: whose answers these are.
-void Session::demanderEleve() {
-    if (!conservation_ || eleveDemande_) return;
-    const std::vector<std::string> noms = conservation_->eleves();
-    if (noms.size() < 2) return;
+// At the first exercise of a run once several pupils are kept, and from "Changer d'élève…"
+// (`toujours`): whose answers these are. Cancelled: false, and nothing is to start.
+bool Session::demanderEleve(bool toujours) {
+    if (!conservation_ || (eleveDemande_ && !toujours)) return true;
+    if (!toujours && conservation_->eleves().size() < 2) return true;
+    ElevesProgres e = elevesProgres();
+    // "Moi" always offered: the way back to the device's own pupil.
+    if (std::find(e.noms.begin(), e.noms.end(), std::string()) == e.noms.end()) {
+        e.noms.insert(e.noms.begin(), std::string());
+        if (e.choisi) ++*e.choisi;
+    }
+    ChoixEleve c{std::string(texte(T::MenuMesProgres)),
+                 std::string(texte(T::ProgresQuiJoue)),
+                 std::string(texte(T::ProgresChercherEleve)),
+                 std::string(texte(T::ProgresQuiJoueAide)),
+                 {},
+                 0};
+    for (const std::string& n : e.noms) c.noms.push_back(nomEleve(n));
+    c.noms.emplace_back(texte(T::ProgresAnonyme));
+    c.choisi = static_cast<std::int32_t>(e.choisi.value_or(e.noms.size()));
+    const std::optional<std::int32_t> r = ecran_.ChoisirEleve(c);
+    if (!r || *r < 0 || *r > static_cast<std::int32_t>(e.noms.size())) return false;
     eleveDemande_ = true;
-    std::vector<std::string> boutons;
-    for (const std::string& n : noms) boutons.push_back(nomEleve(n));
-    boutons.emplace_back(texte(T::ProgresAnonyme));
-    const std::int32_t r =
-        ecran_.BoiteChoix(std::string(texte(T::ProgresQuiJoue)), std::string(texte(T::MenuMesProgres)), boutons,
-                          std::string(texte(T::ProgresQuiJoueAide)));
-    if (r >= 0 && r < static_cast<std::int32_t>(noms.size()))
-        conservation_->choisirEleve(noms[static_cast<std::size_t>(r)]);
-    else if (r == static_cast<std::int32_t>(noms.size()))
+    if (*r < static_cast<std::int32_t>(e.noms.size()))
+        conservation_->choisirEleve(e.noms[static_cast<std::size_t>(*r)]);
+    else
         conservation_->choisirEleve(std::nullopt);
-    // Closed without a choice: the pupil chosen before.
+    return true;
+}
+
+void Session::actualiserProgres() {
+    if (!conservation_) return;
+    conservation_->actualiser();
+    suivreEleve();
+}
+
+bool Session::eleveTrouve(const std::string& nom, const std::string& filtre) { return motCommencePar(nom, filtre); }
+
+// Named while an exercise runs, where the answers are kept.
+void Session::suivreEleve(bool toujours) {
+    std::string t;
+    if (conservation_ && modes_->enExercice()) {
+        const std::optional<std::string>& e = conservation_->eleve();
+        t = formater(T::EleveEnCours, {e ? nomEleve(*e) : std::string(texte(T::ProgresAnonyme))});
+    }
+    if (t == eleveMontre_ && !toujours) return;
+    eleveMontre_ = t;
+    ecran_.montrerEleve(t);
 }
 
 Session::ElevesProgres Session::elevesProgres() const {

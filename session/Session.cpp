@@ -136,6 +136,7 @@ void Session::evenement(F&& f) {
     suivreCurseur();
     suivreBulle();
     if (chronoVu_ != (chrono_ && modes_->enExercice())) montrerChrono();
+    suivreEleve();
     // A write that failed during the event is said once it is handled, not inside the modes' box.
     if (!messageEnAttente_.empty() && !modes_->boiteOuverte()) {
         const std::string m = std::move(messageEnAttente_);
@@ -174,8 +175,7 @@ void Session::interrogation() {
 }
 void Session::situer() {
     evenement([&] {
-        if (modes_->boiteOuverte()) return;
-        demanderEleve();
+        if (modes_->boiteOuverte() || !demanderEleve(false)) return;
         modes_->Situer1Click();
     });
 }
@@ -184,9 +184,13 @@ void Session::serie() {
 }
 void Session::numeros() {
     evenement([&] {
-        if (modes_->boiteOuverte()) return;
-        demanderEleve();
+        if (modes_->boiteOuverte() || !demanderEleve(false)) return;
         modes_->Numeros1Click();
+    });
+}
+void Session::changerEleve() {
+    evenement([&] {
+        if (!modes_->boiteOuverte()) demanderEleve(true);
     });
 }
 void Session::reviser(Exercice x) {
@@ -257,6 +261,7 @@ bool Session::changerLangue(std::string_view code, Bitmap image) {
     ecrireNom();
     decrireLignes();
     if (chrono_) montrerChrono();
+    suivreEleve(true);
     return true;
 }
 

@@ -103,6 +103,14 @@ public:
     // A named pupil removed with all her progress (the shell has asked for confirmation); false
     // for a name not kept.
     bool retirerEleve(const std::string& nom);
+    // Another copy of the program wrote the kept progress (the browser's storage event): read again.
+    void actualiserProgres();
+    // "Mode › Changer d'élève…": the pupil chooser, whatever was chosen before; cancelled,
+    // nothing changes.
+    void changerEleve();
+    // Whether the chooser's filter `filtre` keeps the name `nom`: a word of it begins with the
+    // filter, as the list's type-ahead compares.
+    static bool eleveTrouve(const std::string& nom, const std::string& filtre);
 
     // The pupils "Mes progrès" offers, in its order ("Anonyme", who is none of them, after them):
     // those kept, the chosen one first while she has nothing kept yet.
@@ -153,7 +161,8 @@ private:
     void suivreCurseur();
     void suivreBulle();
     bool rouge(std::int32_t ligne) const;
-    void demanderEleve();
+    bool demanderEleve(bool toujours);
+    void suivreEleve(bool toujours = false);
     void dire(const std::string& message);
     void direMaintenant();
     void montrerChrono();
@@ -166,6 +175,7 @@ private:
     std::unique_ptr<Suivi> suivi_;
     std::unique_ptr<Conservation> conservation_;
     bool eleveDemande_ = false;     // asked once a run, at the first exercise
+    std::string eleveMontre_;       // the pupil named in the window (montrerEleve)
     std::string messageEnAttente_;  // a write's message, said once the event is handled
     bool chrono_ = false;
     bool chronoVu_ = false;                  // the stopwatch shown

@@ -1,4 +1,5 @@
 // The modal boxes the session opens.
+#include "ChoixEleve.h"
 #include "Legende.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
@@ -69,6 +70,12 @@ std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& tit
     elargirPourLegende(boite);
     boite.exec();
     return static_cast<std::int32_t>(liste.indexOf(boite.clickedButton()));
+}
+
+std::optional<std::int32_t> TForm1::ChoisirEleve(const ChoixEleve& choix) {
+    DialogueEleve boite(choix, this);
+    if (boite.exec() != QDialog::Accepted || boite.choisi() < 0) return std::nullopt;
+    return boite.choisi();
 }
 
 std::optional<std::int32_t> TForm1::DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,

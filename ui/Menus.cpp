@@ -48,7 +48,8 @@ void TForm1::appliquerTextes() {
     // The items added at start-up by other rooms, found by name.
     for (const auto& [nom, id] :
          {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
-          std::pair{"Serie1", T::MenuSerie}, std::pair{"Fiches1", T::MenuFichesAImprimer}})
+          std::pair{"ChangerEleve1", T::MenuChangerEleve}, std::pair{"Serie1", T::MenuSerie},
+          std::pair{"Fiches1", T::MenuFichesAImprimer}})
         if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setText(qTexte(id));
 }
 

@@ -17,7 +17,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zarkane {
 
@@ -221,10 +226,22 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     fermer->setObjectName(QStringLiteral("Fermer"));
     fermer->setDefault(true);
 
+    // Everything above the buttons scrolls when the screen is too short for it (a 1366 × 768
+    // screen at 150 % leaves about 910 × 480), the buttons staying in sight.
+    auto* contenu = new QWidget(this);
+    auto* corps = new QVBoxLayout(contenu);
+    corps->setContentsMargins(0, 0, 0, 0);
+    corps->addLayout(haut);
+    corps->addWidget(rienGarde_);
+    corps->addLayout(milieu, 1);
+    auto* defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("DefilementProgres"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(contenu);
+
     auto* tout = new QVBoxLayout(this);
-    tout->addLayout(haut);
-    tout->addWidget(rienGarde_);
-    tout->addLayout(milieu, 1);
+    tout->addWidget(defilement, 1);
     tout->addWidget(boutons);
 
     carte_->onLigne = [this](std::int32_t r) { montrerLigne(r); };
@@ -270,6 +287,15 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
 
     remplirEleves();
     actualiser();
+
+    // The whole view when the screen holds it, else as much as it holds.
+    const QMargins m = tout->contentsMargins();
+    const QSize voulu(
+        contenu->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + m.left() + m.right(),
+        contenu->sizeHint().height() + tout->spacing() + boutons->sizeHint().height() + m.top() + m.bottom());
+    const QRect ecran = (parent ? parent->screen() : screen())->availableGeometry();
+    constexpr int kCadre = 48;  // the title bar and frame around the dialog, outside its size
+    resize(std::min(voulu.width(), ecran.width() - kCadre), std::min(voulu.height(), ecran.height() - kCadre));
 }
 
 Exercice MesProgres::exercice() const { return exercices_->currentIndex() == 0 ? Exercice::Situer : Exercice::Numeros; }

@@ -6,6 +6,7 @@
 
 #include "quiz/Reglages.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -22,6 +23,9 @@ void TForm1::activerProgres(Stockage& stockage) {
     QAction* progres = ui->Mode1->addAction(qTexte(T::MenuMesProgres));
     progres->setObjectName(QStringLiteral("MesProgres1"));
     connect(progres, &QAction::triggered, this, [this] { executerGarde([&] { MesProgres1Click(); }); });
+    QAction* changer = ui->Mode1->addAction(qTexte(T::MenuChangerEleve));
+    changer->setObjectName(QStringLiteral("ChangerEleve1"));
+    connect(changer, &QAction::triggered, this, [this] { executerGarde([&] { session_->changerEleve(); }); });
     chronometre_ = ui->Mode1->addAction(qTexte(T::MenuChronometre));
     chronometre_->setObjectName(QStringLiteral("Chronometre1"));
     chronometre_->setCheckable(true);
@@ -39,6 +43,10 @@ void TForm1::activerProgres(Stockage& stockage) {
     chrono_->setObjectName(QStringLiteral("Chrono"));
     chrono_->hide();
     ui->StatusBar1->addPermanentWidget(chrono_);
+    eleve_ = new QLabel(ui->StatusBar1);
+    eleve_->setObjectName(QStringLiteral("Eleve"));
+    eleve_->hide();
+    ui->StatusBar1->insertPermanentWidget(0, eleve_);
     tic_ = new QTimer(this);
     tic_->setInterval(kTicChronoMs);
     connect(tic_, &QTimer::timeout, this, [this] { executerGarde([&] { session_->tic(); }); });
@@ -54,6 +62,18 @@ void TForm1::montrerChrono(const std::string& texte) {
     chrono_->setText(QString::fromStdString(texte));
     chrono_->setAccessibleName(chrono_->text());
     chrono_->setVisible(!texte.empty());
+}
+
+// Said once by a screen reader when it changes (the session sends only changes).
+void TForm1::montrerEleve(const std::string& texte) {
+    if (!eleve_) return;
+    eleve_->setText(QString::fromStdString(texte));
+    eleve_->setAccessibleName(eleve_->text());
+    eleve_->setVisible(!texte.empty());
+    if (!texte.empty() && QAccessible::isActive()) {
+        QAccessibleEvent annonce(eleve_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&annonce);
+    }
 }
 
 void TForm1::MesProgres1Click() {

@@ -54,6 +54,8 @@ public:
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
     void montrerChrono(const std::string& texte) override;
+    std::optional<std::int32_t> ChoisirEleve(const ChoixEleve& choix) override;
+    void montrerEleve(const std::string& texte) override;
     void changerLangue(const Langue& langue) override;
 
     // The windows opened by "A propos de.." and "Quitter"; not owned.
@@ -140,6 +142,7 @@ private:
     QMenu* menuCarte_ = nullptr;
     class QAction* chronometre_ = nullptr;
     QLabel* chrono_ = nullptr;  // the stopwatch in the status bar
+    QLabel* eleve_ = nullptr;   // the pupil of the running exercise, in the status bar
     class QTimer* tic_ = nullptr;
     QMenu* menuLangue_ = nullptr;
     bool miroir_ = false;

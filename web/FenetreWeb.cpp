@@ -34,6 +34,13 @@ EM_ASYNC_JS(int, pageChoix, (const char* texte, const char* titre, const char* b
     return await Module.fenetre.choix(UTF8ToString(texte), UTF8ToString(titre), UTF8ToString(boutons).split('\n'),
                                       UTF8ToString(description));
 });
+// `noms`: one a line; -1 when cancelled.
+EM_ASYNC_JS(int, pageChoixEleve, (const char* titre, const char* texte, const char* filtre, const char* description,
+                                  const char* noms, int choisi), {
+    return await Module.fenetre.choixEleve(UTF8ToString(titre), UTF8ToString(texte), UTF8ToString(filtre),
+                                           UTF8ToString(description), UTF8ToString(noms).split('\n'), choisi);
+});
+EM_JS(void, pageEleve, (const char* texte), { Module.fenetre.eleve(UTF8ToString(texte)); });
 EM_ASYNC_JS(int, pageNombre, (const char* texte, const char* titre, int min, int max, int valeur), {
     const n = await Module.fenetre.nombre(UTF8ToString(texte), UTF8ToString(titre), min, max, valeur);
     return n === null ? -2147483648 : n;
@@ -117,6 +124,17 @@ std::optional<std::int32_t> FenetreWeb::DemanderNombre(const std::string& texte,
     if (n == kAnnule) return std::nullopt;
     return n;
 }
+
+std::optional<std::int32_t> FenetreWeb::ChoisirEleve(const ChoixEleve& c) {
+    std::string lignes;
+    for (const std::string& n : c.noms) lignes += (lignes.empty() ? "" : "\n") + n;
+    const int i = pageChoixEleve(c.titre.c_str(), c.texte.c_str(), c.filtre.c_str(), c.description.c_str(),
+                                 lignes.c_str(), c.choisi);
+    if (i < 0 || i >= static_cast<int>(c.noms.size())) return std::nullopt;
+    return i;
+}
+
+void FenetreWeb::montrerEleve(const std::string& texte) { pageEleve(texte.c_str()); }
 
 void FenetreWeb::ListBox21ChoixParValidation(bool actif) { pageValidation(actif ? 1 : 0); }
 

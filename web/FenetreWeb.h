@@ -28,6 +28,8 @@ public:
     void decrireLigne(std::int32_t ligne, const std::string& texte) override;
     void montrerCurseur(std::int32_t ligne, bool contourSeul) override;
     void montrerChrono(const std::string& texte) override;
+    std::optional<std::int32_t> ChoisirEleve(const ChoixEleve& choix) override;
+    void montrerEleve(const std::string& texte) override;
     void changerLangue(const Langue& langue) override;
 };
 

@@ -2,6 +2,7 @@
 // stopwatch): the session decides what the view shows and which of its buttons act.
 #include "Json.h"
 #include "Programme.h"
+#include "StockageWeb.h"
 
 #include "progres/Bandes.h"
 #include "quiz/Geographie.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zarkane;
@@ -144,6 +146,25 @@ EMSCRIPTEN_KEEPALIVE int zk_ajouter_eleve(const char* nom) {
 // why it could not be written.
 EMSCRIPTEN_KEEPALIVE int zk_retirer_eleve(const char* nom) {
     return garde([&] { programme.session->retirerEleve(nom); });
+}
+
+// "Mode › Changer d'élève…": the pupil chooser; may open a box saying why a write failed.
+EMSCRIPTEN_KEEPALIVE int zk_changer_eleve() {
+    return garde([] { programme.session->changerEleve(); });
+}
+
+// The browser's storage event for key `cle` ("" when the storage was cleared): the kept progress
+// read again when it is the module's; 1 when it was.
+EMSCRIPTEN_KEEPALIVE int zk_actualiser_progres(const char* cle) {
+    if (*cle && std::string_view(cle) != StockageWeb::kCle) return 0;
+    garde([] { programme.session->actualiserProgres(); });
+    return 1;
+}
+
+// 1 when the pupil chooser's field `filtre` keeps the name `nom` (Session::eleveTrouve). Called
+// while the chooser waits: it opens nothing.
+EMSCRIPTEN_KEEPALIVE int zk_eleve_trouve(const char* nom, const char* filtre) {
+    return Session::eleveTrouve(nom, filtre) ? 1 : 0;
 }
 
 // A revision series of exercise `exercice` (0, 1); its boxes open as the exercises' do.

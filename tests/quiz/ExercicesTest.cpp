@@ -81,7 +81,7 @@ TEST_F(ExercicesCarteReelle, LaPremiereSerieDuLancementEstLaSerieUn) {
     EXPECT_EQ(compterRouges(carte->image()), 0u) << "a series starts with no region red";
     EXPECT_TRUE(fenetre->choixParValidation);
     EXPECT_EQ(fenetre->descriptions.back(), "Série 1 — question 1 sur 10. Où est Naâma ?");
-    EXPECT_EQ(modes->prochaineSerie(), 2);
+    EXPECT_EQ(modes->prochaineSerie(), 1) << "until the series is finished";
 }
 
 // The next question comes on a map with nothing red: never beside the last answer's red.
@@ -120,6 +120,7 @@ TEST_F(ExercicesCarteReelle, UneMauvaiseReponseMontreEtNommeLaDemandeeAvantLaSui
                                     ecriture(Etiquette::Label4, "1"),
                                     ecriture(Etiquette::Label10, "✗ Vous avez désigné Oran"),
                                     ecriture(Etiquette::Label8, "Ici : Naâma"),
+                                    ecriture(Etiquette::Label1, "Cliquez pour continuer"),
                                 }));
     EXPECT_EQ(fenetre->descriptions.back(), "✗ Vous avez désigné Oran. Ici : Naâma");
 
@@ -128,7 +129,10 @@ TEST_F(ExercicesCarteReelle, UneMauvaiseReponseMontreEtNommeLaDemandeeAvantLaSui
     EXPECT_FALSE(modes->exercices().enAttente());
     EXPECT_EQ(compterRouges(carte->image()), 0u);
     EXPECT_EQ(modes->exercices().NbBon, 0);
+    // The verdict goes with the red: it stays under no other question.
     EXPECT_EQ(fenetre->journal, (std::vector<std::string>{
+                                    ecriture(Etiquette::Label10, " "),
+                                    ecriture(Etiquette::Label11, " "),
                                     ecriture(Etiquette::Label1, "Série 1 — question 2 sur 10"),
                                     ecriture(Etiquette::Label8, "Où est M'Sila ?"),
                                 }));
@@ -253,7 +257,7 @@ TEST_F(ExercicesCarteReelle, AutreSerieParNumeroAnnulerRevientALaBoite) {
     EXPECT_EQ(modes->exercices().serie(), 999);
     EXPECT_EQ(modes->exercices().questions(), ordreSerie(999, 48));
     EXPECT_EQ(caption(Etiquette::Label1), "Série 999 — question 1 sur 10");
-    EXPECT_EQ(modes->prochaineSerie(), 1) << "after the last number comes the first";
+    EXPECT_EQ(modes->prochaineSerie(), 999) << "the number chosen, until its series is finished";
     const std::vector<std::string> j = fenetre->journal;
     EXPECT_NE(
         std::find(j.begin(), j.end(),
@@ -305,8 +309,9 @@ TEST_F(ExercicesCarteReelle, NumerosDemandesParNumeroRepondusDansLaListe) {
     cliquer(kOran);
     EXPECT_TRUE(seuleRegionRouge(27));
     EXPECT_EQ(caption(Etiquette::Label10), "28 : M'Sila");
-    EXPECT_EQ(caption(Etiquette::Label11), "✗ Réponse fausse");
+    EXPECT_EQ(caption(Etiquette::Label11), "✗ Vous avez choisi 31 — Oran");
     EXPECT_EQ(caption(Etiquette::Label8), "Ici : M'Sila");
+    EXPECT_EQ(caption(Etiquette::Label1), "Cliquez pour continuer");
     cliquer(kOran);  // goes on, and is no answer
     EXPECT_EQ(modes->exercices().NbFaux, 1);
     EXPECT_EQ(fenetre->descriptions.back(),
@@ -319,7 +324,7 @@ TEST_F(ExercicesCarteReelle, NumerosRepondusSurLaCarte) {
     presser(ailleursDans(kOran));
     EXPECT_TRUE(seuleRegionRouge(44));
     EXPECT_EQ(caption(Etiquette::Label10), "45 : Naâma");
-    EXPECT_EQ(caption(Etiquette::Label11), "✗ Réponse fausse");
+    EXPECT_EQ(caption(Etiquette::Label11), "✗ Vous avez choisi 31 — Oran");
     presser({1, 1});  // goes on
     presser(ailleursDans(27));
     EXPECT_EQ(compterRouges(carte->image()), 0u);
@@ -350,20 +355,36 @@ TEST_F(ExercicesCarteReelle, UneSerieChoisieParSonNumero) {
     fenetre->attendre(NombreAttendu{"Mode", std::nullopt});
     modes->Serie1Click();
     EXPECT_EQ(modes->exercices().serie(), 5);
-    EXPECT_EQ(modes->prochaineSerie(), 6);
+    EXPECT_EQ(modes->prochaineSerie(), 5);
     EXPECT_TRUE(fenetre->scriptEpuise());
 }
 
-TEST_F(ExercicesCarteReelle, ChaqueDepartPrendLeNumeroSuivant) {
+// Pupils taking turns start from the menu on the class's series: a start does not move the
+// number on; a numbered series finished does (after the last number comes the first).
+TEST_F(ExercicesCarteReelle, SeulUneSerieFinieAvanceLeNumero) {
     modes->Situer1Click();
     modes->Numeros1Click();
-    EXPECT_EQ(modes->exercices().serie(), 2);
+    EXPECT_EQ(modes->exercices().serie(), 1);
     EXPECT_EQ(modes->exercices().exercice(), Exercice::Numeros);
     EXPECT_EQ(caption(Etiquette::Label3), "0");
     modes->Apprentissage1Click();
     modes->Situer1Click();
-    EXPECT_EQ(modes->exercices().serie(), 3);
-    EXPECT_EQ(modes->exercices().questions(), ordreSerie(3, 48));
+    EXPECT_EQ(modes->exercices().serie(), 1);
+    fenetre->attendre(
+        ChoixAttendu{"Série 1 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur, TerminerSeul});
+    for (int i = 0; i < 10; ++i) repondre(true);
+    EXPECT_FALSE(modes->enExercice());
+    modes->Situer1Click();
+    EXPECT_EQ(modes->exercices().serie(), 2);
+    EXPECT_EQ(modes->exercices().questions(), ordreSerie(2, 48));
+
+    fenetre->attendre(NombreAttendu{"Mode", 999});
+    modes->Serie1Click();
+    fenetre->attendre(ChoixAttendu{"Série 999 : 10 bonnes réponses sur 10.", "Situer sur la carte", kBoutonsSansErreur,
+                                   TerminerSeul});
+    for (int i = 0; i < 10; ++i) repondre(true);
+    EXPECT_EQ(modes->prochaineSerie(), 1);
+    EXPECT_TRUE(fenetre->scriptEpuise());
 }
 
 TEST_F(ExercicesCarteReelle, LeMenuApprentissageEnCoursDeSerieLaQuitte) {

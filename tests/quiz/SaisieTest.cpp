@@ -170,6 +170,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "عين الدفلى | عين الدفلى",
                   "عين الدفلي", false, true}));
 
+// The pupil chooser's filter: a word of the name begins with what is typed.
+struct CasMot {
+    std::string nom, filtre;
+    bool trouve;
+};
+
+void PrintTo(const CasMot& c, std::ostream* os) { *os << c.nom << " / " << c.filtre; }
+
+class MotsDuNom : public ::testing::TestWithParam<CasMot> {};
+
+TEST_P(MotsDuNom, UnMotCommenceParLeFiltre) {
+    const CasMot& c = GetParam();
+    EXPECT_EQ(motCommencePar(c.nom, c.filtre), c.trouve);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saisie, MotsDuNom,
+                         ::testing::Values(CasMot{"Amina", "", true}, CasMot{"Amina", "am", true},
+                                           CasMot{"Amina", "AMI", true},
+                                           CasMot{"Amina", "min", false},  // inside a word: Amina and Amine stay apart
+                                           CasMot{"Amine", "amina", false}, CasMot{"Fatima-Zohra", "zoh", true},
+                                           CasMot{"Abdelkader Benali", "ben", true},
+                                           CasMot{"Lynda O'Neil", "nei", true}, CasMot{"Élodie", "élo", true},
+                                           CasMot{"Élodie", "elo", false},
+                                           CasMot{"عبد القادر", "قا", true},  // after the article, in the second word
+                                           CasMot{"عبد القادر", "القا", true}, CasMot{"مريم", "ر", false},
+                                           CasMot{"هدى", "هدي", true},  // ى typed as ي
+                                           CasMot{"Amina", "amina ", false}));
+
 TEST(Saisie, ListeVideNeChoisitRien) {
     RechercheFrappe recherche;
     EXPECT_EQ(recherche.caractere("a", 0, {}), -1);

@@ -57,6 +57,11 @@ public:
                                                std::int32_t) override {
         return std::nullopt;
     }
+    std::optional<std::int32_t> ChoisirEleve(const ChoixEleve& c) override {
+        choixEleves.push_back(c);
+        return surEleve ? surEleve(c) : std::nullopt;
+    }
+    void montrerEleve(const std::string& t) override { eleves.push_back(t); }
     void nommer(Lecteur, const std::string&) override {}
     void decrireLigne(std::int32_t, const std::string&) override {}
     void montrerCurseur(std::int32_t, bool) override {}
@@ -68,6 +73,9 @@ public:
     std::vector<std::vector<std::string>> boutons;
     std::string chrono;
     std::function<std::int32_t(const std::vector<std::string>&)> surChoix;
+    std::vector<ChoixEleve> choixEleves;
+    std::vector<std::string> eleves;  // each text montrerEleve was given
+    std::function<std::optional<std::int32_t>(const ChoixEleve&)> surEleve;
 };
 
 std::int32_t indice(const std::vector<std::string>& boutons, T id) {
@@ -216,24 +224,89 @@ TEST_F(ProgresSession, ChronometreEteintRienDansLaBoite) {
 TEST_F(ProgresSession, ElevesDemandesALaPremiereSerieSeulement) {
     stockage.texte = "zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n";
     session->conserver(stockage);
-    std::int32_t choix = -1;
-    ecran.surChoix = [&](const std::vector<std::string>& b) {
-        if (b.front() == "Amina") {
-            EXPECT_EQ(b, (std::vector<std::string>{"Amina", "Yacine", "Anonyme"}));
-            return choix = 1;
-        }
-        return static_cast<std::int32_t>(b.size()) - 1;
+    ecran.surEleve = [](const ChoixEleve& c) {
+        EXPECT_EQ(c.noms, (std::vector<std::string>{"Moi", "Amina", "Yacine", "Anonyme"}));
+        EXPECT_EQ(c.choisi, 0) << "the unnamed pupil, chosen at start";
+        EXPECT_EQ(c.texte, "Qui fait l'exercice ?");
+        return std::optional<std::int32_t>(2);
     };
     session->numeros();
-    EXPECT_EQ(choix, 1);
+    ASSERT_EQ(ecran.choixEleves.size(), 1u);
     repondreTour([](std::int32_t) { return true; });
     session->numeros();  // not asked again
-    EXPECT_EQ(
-        std::count_if(ecran.boutons.begin(), ecran.boutons.end(), [](const auto& b) { return b.front() == "Amina"; }),
-        1);
+    EXPECT_EQ(ecran.choixEleves.size(), 1u);
     const Progres p = lireProgres(stockage.texte);
     EXPECT_EQ(comptes(*p.eleves.at("Yacine").carnet(Edition::Wilayas48, Exercice::Numeros), 48).demandes, 10);
     EXPECT_TRUE(p.eleves.at("Amina").vide());
+}
+
+// Escape, Cancel or the close box: no exercise starts, and the next one asks again.
+TEST_F(ProgresSession, ChoixAnnuleNeCommenceRien) {
+    stockage.texte = "zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n";
+    session->conserver(stockage);
+    for (const auto exercice : {&Session::numeros, &Session::situer}) {
+        const std::size_t avant = ecran.choixEleves.size();
+        (session.get()->*exercice)();
+        EXPECT_EQ(ecran.choixEleves.size(), avant + 1);
+        EXPECT_FALSE(session->enExercice());
+        EXPECT_EQ(ecran.labels[Etiquette::Label8], "Mode apprentissage");
+    }
+    EXPECT_EQ(session->conservation()->eleve(), std::optional<std::string>(""));
+    EXPECT_TRUE(ecran.eleves.empty()) << "nobody named: nothing runs";
+}
+
+// A class of 40 taking turns on one PC without restarting: each pupil chosen from "Changer
+// d'élève…" gets her own answers, and the window names her while her exercise runs.
+TEST_F(ProgresSession, QuarantEleves_ChacunSesReponses) {
+    std::string texte = "zarkane-progres 1\n";
+    std::vector<std::string> noms;
+    for (int i = 0; i < 40; ++i) noms.push_back("Élève" + std::to_string(100 + i));
+    noms.back() = "عبد القادر";
+    for (const std::string& n : noms) texte += "eleve " + n + "\n";
+    stockage.texte = texte + "fin 41\n";  // the count of lines before it
+    session->conserver(stockage);
+    const auto rang = [](const ChoixEleve& c, const std::string& nom) {
+        const auto it = std::find(c.noms.begin(), c.noms.end(), nom);
+        return it == c.noms.end() ? std::optional<std::int32_t>() : static_cast<std::int32_t>(it - c.noms.begin());
+    };
+    for (const std::string& nom : {noms[7], noms[39], noms[22]}) {
+        ecran.surEleve = [&](const ChoixEleve& c) {
+            EXPECT_EQ(c.noms.size(), 42u) << "40 names, Moi and Anonyme";
+            return rang(c, nom);
+        };
+        session->changerEleve();
+        EXPECT_EQ(session->conservation()->eleve(), std::optional<std::string>(nom));
+        session->numeros();
+        EXPECT_EQ(ecran.eleves.back(), "Élève : " + nom);
+        repondreTour([](std::int32_t) { return true; });
+        session->apprentissage();
+        EXPECT_EQ(ecran.eleves.back(), "");
+    }
+    EXPECT_EQ(ecran.choixEleves.size(), 3u) << "chosen from the menu, never asked again at the exercise";
+    const Progres p = lireProgres(stockage.texte);
+    for (const std::string& nom : {noms[7], noms[39], noms[22]})
+        EXPECT_EQ(comptes(*p.eleves.at(nom).carnet(Edition::Wilayas48, Exercice::Numeros), 48).demandes, 10) << nom;
+    EXPECT_TRUE(p.eleves.at(noms[0]).vide());
+}
+
+// Changing pupil in the middle of a series: the rest of its answers are the new pupil's, and the
+// window says so at once; cancelled, nothing changes.
+TEST_F(ProgresSession, ChangerDElevePendantUneSerie) {
+    stockage.texte = "zarkane-progres 1\neleve Amina\neleve Yacine\nfin 3\n";
+    session->conserver(stockage);
+    ecran.surEleve = [](const ChoixEleve&) { return std::optional<std::int32_t>(1); };
+    session->numeros();
+    EXPECT_EQ(ecran.eleves, (std::vector<std::string>{"Élève : Amina"}));
+    ecran.surEleve = [](const ChoixEleve& c) {
+        EXPECT_EQ(c.choisi, 1) << "Amina, chosen before";
+        return std::nullopt;
+    };
+    session->changerEleve();
+    EXPECT_EQ(ecran.eleves.size(), 1u) << "unchanged, not said again";
+    ecran.surEleve = [](const ChoixEleve& c) { return std::optional<std::int32_t>(c.noms.size() - 1); };
+    session->changerEleve();
+    EXPECT_EQ(ecran.eleves.back(), "Élève : Anonyme");
+    EXPECT_TRUE(session->enExercice());
 }
 
 TEST_F(ProgresSession, RetirerUnEleveNeLeDemandePlus) {

@@ -51,6 +51,10 @@ public:
         ++boites;
         return surNombre ? surNombre() : std::nullopt;
     }
+    std::optional<std::int32_t> ChoisirEleve(const ChoixEleve&) override {
+        ++boites;
+        return std::nullopt;
+    }
     void nommer(Lecteur quoi, const std::string& texte) override { lecteur[quoi] = texte; }
     void decrireLigne(std::int32_t ligne, const std::string& texte) override {
         ligneDecrite = ligne;

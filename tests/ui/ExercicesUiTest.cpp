@@ -209,7 +209,7 @@ void ExercicesUiTest::flechesDeLaListeNeRepondentPas() {
     QTest::keyClick(liste(), Qt::Key_Return);
     QTRY_COMPARE(fenetre->modes().exercices().rang(), 1);
     QCOMPARE(label("Label10")->text(), QString("45 : Naâma"));
-    QCOMPARE(label("Label11")->text(), QString("✗ Réponse fausse"));
+    QCOMPARE(label("Label11")->text(), QString("✗ Vous avez choisi 13 — Tlemcen"));
 
     // Enter goes on after a wrong answer; then a click answers, and a double click answers once.
     QTest::keyClick(liste(), Qt::Key_Return);

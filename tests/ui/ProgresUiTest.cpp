@@ -368,14 +368,16 @@ void ProgresUiTest::fichierIllisibleMisDeCote() {
 void ProgresUiTest::menuSansChangerLesExercices() {
     ouvrir();
     const QList<QAction*> mode = fenetre->menuBar()->actions()[1]->menu()->actions();
-    QCOMPARE(mode.size(), 9);
+    QCOMPARE(mode.size(), 10);
     QCOMPARE(mode[4], action("Numeros1"));
     QCOMPARE(mode[5], action("Serie1"));
     QVERIFY(mode[6]->isSeparator());
     QCOMPARE(mode[7], action("MesProgres1"));
     QCOMPARE(mode[7]->text(), QString("Mes progrès"));
-    QCOMPARE(mode[8], action("Chronometre1"));
-    QVERIFY(mode[8]->isCheckable() && !mode[8]->isChecked());
+    QCOMPARE(mode[8], action("ChangerEleve1"));
+    QCOMPARE(mode[8]->text(), QString("Changer d'élève…"));
+    QCOMPARE(mode[9], action("Chronometre1"));
+    QVERIFY(mode[9]->isCheckable() && !mode[9]->isChecked());
     QVERIFY(!QFile::exists(stockage->chemin()));  // nothing written before an answer
 }
 

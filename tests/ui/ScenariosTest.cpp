@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,19 +57,35 @@ private:
     // A "progres" step on the open view: what it shows against the step, the differences
     // appended to `ecarts`; then its button pressed. False when the view stays open.
     bool progres(QDialog* d, const QJsonObject& e, QStringList& ecarts);
+    // An "eleve" step on the open pupil chooser: what it shows, what typing leaves, the answer.
+    static bool eleve(QDialog* d, const QJsonObject& e, QStringList& ecarts);
+    // The window made afresh over a store keeping `garde`'s pupils (the unnamed one chosen).
+    void ouvrir(const QJsonArray& garde);
 
     std::unique_ptr<QTemporaryDir> dossier;
     std::unique_ptr<StockageFichier> stockage;
     std::unique_ptr<TForm1> fenetre;
 };
 
-void ScenariosTest::init() {
+void ScenariosTest::init() { ouvrir({}); }
+
+void ScenariosTest::ouvrir(const QJsonArray& garde) {
+    fenetre.reset();
     generateurProgramme() = Generateur{};  // each scenario starts the question sequence afresh
+    if (!dossier) dossier = std::make_unique<QTemporaryDir>();
+    if (!garde.isEmpty()) {
+        QStringList lignes{QStringLiteral("zarkane-progres 1")};
+        for (const QJsonValue& n : garde) lignes << QStringLiteral("eleve ") + n.toString();
+        lignes << QStringLiteral("fin %1").arg(lignes.size());
+        QDir().mkpath(dossier->filePath(QStringLiteral("zarkane")));
+        QFile f(dossier->filePath(QStringLiteral("zarkane/") + StockageFichier::kNom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((lignes.join('\n') + '\n').toUtf8());
+    }
     fenetre = std::make_unique<TForm1>();
     fenetre->ajouterMenuExercices();
     fenetre->ajouterMenuCarte();
-    // The progress kept as the program keeps it, from nothing, in a folder of the test's own.
-    dossier = std::make_unique<QTemporaryDir>();
+    // The progress kept as the program keeps it, in a folder of the test's own.
     stockage = std::make_unique<StockageFichier>(dossier->filePath(QStringLiteral("zarkane")));
     fenetre->activerProgres(*stockage);
     fenetre->show();
@@ -83,11 +100,13 @@ void ScenariosTest::cleanup() {
 
 void ScenariosTest::scenario_data() {
     QTest::addColumn<QJsonArray>("etapes");
+    QTest::addColumn<QJsonArray>("garde");
     QFile f(qEnvironmentVariable("ZARKANE_SCENARIOS"));
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QJsonArray scenarios = QJsonDocument::fromJson(f.readAll()).object().value("scenarios").toArray();
     QVERIFY(!scenarios.isEmpty());
-    for (const QJsonValue& s : scenarios) QTest::newRow(qPrintable(s["nom"].toString())) << s["etapes"].toArray();
+    for (const QJsonValue& s : scenarios)
+        QTest::newRow(qPrintable(s["nom"].toString())) << s["etapes"].toArray() << s["garde"].toArray();
 }
 
 int ScenariosTest::ligneDe(const QString& nom) const {
@@ -179,6 +198,11 @@ void ScenariosTest::agir(const QJsonObject& etape) {
             {"ArrowDown", Qt::Key_Down},   {"ArrowUp", Qt::Key_Up},          {"ArrowLeft", Qt::Key_Left},
             {"ArrowRight", Qt::Key_Right}, {"Backspace", Qt::Key_Backspace}, {"Enter", Qt::Key_Return},
             {"Tab", Qt::Key_Tab}};
+        // After a box, the window has the keyboard again, as a user's next key finds it.
+        if (!fenetre->isActiveWindow()) {
+            fenetre->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        }
         const bool dansListe = etape.contains("touche");
         const QString touche = etape[dansListe ? "touche" : "clavier"].toString();
         QVERIFY2(touches.contains(touche), qPrintable(touche));
@@ -278,8 +302,62 @@ bool ScenariosTest::progres(QDialog* d, const QJsonObject& e, QStringList& ecart
     return true;
 }
 
+bool ScenariosTest::eleve(QDialog* d, const QJsonObject& e, QStringList& ecarts) {
+    auto* liste = d->findChild<QListWidget*>("ListeEleves");
+    auto* filtre = d->findChild<QLineEdit*>("FiltreEleve");
+    auto* boutons = d->findChild<QDialogButtonBox*>();
+    if (!liste || !filtre || !boutons) {
+        ecarts << QStringLiteral("pas de choix d'élève : ") + d->objectName();
+        d->reject();
+        return true;
+    }
+    const auto comparer = [&](const QString& cle, const QJsonValue& vu) {
+        if (e.contains(cle) && e[cle] != vu)
+            ecarts << QStringLiteral("eleve.%1 : %2 au lieu de %3")
+                          .arg(cle, QString::fromUtf8(QJsonDocument(QJsonArray{vu}).toJson(QJsonDocument::Compact)),
+                               QString::fromUtf8(QJsonDocument(QJsonArray{e[cle]}).toJson(QJsonDocument::Compact)));
+    };
+    comparer("titre", d->windowTitle());
+    comparer("texte", d->findChild<QLabel*>("ChoixEleve-texte")->text());
+    comparer("lignes", liste->count());
+    comparer("choisi", liste->currentItem() ? liste->currentItem()->text() : QString());
+    if (e.contains("frappe")) {
+        // Key by key with its text: QTest::keyClicks knows Latin keys only.
+        for (const QChar c : e["frappe"].toString())
+            QTest::sendKeyEvent(QTest::Click, filtre, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QJsonArray trouves;
+        for (int r = 0; r < liste->count(); ++r)
+            if (!liste->item(r)->isHidden()) trouves << liste->item(r)->text();
+        comparer("trouves", trouves);
+    }
+    const QString reponse = e["reponse"].toString();
+    if (reponse == "echap" || reponse == "entree") {
+        QTest::keyClick(filtre, reponse == "echap" ? Qt::Key_Escape : Qt::Key_Return);
+    } else if (reponse == "Annuler") {
+        boutons->button(QDialogButtonBox::Cancel)->click();
+    } else {
+        const QList<QListWidgetItem*> l = liste->findItems(reponse, Qt::MatchExactly);
+        if (l.isEmpty() || l.first()->isHidden()) {
+            ecarts << QStringLiteral("eleve : pas de ligne ") + reponse;
+            d->reject();
+            return true;
+        }
+        liste->scrollToItem(l.first());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(l.first()).center());
+        boutons->button(QDialogButtonBox::Ok)->click();
+    }
+    if (d->isVisible()) {
+        ecarts << QStringLiteral("eleve : le choix reste ouvert");
+        d->reject();
+    }
+    return true;
+}
+
 void ScenariosTest::scenario() {
     QFETCH(QJsonArray, etapes);
+    QFETCH(QJsonArray, garde);
+    if (!garde.isEmpty()) ouvrir(garde);
+    if (QTest::currentTestFailed()) return;
     static const QHash<QString, QMessageBox::StandardButton> boutons{{"OK", QMessageBox::Ok},
                                                                      {"Oui", QMessageBox::Yes},
                                                                      {"Non", QMessageBox::No},
@@ -295,7 +373,7 @@ void ScenariosTest::scenario() {
             continue;
         }
         QVERIFY2(!etape.contains("boite") && !etape.contains("choix") && !etape.contains("nombre") &&
-                     !etape.contains("progres"),
+                     !etape.contains("progres") && !etape.contains("eleve"),
                  qPrintable(ou + " : une boîte sans action qui l'ouvre"));
 
         // The boxes this action opens are the "boite" steps (message boxes), "choix" steps (a
@@ -306,7 +384,7 @@ void ScenariosTest::scenario() {
         QList<QJsonObject> boites;
         QStringList ecartsPendant;
         const auto genre = [](const QJsonObject& e) {
-            for (const char* g : {"boite", "choix", "nombre", "progres"})
+            for (const char* g : {"boite", "choix", "nombre", "progres", "eleve"})
                 if (e.contains(g)) return QString(g);
             return QString();
         };
@@ -319,7 +397,9 @@ void ScenariosTest::scenario() {
             const QJsonObject pendant = b.value("pendant").toObject();
             auto voir = [this, pendant, &ecartsPendant] { ecartsPendant << ecarts(pendant); };
             const QString reponse = b.value("reponse").toString();
-            if (g == "progres") {
+            if (g == "eleve") {
+                repondeur.attendreDialogue([b, &ecartsPendant](QDialog* d) { return eleve(d, b, ecartsPendant); });
+            } else if (g == "progres") {
                 repondeur.attendreDialogue(
                     [this, b, &ecartsPendant](QDialog* d) { return progres(d, b, ecartsPendant); });
             } else if (g == "nombre") {
@@ -355,7 +435,7 @@ void ScenariosTest::scenario() {
         QCOMPARE(repondeur.vues().size(), boites.size());
         for (qsizetype k = 0; k < boites.size(); ++k) {
             const QJsonObject& b = boites[k];
-            if (b["genre"] == "progres") continue;  // looked at while open
+            if (b["genre"] == "progres" || b["genre"] == "eleve") continue;  // looked at while open
             const zarkane::test::BoiteVue& vue = repondeur.vues()[k];
             QCOMPARE(vue.titre, b["titre"].toString());
             QCOMPARE(vue.texte, b["texte"].toString());

@@ -83,9 +83,17 @@ async function etapeProgres(page, e, ou) {
 }
 
 describe('scénarios partagés (tests/scenarios/progres.json)', () => {
-  for (const { nom, etapes } of scenarios)
+  for (const { nom, etapes, garde: eleves } of scenarios)
     test(nom, () =>
       avecPage({}, async ({ page }) => {
+        if (eleves) {
+          // The pupils kept before the scenario, the unnamed one chosen, as a class's device keeps them.
+          const lignes = ['zarkane-progres 1', ...eleves.map((n) => `eleve ${n}`)];
+          const texte = `${[...lignes, `fin ${lignes.length}`].join('\n')}\n`;
+          await page.evaluate(([c, t]) => localStorage.setItem(c, t), [CLE, texte]);
+          await page.reload();
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+        }
         for (const [i, e] of etapes.entries()) {
           if (e.progres) await etapeProgres(page, e.progres, `${nom}, étape ${i + 1}`);
           else await jouer(page, [e], `${nom}, étape ${i + 1}`);
@@ -235,6 +243,30 @@ test('deux onglets ouverts à la fois gardent les réponses de l’un et de l’
     assert.deepEqual(await troisieme.$$eval('#Confusions li', (l) => l.map((x) => x.textContent)), ['Oran ↔ Naâma ×1']);
   }));
 
+// "Mes progrès" open in one tab follows the answers given in another (the storage event), and a
+// pupil added there appears in its chooser.
+test('Mes progrès ouvert dans un onglet suit les réponses données dans un autre', () =>
+  avecPage({}, async ({ page, contexte }) => {
+    const autre = await contexte.newPage();
+    await autre.goto(page.url());
+    await autre.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+    await ouvrirVue(page);
+    await page.selectOption('#ChoixExercice', '1');
+    assert.equal(await page.textContent('#Reponses'), 'Réponses justes : 0 sur 0');
+    await menu(autre, 'Mode1', 'Numeros1');
+    await autre.click('#ligne-44'); // Naâma, right
+    await page.waitForFunction(() => document.getElementById('Reponses').textContent === 'Réponses justes : 1 sur 1');
+    await autre.click('#ligne-30'); // Oran for M'Sila
+    await page.waitForFunction(() => document.getElementById('Reponses').textContent === 'Réponses justes : 1 sur 2');
+    assert.deepEqual(await page.$$eval('#Confusions li', (l) => l.map((x) => x.textContent)), ["M'Sila ↔ Oran ×1"]);
+    await autre.evaluate((c) => localStorage.setItem(c, 'zarkane-progres 1\neleve Amina\nfin 2\n'), CLE);
+    await page.waitForFunction(() =>
+      [...document.querySelectorAll('#ChoixEleve option')].some((o) => o.textContent === 'Amina'),
+    );
+    // The open view's own answers are not lost: this tab wrote none, and the other's are gone.
+    assert.equal(await page.textContent('#Reponses'), 'Réponses justes : 0 sur 0');
+  }));
+
 test('la progression reste après un rechargement hors ligne', () =>
   avecPage({}, async ({ page, contexte }) => {
     await controleeParLeServiceWorker(page);
@@ -328,7 +360,7 @@ describe('la vue Mes progrès', () => {
       assert.match(texte, /^eleve Amina$/m);
     }));
 
-  test('plusieurs élèves : à la première série on demande qui joue ; Échap garde l’élève choisi avant', () =>
+  test('plusieurs élèves : à la première série on demande qui joue ; Échap ne commence rien', () =>
     avecPage({}, async ({ page }) => {
       await menu(page, 'Mode1', 'Numeros1');
       await page.click('#ligne-44');
@@ -344,14 +376,20 @@ describe('la vue Mes progrès', () => {
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
       await menu(page, 'Mode1', 'Numeros1');
-      await page.waitForSelector('#choix[open]');
-      assert.equal(await page.textContent('#choix-texte'), "Qui fait l'exercice ?");
-      assert.deepEqual(await page.$$eval('#choix .boutons button', (b) => b.map((x) => x.textContent)), [
+      await page.waitForSelector('#ChoixEleve[open]');
+      assert.equal(await page.textContent('#ChoixEleve-texte'), "Qui fait l'exercice ?");
+      assert.deepEqual(await page.$$eval('#ListeEleves [role="option"]', (b) => b.map((x) => x.textContent)), [
         'Moi',
         'Amina',
         'Anonyme',
       ]);
       await page.keyboard.press('Escape');
+      await page.waitForSelector('#ChoixEleve', { state: 'hidden' });
+      assert.equal(await page.textContent('#Label8'), 'Mode apprentissage');
+      assert.equal(await page.isHidden('#Eleve'), true);
+      await menu(page, 'Mode1', 'Numeros1');
+      await page.waitForSelector('#ChoixEleve[open]');
+      await page.keyboard.press('Enter'); // "Moi", selected as the pupil chosen before
       await page.click('#ligne-44');
       await page.waitForFunction(() => document.getElementById('Label3').textContent === '1');
       await menu(page, 'Mode1', 'Apprentissage1');

@@ -26,6 +26,7 @@ async function etat(page) {
       Label8: t('Label8'),
       Label10: t('Label10'),
       Label11: t('Label11'),
+      Eleve: t('Eleve'),
       selection: document.querySelector('#ListBox21 [aria-selected="true"]')?.textContent ?? null,
       carte: document.getElementById('Image').getAttribute('aria-label'),
       // The rest of what a screen reader gets, named as in the table.
@@ -134,6 +135,34 @@ async function boiteOuverte(page, id, { reponse, pendant, saisie, refuse, ...att
   return { reponse, saisie, refuse };
 }
 
+// The pupil chooser (an "eleve" step): what it shows, the rows typing leaves, then the answer.
+async function choixEleve(page, { reponse, frappe, trouves, ...attendu }, ou) {
+  await page.waitForSelector('#ChoixEleve[open]');
+  const vue = await page.evaluate(() => {
+    const options = [...document.querySelectorAll('#ListeEleves [role="option"]')];
+    return {
+      titre: document.getElementById('ChoixEleve-titre').textContent,
+      texte: document.getElementById('ChoixEleve-texte').textContent,
+      lignes: options.length,
+      choisi: options.find((o) => o.getAttribute('aria-selected') === 'true')?.textContent ?? '',
+    };
+  });
+  assert.deepEqual(vue, attendu, ou);
+  if (frappe !== undefined) {
+    await page.keyboard.type(frappe); // the field holds the keyboard as the box opens
+    const vus = await page.$$eval('#ListeEleves [role="option"]:not([hidden])', (o) => o.map((x) => x.textContent));
+    assert.deepEqual(vus, trouves, `${ou} : trouvés`);
+  }
+  if (reponse === 'echap') await page.keyboard.press('Escape');
+  else if (reponse === 'entree') await page.keyboard.press('Enter');
+  else if (reponse === 'Annuler') await page.click('#ChoixEleve .boutons [data-bouton="2"]');
+  else {
+    await page.click(`#ListeEleves [role="option"]:text-is("${reponse}")`);
+    await page.click('#ChoixEleve .boutons [data-bouton="1"]');
+  }
+  await page.waitForSelector('#ChoixEleve', { state: 'hidden' });
+}
+
 // In another language than French, `traduire` gives a button's text from the table's French one
 // and `correspond(vu, attendu)` says whether a text seen is the one expected.
 export async function jouer(page, etapes, nom, { traduire = (t) => t, correspond = null } = {}) {
@@ -176,6 +205,8 @@ export async function jouer(page, etapes, nom, { traduire = (t) => t, correspond
         (i) => !document.getElementById(i).open || document.getElementById(`${i}-texte`).textContent === '',
         id,
       );
+    } else if (e.eleve) {
+      await choixEleve(page, e.eleve, ou);
     } else if (e.nombre) {
       // The number prompt: `saisie` put in its field (as a paste would, unfiltered), then the
       // answer; a prompt that refuses the entry stays open.

@@ -2,6 +2,7 @@
 import { cacherBulle } from './bulle.js';
 import { peindre } from './carte.js';
 import { $ } from './elements.js';
+import { etat } from './etat.js';
 import { texteDe } from './textes.js';
 
 // Windows MessageBox flags and results, as the core speaks them.
@@ -101,6 +102,85 @@ export function choix(texte, titre, boutons) {
     }),
   );
   return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: -1 });
+}
+
+// Whether the pupil chooser's field `filtre` keeps the name `nom`: the core's rule.
+function eleveTrouve(nom, filtre) {
+  return etat.M.ccall('zk_eleve_trouve', 'number', ['string', 'string'], [nom, filtre]) === 1;
+}
+
+// The pupil chooser: `noms` one whole name a row, row `choisi` selected first; the field keeps
+// the rows whose words begin with what is typed, its arrows move in them, Enter or a double click
+// chooses. Resolves with the row chosen, -1 when cancelled (Escape, the close box, Annuler): the
+// core then starts nothing.
+export async function choixEleve(titre, texte, filtre, description, noms, choisi) {
+  peindre();
+  const d = $('ChoixEleve');
+  $('ChoixEleve-titre').textContent = titre;
+  $('ChoixEleve-texte').textContent = texte;
+  $('ChoixEleve-description').textContent = description;
+  $('FiltreEleve-etiquette').textContent = filtre;
+  const champ = $('FiltreEleve');
+  const liste = $('ListeEleves');
+  const ok = d.querySelector('[data-bouton="1"]');
+  champ.value = '';
+  let courant = -1;
+  const lignes = noms.map((nom, i) => {
+    const o = document.createElement('div');
+    o.setAttribute('role', 'option');
+    o.id = `eleve-${i}`;
+    o.dir = 'auto'; // an Arabic name from the right, whatever the interface's language
+    o.dataset.rang = String(i);
+    o.textContent = nom;
+    return o;
+  });
+  liste.replaceChildren(...lignes);
+  const visibles = () => lignes.filter((o) => !o.hidden);
+  const marquer = (i) => {
+    courant = i;
+    for (const o of lignes) o.setAttribute('aria-selected', String(Number(o.dataset.rang) === i));
+    ok.disabled = i < 0;
+    if (i < 0) {
+      champ.removeAttribute('aria-activedescendant');
+      return;
+    }
+    champ.setAttribute('aria-activedescendant', lignes[i].id);
+    lignes[i].scrollIntoView({ block: 'nearest' });
+  };
+  const filtrer = () => {
+    for (const o of lignes) o.hidden = !eleveTrouve(noms[Number(o.dataset.rang)], champ.value);
+    if (courant < 0 || lignes[courant].hidden) marquer(Number(visibles()[0]?.dataset.rang ?? -1));
+  };
+  const clavier = (e) => {
+    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      e.preventDefault();
+      const v = visibles();
+      const k = v.findIndex((o) => Number(o.dataset.rang) === courant);
+      const o = v[e.key === 'ArrowDown' ? Math.min(k + 1, v.length - 1) : Math.max(k - 1, 0)];
+      if (o) marquer(Number(o.dataset.rang));
+    } else if (e.key === 'Enter') {
+      e.preventDefault();
+      ok.click();
+    }
+  };
+  // A row pressed is selected, the keyboard staying in the field (a letter typed then filters
+  // rather than pressing a button); pressed twice, it is chosen.
+  const clic = (e) => {
+    const o = e.target.closest('[role="option"]');
+    if (!o) return;
+    marquer(Number(o.dataset.rang));
+    champ.focus();
+    if (e.detail === 2) ok.click();
+  };
+  champ.addEventListener('input', filtrer);
+  champ.addEventListener('keydown', clavier);
+  liste.addEventListener('click', clic);
+  marquer(choisi >= 0 && choisi < noms.length ? choisi : -1);
+  const r = await modal(d, { echap: true, defaut: champ, annulation: -1, valider: (b) => b !== IDOK || courant >= 0 });
+  champ.removeEventListener('input', filtrer);
+  champ.removeEventListener('keydown', clavier);
+  liste.removeEventListener('click', clic);
+  return r === IDOK ? courant : -1;
 }
 
 // A whole number from min to max as typed (digits only, spaces around), or null.

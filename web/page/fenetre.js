@@ -1,6 +1,6 @@
 // Module.fenetre: the window operations the C++ module calls (web/FenetreWeb.cpp), each by its
 // name there, with the same arguments.
-import { boite, choix, erreur, nombre } from './boites.js';
+import { boite, choix, choixEleve, erreur, nombre } from './boites.js';
 import { $, canvas, liste } from './elements.js';
 import { menuCarte } from './editions.js';
 import { changerLangue, menuLangue } from './langues.js';
@@ -8,7 +8,7 @@ import { etat } from './etat.js';
 import { montrerSelection, options } from './liste.js';
 import { articleMenu, separateurMenu } from './menus.js';
 import { ecrireNomPanneau, remplirLigne, resserrerAvantImage } from './panneau.js';
-import { menuProgres, montrerChrono } from './progres.js';
+import { menuProgres, montrerChrono, montrerEleve } from './progres.js';
 import { texteDe } from './textes.js';
 
 export const fenetre = {
@@ -54,6 +54,7 @@ export const fenetre = {
   },
   boite,
   choix,
+  choixEleve,
   nombre,
   erreur,
   validation(actif) {
@@ -113,6 +114,7 @@ export const fenetre = {
   },
   menuProgres,
   chrono: montrerChrono,
+  eleve: montrerEleve,
   menuCarte,
   menuLangue,
   langue: changerLangue,

@@ -29,11 +29,14 @@ const REVISER = 10; // the view's result when it closes on "Réviser"
 // Put in by the program's start-up, after the exercises: as on the desktop.
 export function menuProgres(mesProgres, chronometre) {
   const p = articleMenu('MesProgres1', mesProgres);
+  const e = articleMenu('ChangerEleve1', texteDe('MenuChangerEleve'));
   const c = articleMenu('Chronometre1', chronometre, 'menuitemcheckbox');
   p.firstElementChild.dataset.texte = 'MenuMesProgres';
+  e.firstElementChild.dataset.texte = 'MenuChangerEleve';
   c.firstElementChild.dataset.texte = 'MenuChronometre';
-  $('menu-mode').append(separateurMenu(), p, c);
+  $('menu-mode').append(separateurMenu(), p, e, c);
   actionsMenus.MesProgres1 = ouvrirProgres;
+  actionsMenus.ChangerEleve1 = () => appeler('zk_changer_eleve');
   actionsMenus.Chronometre1 = basculerChronometre;
   installerProgres();
   ecrireOuProgres();
@@ -50,6 +53,14 @@ export function montrerChrono(texte) {
   const c = $('Chrono');
   c.textContent = texte;
   c.hidden = !texte;
+}
+
+// Module.fenetre.eleve: whose answers the running exercise keeps, '' to hide it. A status: a
+// screen reader says it when it changes, which is only when the pupil or the exercise does.
+export function montrerEleve(texte) {
+  const e = $('Eleve');
+  e.textContent = texte;
+  e.hidden = !texte;
 }
 
 function basculerChronometre() {
@@ -217,6 +228,8 @@ export async function ouvrirProgres() {
   if (!libre()) return;
   let revision = null;
   await occuper(async () => {
+    // What another tab wrote since, whether or not its storage event came.
+    etat.M.ccall('zk_actualiser_progres', 'number', ['string'], ['']);
     $('ChoixExercice').value = String(etat.M._zk_progres_exercice());
     etat.progresLigne = -1;
     remplirEleves();
@@ -233,8 +246,24 @@ export async function ouvrirProgres() {
   if (revision !== null) await appeler('zk_reviser', revision);
 }
 
+// Another tab wrote the progress: the core reads it again, and the view, when open, shows it.
+// Not while the module waits for a box of an event (the view reads it again when it opens).
+function suivreStockage(e) {
+  const { M } = etat;
+  if (!M || etat.termine || e.storageArea !== localStorage) return;
+  const vue = $('MesProgres');
+  if (etat.occupe && !vue.open) return;
+  if (!M.ccall('zk_actualiser_progres', 'number', ['string'], [e.key ?? ''])) return;
+  if (!vue.open) return;
+  const r = etat.progresLigne;
+  remplirEleves();
+  etat.progresLigne = r;
+  actualiser();
+}
+
 // The view's controls, made once its box is in the page.
 function installerProgres() {
+  window.addEventListener('storage', suivreStockage);
   const d = $('MesProgres');
   $('ChoixExercice').addEventListener('change', () => {
     etat.progresLigne = -1;
