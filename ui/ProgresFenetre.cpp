@@ -39,14 +39,15 @@ void TForm1::activerProgres(Stockage& stockage) {
         });
     });
 
+    // The pupil, then the stopwatch, at the bar's end.
+    eleve_ = new QLabel(ui->StatusBar1);
+    eleve_->setObjectName(QStringLiteral("Eleve"));
+    eleve_->hide();
+    ui->StatusBar1->addPermanentWidget(eleve_);
     chrono_ = new QLabel(ui->StatusBar1);
     chrono_->setObjectName(QStringLiteral("Chrono"));
     chrono_->hide();
     ui->StatusBar1->addPermanentWidget(chrono_);
-    eleve_ = new QLabel(ui->StatusBar1);
-    eleve_->setObjectName(QStringLiteral("Eleve"));
-    eleve_->hide();
-    ui->StatusBar1->insertPermanentWidget(0, eleve_);
     tic_ = new QTimer(this);
     tic_->setInterval(kTicChronoMs);
     connect(tic_, &QTimer::timeout, this, [this] { executerGarde([&] { session_->tic(); }); });
