@@ -30,11 +30,11 @@ QString qu(const std::string& t) { return QString::fromStdString(t); }
 
 DialogueEleve::DialogueEleve(const ChoixEleve& choix, QWidget* parent)
     : QDialog(parent), filtre_(new QLineEdit(this)), liste_(new QListWidget(this)), noms_(choix.noms) {
-    setObjectName(QStringLiteral("ChoixEleve"));
+    setObjectName(QStringLiteral("QuiJoue"));
     setWindowTitle(qu(choix.titre));
     setAccessibleDescription(qu(choix.description));
     auto* question = new QLabel(qu(choix.texte), this);
-    question->setObjectName(QStringLiteral("ChoixEleve-texte"));
+    question->setObjectName(QStringLiteral("QuiJoue-texte"));
     auto* etiquette = new QLabel(qu(choix.filtre), this);
     etiquette->setBuddy(filtre_);
     filtre_->setObjectName(QStringLiteral("FiltreEleve"));

@@ -318,7 +318,7 @@ bool ScenariosTest::eleve(QDialog* d, const QJsonObject& e, QStringList& ecarts)
                                QString::fromUtf8(QJsonDocument(QJsonArray{e[cle]}).toJson(QJsonDocument::Compact)));
     };
     comparer("titre", d->windowTitle());
-    comparer("texte", d->findChild<QLabel*>("ChoixEleve-texte")->text());
+    comparer("texte", d->findChild<QLabel*>("QuiJoue-texte")->text());
     comparer("lignes", liste->count());
     comparer("choisi", liste->currentItem() ? liste->currentItem()->text() : QString());
     if (e.contains("frappe")) {

@@ -376,19 +376,19 @@ describe('la vue Mes progrès', () => {
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
       await menu(page, 'Mode1', 'Numeros1');
-      await page.waitForSelector('#ChoixEleve[open]');
-      assert.equal(await page.textContent('#ChoixEleve-texte'), "Qui fait l'exercice ?");
+      await page.waitForSelector('#QuiJoue[open]');
+      assert.equal(await page.textContent('#QuiJoue-texte'), "Qui fait l'exercice ?");
       assert.deepEqual(await page.$$eval('#ListeEleves [role="option"]', (b) => b.map((x) => x.textContent)), [
         'Moi',
         'Amina',
         'Anonyme',
       ]);
       await page.keyboard.press('Escape');
-      await page.waitForSelector('#ChoixEleve', { state: 'hidden' });
+      await page.waitForSelector('#QuiJoue', { state: 'hidden' });
       assert.equal(await page.textContent('#Label8'), 'Mode apprentissage');
       assert.equal(await page.isHidden('#Eleve'), true);
       await menu(page, 'Mode1', 'Numeros1');
-      await page.waitForSelector('#ChoixEleve[open]');
+      await page.waitForSelector('#QuiJoue[open]');
       await page.keyboard.press('Enter'); // "Moi", selected as the pupil chosen before
       await page.click('#ligne-44');
       await page.waitForFunction(() => document.getElementById('Label3').textContent === '1');

@@ -137,12 +137,12 @@ async function boiteOuverte(page, id, { reponse, pendant, saisie, refuse, ...att
 
 // The pupil chooser (an "eleve" step): what it shows, the rows typing leaves, then the answer.
 async function choixEleve(page, { reponse, frappe, trouves, ...attendu }, ou) {
-  await page.waitForSelector('#ChoixEleve[open]');
+  await page.waitForSelector('#QuiJoue[open]');
   const vue = await page.evaluate(() => {
     const options = [...document.querySelectorAll('#ListeEleves [role="option"]')];
     return {
-      titre: document.getElementById('ChoixEleve-titre').textContent,
-      texte: document.getElementById('ChoixEleve-texte').textContent,
+      titre: document.getElementById('QuiJoue-titre').textContent,
+      texte: document.getElementById('QuiJoue-texte').textContent,
       lignes: options.length,
       choisi: options.find((o) => o.getAttribute('aria-selected') === 'true')?.textContent ?? '',
     };
@@ -155,12 +155,12 @@ async function choixEleve(page, { reponse, frappe, trouves, ...attendu }, ou) {
   }
   if (reponse === 'echap') await page.keyboard.press('Escape');
   else if (reponse === 'entree') await page.keyboard.press('Enter');
-  else if (reponse === 'Annuler') await page.click('#ChoixEleve .boutons [data-bouton="2"]');
+  else if (reponse === 'Annuler') await page.click('#QuiJoue .boutons [data-bouton="2"]');
   else {
     await page.click(`#ListeEleves [role="option"]:text-is("${reponse}")`);
-    await page.click('#ChoixEleve .boutons [data-bouton="1"]');
+    await page.click('#QuiJoue .boutons [data-bouton="1"]');
   }
-  await page.waitForSelector('#ChoixEleve', { state: 'hidden' });
+  await page.waitForSelector('#QuiJoue', { state: 'hidden' });
 }
 
 // In another language than French, `traduire` gives a button's text from the table's French one

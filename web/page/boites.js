@@ -115,10 +115,10 @@ function eleveTrouve(nom, filtre) {
 // core then starts nothing.
 export async function choixEleve(titre, texte, filtre, description, noms, choisi) {
   peindre();
-  const d = $('ChoixEleve');
-  $('ChoixEleve-titre').textContent = titre;
-  $('ChoixEleve-texte').textContent = texte;
-  $('ChoixEleve-description').textContent = description;
+  const d = $('QuiJoue');
+  $('QuiJoue-titre').textContent = titre;
+  $('QuiJoue-texte').textContent = texte;
+  $('QuiJoue-description').textContent = description;
   $('FiltreEleve-etiquette').textContent = filtre;
   const champ = $('FiltreEleve');
   const liste = $('ListeEleves');
