@@ -61,9 +61,12 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         l->ensurePolished();  // the font comes from the style sheet
         l->adjustSize();
         policesOrigine_.insert(l, l->font());
+        placesOrigine_.insert(l, l->pos());
+        alignementsOrigine_.insert(l, l->alignment());
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2})
         ajusterEtiquette(Etiquette::Label1, l);
+    degagerEtiquettes();
     yLabel10_ = ui->Label10->y();
     // Built in a right-to-left application: the form's places mirrored once.
     if (isRightToLeft()) {
