@@ -51,8 +51,10 @@ void TForm1::appliquerTextes() {
         if (auto* a = menuAffichage_->findChild<QAction*>(QStringLiteral("Contraste1")))
             a->setText(qTexte(T::MenuContrasteEleve));
     }
-    if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte")))
+    if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte"))) {
         credit->setText(qTexte(T::BarreCreditOsm));
+        tenirDansLaBarre(credit);
+    }
     // The items added at start-up by other rooms, found by name.
     for (const auto& [nom, id] :
          {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},

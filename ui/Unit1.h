@@ -117,6 +117,10 @@ public:
     // Navy captions and darker reds on the panel, as the page's; false is the form's look.
     void utiliserContraste(bool eleve);
     bool contrasteEleve() const { return contraste_; }
+    // The font of the boxes and the progress view: widgets size their text by their font's own
+    // line, and the interface's Latin face is far shorter than the Arabic letters it borrows, so
+    // in Arabic the Arabic face leads and the boxes are as tall as what they show.
+    QFont policeDesBoites() const;
     // Told when the language changed, for the other windows' texts.
     std::function<void()> onLangue;
     // Told whether the map in use is drawn from OpenStreetMap (the about box shows its credit).
@@ -140,6 +144,7 @@ private:
     void ajusterLegende(QLabel* l);
     void redresserLegendes(bool droites);
     void degagerEtiquettes();
+    void tenirDansLaBarre(QLabel* l);
     void cocherEdition();
     void cocherLangue();
     void cocherTaille();
