@@ -115,6 +115,15 @@ void TAboutBox::placerComposants() {
             place.setWidth(besoin);
             label->setGeometry(place);
         }
+        // Letters taller than the form's line (Arabic) grow it about its middle, by their ink
+        // only: the labels stand one under the other.
+        const int encre = label->fontMetrics().tightBoundingRect(label->text()).height() + 2;
+        if (encre > place.height()) {
+            place.adjust(0, -(encre - place.height()) / 2, 0, 0);
+            place.setHeight(encre);
+            label->setGeometry(place);
+            label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        }
     }
     setFixedSize(largeur, tailleDessin.height());
 }

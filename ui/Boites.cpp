@@ -15,6 +15,7 @@ namespace zarkane {
 std::int32_t TForm1::MessageBox(const std::string& texte, const std::string& titre, std::uint32_t flags,
                                 const std::string& description) {
     QMessageBox boite(this);
+    boite.setFont(policeDesBoites());
     boite.setWindowTitle(QString::fromStdString(titre));
     boite.setText(QString::fromStdString(texte));
     const std::uint32_t icone = flags & 0xF0;
@@ -57,6 +58,7 @@ void TForm1::donnerIconesBoutons(QMessageBox& boite) {
 std::int32_t TForm1::BoiteChoix(const std::string& texte, const std::string& titre,
                                 const std::vector<std::string>& boutons, const std::string& description) {
     QMessageBox boite(this);
+    boite.setFont(policeDesBoites());
     boite.setWindowTitle(QString::fromStdString(titre));
     boite.setText(QString::fromStdString(texte));
     boite.setIcon(QMessageBox::Information);
@@ -81,6 +83,7 @@ std::optional<std::int32_t> TForm1::ChoisirEleve(const ChoixEleve& choix) {
 std::optional<std::int32_t> TForm1::DemanderNombre(const std::string& texte, const std::string& titre, std::int32_t min,
                                                    std::int32_t max, std::int32_t valeur) {
     QInputDialog boite(this);
+    boite.setFont(policeDesBoites());
     boite.setWindowTitle(QString::fromStdString(titre));
     boite.setLabelText(QString::fromStdString(texte));
     boite.setInputMode(QInputDialog::IntInput);

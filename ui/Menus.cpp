@@ -43,8 +43,18 @@ void TForm1::appliquerTextes() {
         }
     }
     if (menuLangue_) menuLangue_->setTitle(qTexte(T::MenuLangue));
-    if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte")))
+    if (menuAffichage_) {
+        menuAffichage_->setTitle(qTexte(T::MenuAffichage));
+        menuTaille_->setTitle(qTexte(T::MenuTailleAffichage));
+        for (QAction* a : menuTaille_->actions())
+            a->setText(QString::fromStdString(formater(T::TaillePourcent, {a->objectName().mid(6).toStdString()})));
+        if (auto* a = menuAffichage_->findChild<QAction*>(QStringLiteral("Contraste1")))
+            a->setText(qTexte(T::MenuContrasteEleve));
+    }
+    if (auto* credit = ui->StatusBar1->findChild<QLabel*>(QStringLiteral("CreditCarte"))) {
         credit->setText(qTexte(T::BarreCreditOsm));
+        tenirDansLaBarre(credit);
+    }
     // The items added at start-up by other rooms, found by name.
     for (const auto& [nom, id] :
          {std::pair{"MesProgres1", T::MenuMesProgres}, std::pair{"Chronometre1", T::MenuChronometre},
@@ -66,6 +76,7 @@ void TForm1::changerLangue(const Langue& l) {
     redresserLegendes(l.code == "ar");
     appliquerTextes();
     for (QLabel* f : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2}) ajusterLegende(f);
+    degagerEtiquettes();
     cocherLangue();
     if (onLangue) onLangue();
 }

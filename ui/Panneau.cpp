@@ -70,6 +70,7 @@ void TForm1::setCaption(Etiquette e, const std::string& texte) {
     QLabel* l = label(e);
     l->setText(QString::fromStdString(texte));
     ajusterEtiquette(e, l);
+    degagerEtiquettes();
 }
 
 void TForm1::montrerNom(const std::string& nom, const std::string& autre) {
@@ -174,6 +175,41 @@ void TForm1::ajusterEtiquette(Etiquette e, QLabel* l) {
     // with a capital: side by side in italics they would read as one word.
     const int ecart = session_ && session_->enExercice() ? kEcartExercice : 0;
     if (l->width() > 0) resserrer(l, ecart);  // an empty label has nothing to narrow
+}
+
+// A face wider or taller than the form's (Arabic, English, a fallback) would run a label under
+// its neighbour: the score's values go right of the wider caption, and each label keeps within
+// its band of the panel (the score's rows, the room above Panel3), moved up, or its line box cut
+// to the band and the text centred in it: a face with Arabic has a line far taller than its
+// letters. Each keeps the form's place whenever it fits there, so the form's window is unchanged.
+void TForm1::degagerEtiquettes() {
+    const auto place = [this](const QLabel* l) { return placesOrigine_.value(l, QPoint(xLogique(l), l->y())); };
+    const auto caser = [&](QLabel* l, int haut, int bas) {
+        const Qt::Alignment origine = alignementsOrigine_.value(l, l->alignment());
+        l->setAlignment(origine);
+        const int h = l->text().isEmpty() ? l->height() : l->sizeHint().height();
+        const int y = place(l).y();
+        if (y + h <= bas) {
+            l->setGeometry(l->x(), y, l->width(), h);
+        } else if (h <= bas - haut) {
+            l->setGeometry(l->x(), bas - h, l->width(), h);
+        } else {
+            l->setGeometry(l->x(), haut, l->width(), bas - haut);
+            l->setAlignment((origine & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        }
+    };
+    QLabel* bon = ui->Label5;
+    QLabel* faux = ui->Label6;
+    caser(ui->Label7, 0, place(bon).y());
+    caser(bon, place(bon).y(), place(faux).y());
+    caser(faux, place(faux).y(), ui->Panel2->height() - 1);
+    const int droite = std::max(xLogique(bon) + bon->width(), xLogique(faux) + faux->width());
+    for (QLabel* v : {ui->Label3, ui->Label4}) {
+        const int x = place(v).x();
+        placerLogique(v, droite > x ? droite + 4 : x);
+    }
+    const int haut = ui->Panel3->y();
+    for (QLabel* l : {ui->Label1, ui->Label2, ui->Label8}) caser(l, 0, haut);
 }
 
 }  // namespace zarkane

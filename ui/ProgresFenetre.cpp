@@ -80,6 +80,7 @@ void TForm1::montrerEleve(const std::string& texte) {
 void TForm1::MesProgres1Click() {
     if (session_->boiteOuverte() || session_->arretee()) return;
     MesProgres vue(*session_, &affichage(), session_->exerciceProgres(), this);
+    vue.setFont(policeDesBoites());
     vue.confirmer = [this](const std::string& question) {
         return MessageBox(question, std::string(texte(T::MenuMesProgres)),
                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;

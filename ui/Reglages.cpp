@@ -24,12 +24,14 @@ QString fichier() {
 }
 
 const QString kCleLangue = QStringLiteral("interface/langue");
+const QString kCleTaille = QStringLiteral("interface/taille");
+const QString kCleContraste = QStringLiteral("interface/contraste");
 
 std::string natif(const QString& chemin) { return QDir::toNativeSeparators(chemin).toStdString(); }
 
-// `ancien` (an INI text) with langue=`code` in its [interface] section, every other line kept.
-std::string avecLangue(const std::string& ancien, std::string_view code) {
-    const std::string ligneLangue = "langue=" + std::string(code);
+// `ancien` (an INI text) with `cle`=`valeur` in its [interface] section, every other line kept.
+std::string avecValeur(const std::string& ancien, std::string_view cle, std::string_view valeur) {
+    const std::string ligneLangue = std::string(cle) + "=" + std::string(valeur);
     std::vector<std::string> lignes;
     for (std::size_t i = 0; i < ancien.size();) {
         const std::size_t fin = std::min(ancien.find('\n', i), ancien.size());
@@ -55,7 +57,7 @@ std::string avecLangue(const std::string& ancien, std::string_view code) {
         for (; i < lignes.size() && !nu(lignes[i]).starts_with('['); ++i) {
             const std::string l = nu(lignes[i]);
             const auto egal = l.find('=');
-            if (egal != std::string::npos && nu(l.substr(0, egal)) == "langue") {
+            if (egal != std::string::npos && nu(l.substr(0, egal)) == cle) {
                 lignes[i] = ligneLangue;
                 remplacee = true;
             }
@@ -68,19 +70,8 @@ std::string avecLangue(const std::string& ancien, std::string_view code) {
     return texte;
 }
 
-}  // namespace
-
-std::optional<std::string> langueEnregistree() {
-    const QString chemin = fichier();
-    if (!QFileInfo::exists(chemin)) return std::nullopt;
-    const QSettings reglages(chemin, QSettings::IniFormat);
-    const QString code = reglages.value(kCleLangue).toString();
-    if (code.isEmpty()) return std::nullopt;
-    return code.toStdString();
-}
-
 // The file keeps its other lines; one that does not read as settings is left as it is.
-void enregistrerLangue(std::string_view code) {
+void enregistrer(std::string_view cle, std::string_view valeur) {
     const QString chemin = fichier();
     const std::string c = QFile::encodeName(chemin).toStdString();
     std::string ancien;
@@ -94,10 +85,44 @@ void enregistrerLangue(std::string_view code) {
         throw std::runtime_error(formater(T::ReglagesIllisibles, {natif(chemin)}));
     try {
         creerDossiers(QFile::encodeName(QFileInfo(chemin).absolutePath()).toStdString());
-        ecrireFichierEntier(c, avecLangue(ancien, code));
+        ecrireFichierEntier(c, avecValeur(ancien, cle, valeur));
     } catch (const ErreurFichier& e) {
         throw std::runtime_error(formater(T::ProgresRaisonEcriture, {natif(chemin), e.what()}));
     }
 }
+
+}  // namespace
+
+std::optional<std::string> langueEnregistree() {
+    const QString chemin = fichier();
+    if (!QFileInfo::exists(chemin)) return std::nullopt;
+    const QSettings reglages(chemin, QSettings::IniFormat);
+    const QString code = reglages.value(kCleLangue).toString();
+    if (code.isEmpty()) return std::nullopt;
+    return code.toStdString();
+}
+
+void enregistrerLangue(std::string_view code) { enregistrer("langue", code); }
+
+std::optional<int> tailleEnregistree() {
+    const QString chemin = fichier();
+    if (!QFileInfo::exists(chemin)) return std::nullopt;
+    const QSettings reglages(chemin, QSettings::IniFormat);
+    bool nombre = false;
+    const int taille = reglages.value(kCleTaille).toString().trimmed().toInt(&nombre);
+    if (!nombre) return std::nullopt;
+    return taille;
+}
+
+void enregistrerTaille(int pourcent) { enregistrer("taille", std::to_string(pourcent)); }
+
+bool contrasteEnregistre() {
+    const QString chemin = fichier();
+    if (!QFileInfo::exists(chemin)) return false;
+    const QSettings reglages(chemin, QSettings::IniFormat);
+    return reglages.value(kCleContraste).toString().trimmed() == QLatin1String("1");
+}
+
+void enregistrerContraste(bool eleve) { enregistrer("contraste", eleve ? "1" : "0"); }
 
 }  // namespace zarkane

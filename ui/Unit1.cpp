@@ -7,8 +7,11 @@
 #include "Reglages.h"
 #include "ui_Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QResource>
 #include <QShowEvent>
@@ -61,9 +64,12 @@ TForm1::TForm1(QWidget* parent, const ColonnesSource& source) : QMainWindow(pare
         l->ensurePolished();  // the font comes from the style sheet
         l->adjustSize();
         policesOrigine_.insert(l, l->font());
+        placesOrigine_.insert(l, l->pos());
+        alignementsOrigine_.insert(l, l->alignment());
     }
     for (QLabel* l : {ui->Label7, ui->Label5, ui->Label6, ui->Label1, ui->Label2})
         ajusterEtiquette(Etiquette::Label1, l);
+    degagerEtiquettes();
     yLabel10_ = ui->Label10->y();
     // Built in a right-to-left application: the form's places mirrored once.
     if (isRightToLeft()) {
@@ -174,6 +180,25 @@ void TForm1::remplacerCarte(const std::string& fichier, const TableWilayas& tabl
     carte().canvas().onChange = [this] { ui->Image->update(); };
 }
 
+QFont TForm1::policeDesBoites() const {
+    QFont police = QApplication::font();
+    if (langue().code == "ar") police.setFamilies({QStringLiteral("Noto Sans Arabic"), police.family()});
+    return police;
+}
+
+// The status bar keeps the form's height: a text whose letters stand taller than it (Arabic)
+// is set a size smaller until their ink, centred, fits.
+void TForm1::tenirDansLaBarre(QLabel* l) {
+    QFont police = QApplication::font();
+    l->setFont(police);
+    const int place = ui->StatusBar1->maximumHeight() - 5;  // the bar's frame and margins
+    for (int px = QFontInfo(police).pixelSize(); px > 8; --px) {
+        police.setPixelSize(px);
+        if (QFontMetrics(police).tightBoundingRect(l->text()).height() + 1 <= place) break;
+    }
+    if (police != QApplication::font()) l->setFont(police);
+}
+
 bool TForm1::changerEdition(Edition e) {
     // A box of the modes runs inside one of their handlers: the map and the modes stay.
     if (session_->boiteOuverte() || session_->arretee()) {
@@ -198,7 +223,10 @@ void TForm1::montrerCreditCarte() {
         credit->setObjectName(QStringLiteral("CreditCarte"));
         ui->StatusBar1->addWidget(credit);
     }
-    if (credit) credit->setVisible(osm);
+    if (credit) {
+        credit->setVisible(osm);
+        tenirDansLaBarre(credit);
+    }
     if (onCarteOsm) onCarteOsm(osm);
 }
 

@@ -103,6 +103,26 @@ public:
     // As chosen in the menu: utiliserLangue, then the choice kept for the next start (a box says
     // when it cannot be).
     void choisirLangueMenu(const std::string& code);
+    // The "Affichage" menu, put between "Langue" and "Aide" by the program's start-up: the
+    // display sizes (the one in use checked) and the high contrast.
+    void ajouterMenuAffichage();
+    // As chosen in the menu: the size kept, then the program closed to start again at it (see
+    // TailleAffichage.h), once the user agrees to lose a score or an exercise under way. Refused
+    // while a box of the modes is open; the menu keeps showing the size in use.
+    void choisirTailleMenu(int pourcent);
+    // Whether the window closed to start again at another size (the start-up starts it).
+    bool redemarrageDemande() const { return redemarrer_; }
+    // What a new start carries over: the language, the edition and the names shown, as text
+    // read back by reprendre (an unknown or malformed part is ignored).
+    std::string etatDeReprise() const;
+    void reprendre(const std::string& etat);
+    // Navy captions and darker reds on the panel, as the page's; false is the form's look.
+    void utiliserContraste(bool eleve);
+    bool contrasteEleve() const { return contraste_; }
+    // The font of the boxes and the progress view: widgets size their text by their font's own
+    // line, and the interface's Latin face is far shorter than the Arabic letters it borrows, so
+    // in Arabic the Arabic face leads and the boxes are as tall as what they show.
+    QFont policeDesBoites() const;
     // Told when the language changed, for the other windows' texts.
     std::function<void()> onLangue;
     // Told whether the map in use is drawn from OpenStreetMap (the about box shows its credit).
@@ -125,8 +145,11 @@ private:
     void ajusterEtiquette(Etiquette e, QLabel* l);
     void ajusterLegende(QLabel* l);
     void redresserLegendes(bool droites);
+    void degagerEtiquettes();
+    void tenirDansLaBarre(QLabel* l);
     void cocherEdition();
     void cocherLangue();
+    void cocherTaille();
     void remplacerCarte(const std::string& fichier, const TableWilayas& table,
                         const std::function<void(Bitmap)>& remplacer);
 
@@ -145,6 +168,10 @@ private:
     QLabel* eleve_ = nullptr;   // the pupil of the running exercise, in the status bar
     class QTimer* tic_ = nullptr;
     QMenu* menuLangue_ = nullptr;
+    QMenu* menuAffichage_ = nullptr;
+    QMenu* menuTaille_ = nullptr;
+    bool redemarrer_ = false;
+    bool contraste_ = false;
     bool miroir_ = false;
     int yLabel10_ = 0;  // Label10's top in Panel3, as the form places it  // the form's places mirrored (right to left)
     QDialog* aboutBox_ = nullptr;
@@ -153,6 +180,9 @@ private:
     QHash<int, QIcon> iconesBoutons_;
     // The panel's labels' fonts as the form sets them, before any narrowing.
     QHash<const QLabel*, QFont> policesOrigine_;
+    // Their places as the form sets them, x read left to right.
+    QHash<const QLabel*, QPoint> placesOrigine_;
+    QHash<const QLabel*, Qt::Alignment> alignementsOrigine_;
 };
 
 // The program's main window, created by the entry point.
