@@ -73,10 +73,10 @@ TEST_P(Colonnes, DeLaListe) {
         EXPECT_TRUE(t.police.gras);
     }
     EXPECT_EQ(static_cast<int>(colonnes.size()), c.colonnes);
-    // The list starts below the map, the foot below the list.
+    // The list starts below the map (or at the top of a key's second page), the foot below it.
     const TexteFiche pied = textes(p, RoleTexte::Pied).at(0);
     for (const TexteFiche& t : numeros) {
-        EXPECT_GE(t.y, p.carte.y0 + p.carte.hauteur + 4 - 1e-9);
+        if (p.pages == 1) EXPECT_GE(t.y, p.carte.bas() + 4 - 1e-9);
         EXPECT_LE(t.y + t.hauteur, pied.y + 1e-9);
     }
 }
@@ -152,12 +152,22 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                     const double eps = 1e-9;
                     EXPECT_GE(p.carte.x0, kMargeFiche - eps) << cas;
                     EXPECT_LE(p.carte.x0 + p.carte.largeur, kLargeurA4 - kMargeFiche + eps) << cas;
-                    EXPECT_TRUE(std::abs(p.carte.largeur - (kLargeurA4 - 2 * kMargeFiche)) < 1e-9 ||
-                                p.carte.hauteur > 100)
+                    // The map and its insets reach across their room or down to its bottom, or the
+                    // main map is as wide as it goes beside an inset (leaving room for a second one).
+                    double gauche = p.carte.x0, droite = p.carte.x0 + p.carte.largeur;
+                    for (const EncartFiche& en : p.carte.encarts) {
+                        gauche = std::min(gauche, en.x);
+                        droite = std::max(droite, en.x + en.largeur);
+                    }
+                    EXPECT_TRUE(std::abs(droite - gauche - p.carte.largeurPlace) < 1e-9 ||
+                                std::abs(p.carte.bas() - (p.carte.yPlace + p.carte.hauteurPlace)) < 1e-9 ||
+                                (!p.carte.encarts.empty() &&
+                                 std::abs(p.carte.largeur - 0.55 * p.carte.largeurPlace) < 1e-9))
                         << cas;
+                    // The map's page; a key's second page has its title and table.
                     std::vector<TexteFiche> tous;
                     for (const ElementFiche& el : p.elements)
-                        if (el.genre == ElementFiche::Genre::Texte) tous.push_back(el.texte);
+                        if (el.genre == ElementFiche::Genre::Texte && el.page == 0) tous.push_back(el.texte);
                     for (std::size_t i = 0; i < tous.size(); ++i) {
                         const TexteFiche& a = tous[i];
                         EXPECT_GE(a.x, kMargeFiche - eps) << cas << " " << a.texte;
@@ -165,7 +175,7 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                         EXPECT_LE(a.y + a.hauteur, kHauteurA4 - kMargeFiche + eps) << cas << " " << a.texte;
                         const bool sousLaCarte = a.y >= p.carte.y0;
                         if (sousLaCarte) {
-                            EXPECT_GE(a.y, p.carte.y0 + p.carte.hauteur - eps) << cas << " " << a.texte;
+                            EXPECT_GE(a.y, p.carte.bas() - eps) << cas << " " << a.texte;
                         }
                         for (std::size_t j = i + 1; j < tous.size(); ++j) {
                             const TexteFiche& b = tous[j];
@@ -178,7 +188,8 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                 }
 }
 
-// A number beside its wilaya: its leader runs from the dot to the edge of the number's disc.
+// A number beside its wilaya: its leader runs from the dot, outside the number's box, to the
+// box's edge.
 TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
     DemandeFiche d;
     d.edition = Edition::Wilayas48;
@@ -187,8 +198,12 @@ TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
     for (const NumeroFiche& n : p.carte.numeros) {
         if (!n.renvoi || !n.trait) continue;
         ++renvois;
-        EXPECT_NEAR(std::hypot(n.finX - n.x, n.finY - n.y), p.carte.demiHauteurNumero, 1e-9) << n.numero;
-        EXPECT_GT(std::hypot(n.pointX - n.x, n.pointY - n.y), p.carte.demiHauteurNumero) << n.numero;
+        const double dx = std::abs(n.finX - n.x), dy = std::abs(n.finY - n.y);
+        EXPECT_LE(dx, n.largeur / 2 + 1e-9) << n.numero;
+        EXPECT_LE(dy, n.hauteur / 2 + 1e-9) << n.numero;
+        EXPECT_TRUE(std::abs(dx - n.largeur / 2) < 1e-9 || std::abs(dy - n.hauteur / 2) < 1e-9) << n.numero;
+        EXPECT_TRUE(std::abs(n.pointX - n.x) > n.largeur / 2 || std::abs(n.pointY - n.y) > n.hauteur / 2)
+            << n.numero;
     }
     EXPECT_GT(renvois, 0);
 }
@@ -264,7 +279,7 @@ TEST(MiseEnPage, LignesDeReponseDeLaCarteMuette) {
                 EXPECT_GE(r.longueur, 25) << "room to write a name";
                 EXPECT_GT(r.y, t.y);
                 EXPECT_LE(r.y, t.y + t.hauteur);
-                EXPECT_GE(t.y, p.carte.y0 + p.carte.hauteur);
+                EXPECT_GE(t.y, p.carte.bas());
                 // The rule after its number, as the line is read.
                 if (std::string(langue) == "fr")
                     EXPECT_GE(r.x, t.x + t.largeur - 1e-9);
