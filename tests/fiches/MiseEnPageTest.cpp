@@ -290,3 +290,41 @@ TEST(MiseEnPage, LignesDeReponseDeLaCarteMuette) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key lies over its pupil's sheet: the same map at the same place, its insets too (the sheet of
+// names to place of its series; the blank map for all names), in both languages.
+TEST(MiseEnPage, LeCorrigeSePoseSurLaFiche) {
+    for (Edition e : kEditions)
+        for (std::int32_t noms : {10, 20, kTousLesNoms})
+            for (std::int32_t serie : {1, 7})
+                for (const char* langue : {"fr", "ar"}) {
+                    DemandeFiche d{e, GenreFiche::Corrige, noms, serie, langue};
+                    const PageFiche corrige = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+                    d.genre = noms == kTousLesNoms ? GenreFiche::CarteMuette : GenreFiche::PlacerWilayas;
+                    const PageFiche fiche = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+                    const std::string cas = std::to_string(donneesEdition(e).nombre) + " " + std::to_string(noms) +
+                                            " " + std::to_string(serie) + " " + langue;
+                    const CarteFiche &a = corrige.carte, &b = fiche.carte;
+                    EXPECT_DOUBLE_EQ(a.x0, b.x0) << cas;
+                    EXPECT_DOUBLE_EQ(a.y0, b.y0) << cas;
+                    EXPECT_DOUBLE_EQ(a.echelle, b.echelle) << cas;
+                    ASSERT_EQ(a.encarts.size(), b.encarts.size()) << cas;
+                    for (std::size_t i = 0; i < a.encarts.size(); ++i) {
+                        EXPECT_DOUBLE_EQ(a.encarts[i].x0, b.encarts[i].x0) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].y0, b.encarts[i].y0) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].echelle, b.encarts[i].echelle) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].x, b.encarts[i].x) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].y, b.encarts[i].y) << cas;
+                    }
+                    // Numbers at 7 pt or more; a map large enough for the Sahara's numbers (6 cm
+                    // across at least), the north across most of the paper.
+                    EXPECT_GE(a.police.points, 7) << cas;
+                    EXPECT_GE(a.largeur, 60) << cas;
+                    ASSERT_FALSE(a.encarts.empty()) << cas;
+                    EXPECT_GE(std::max(a.largeur, a.encarts[0].largeur), 0.75 * (kLargeurA4 - 2 * kMargeFiche)) << cas;
+                }
+}
+
+}  // namespace
