@@ -106,7 +106,12 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
     placerCarte(page.carte, carte, kMargeFiche, y, largeur, basListe - hauteurListe - y, fiche.numerosSurCarte);
     page.elements.push_back(ElementFiche{ElementFiche::Genre::Carte, 0, {}, {}});
     y = page.carte.bas() + 4;
-    // A key's table too tall for the room under its map: on a second page, under the title.
+    // A key's table too tall for the room under its map: in its tight rows if they fit, else on a
+    // second page, under the title.
+    if (fiche.corrige && y + lignes * hauteurLigne > basListe && y + lignes * 4.5 <= basListe) {
+        hauteurLigne = 4.5;
+        taille = 8;
+    }
     if (fiche.corrige && y + lignes * hauteurLigne > basListe) {
         m.ecrire(RoleTexte::Pied, fiche.pied, kMargeFiche, kHauteurA4 - kMargeFiche - 5, largeur, 5, {8},
                  Alignement::Centre);
