@@ -75,6 +75,7 @@ ContenuFiche composerFiche(const DemandeFiche& d) {
         break;
     }
     if (d.genre != GenreFiche::Corrige) c.nomClasse = t(T::FicheNomClasse);
+    c.tousLesNoms = d.genre == GenreFiche::CarteMuette || d.noms == kTousLesNoms;
     const std::string serie = valeur(std::to_string(d.serie));
     c.pied = d.genre == GenreFiche::CarteMuette ? remplir(t(T::FichePied), {edition})
                                                 : remplir(t(T::FichePiedSerie), {edition, serie});

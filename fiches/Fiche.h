@@ -51,6 +51,9 @@ struct ContenuFiche {
     std::vector<LigneFiche> liste;              // names to place, or the key's rows
     bool corrige = false;                       // the list is a key: number, French, Arabic
     bool lignesReponse = false;                 // a numbered line to write on for each number on the map
+    // Every wilaya asked (the blank map, all names): the key of all names lies over the blank map,
+    // a key of 10 or 20 names over the sheet of names to place of its series.
+    bool tousLesNoms = false;
     std::string colonneNumero, colonneFrancais, colonneArabe;
     std::string pied;
 };

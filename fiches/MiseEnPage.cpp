@@ -1,5 +1,7 @@
 #include "MiseEnPage.h"
 
+#include "PlacementCarte.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,7 @@ public:
                 std::int32_t colonne = 0) {
         while (mesure_.largeur(texte, police) > l && police.points > kPointsMin) police.points -= 0.25;
         ElementFiche e;
+        e.page = page;
         e.texte = TexteFiche{role, std::move(texte), x, y, l, h, police, a, colonne};
         page_.elements.push_back(std::move(e));
     }
@@ -32,54 +35,17 @@ public:
     void trait(double x, double y, double l, double epaisseur, bool gris = true) {
         ElementFiche e;
         e.genre = ElementFiche::Genre::Trait;
+        e.page = page;
         e.trait = TraitFiche{logique(x, l), y, l, epaisseur, gris};
         page_.elements.push_back(std::move(e));
     }
+
+    std::int32_t page = 0;  // where the next texts and rules go
 
 private:
     PageFiche& page_;
     const MesureTexte& mesure_;
 };
-
-void placerCarte(CarteFiche& c, const CarteVectorielle& v, double x, double y, double l, double h,
-                 const std::vector<std::int32_t>& numeros) {
-    c.xPlace = x;
-    c.yPlace = y;
-    c.largeurPlace = l;
-    c.hauteurPlace = h;
-    c.echelle = std::min(l / v.largeur, h / v.hauteur);
-    c.largeur = v.largeur * c.echelle;
-    c.hauteur = v.hauteur * c.echelle;
-    c.x0 = x + l / 2 - c.largeur / 2;  // centred across, at the top of its room
-    c.y0 = y;
-    c.trait = 0.25;
-    c.traitRenvoi = 0.15;
-    c.rayonPoint = 1.0 * c.echelle;
-    // The generator's size of letters is in map pixels.
-    c.police = Police{v.tailleNumero * c.echelle / kMmParPoint, true, false};
-    const double rayon = v.tailleNumero * 0.75 * c.echelle;
-    c.demiHauteurNumero = rayon;
-    for (std::int32_t r : numeros) {
-        const NumeroCarte& n = v.numeros.at(static_cast<std::size_t>(r));
-        NumeroFiche f;
-        f.numero = r + 1;
-        f.x = c.x0 + n.etiquette.x * c.echelle;
-        f.y = c.y0 + n.etiquette.y * c.echelle;
-        f.renvoi = n.renvoi;
-        if (n.renvoi) {
-            f.pointX = c.x0 + n.point.x * c.echelle;
-            f.pointY = c.y0 + n.point.y * c.echelle;
-            const double dx = f.x - f.pointX, dy = f.y - f.pointY;
-            const double d = std::hypot(dx, dy);
-            f.trait = d > rayon;
-            if (f.trait) {
-                f.finX = f.x - dx / d * rayon;
-                f.finY = f.y - dy / d * rayon;
-            }
-        }
-        c.numeros.push_back(f);
-    }
-}
 
 }  // namespace
 
@@ -100,6 +66,8 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
     // Arabic is not slanted.
     m.ecrireLogique(RoleTexte::Consigne, fiche.consigne, 0, y, largeur, 6, {10, false, !rtl}, m.debut());
     y += 9;
+    // A key keeps the name line's room: its map stands where its pupil's sheet has it.
+    if (fiche.nomClasse.empty() && fiche.corrige) y += 9;
 
     // The list below the map: its columns and rows.
     const int n = static_cast<int>(fiche.liste.size());
@@ -120,10 +88,39 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
         taille = serre ? (fiche.corrige ? 8 : 9.5) : 11;
     }
     const double basListe = kHauteurA4 - kMargeFiche - 8;
-    const double hauteurListe = lignes * hauteurLigne + (lignes > 0 ? 4 : 0);
+    // The room under the map: its list's; on a key, its pupil's sheet's (the names to place of
+    // the series, or the blank map's answer lines for all names).
+    auto sousPlacer = [](int noms) {
+        if (noms == 0) return 0.0;
+        const int c = noms <= 10 ? 2 : noms <= 20 ? 3 : 4;
+        return (noms + c - 1) / c * (noms > 20 ? 4.5 : 6.5) + 4;
+    };
+    auto sousReponses = [](int numeros) {
+        if (numeros == 0) return 0.0;
+        const int c = numeros <= 48 ? 4 : 5;
+        return (numeros + c - 1) / c * 5.0 + 4;
+    };
+    const int demandes = fiche.lignesReponse ? static_cast<int>(fiche.numerosSurCarte.size()) : n;
+    const double hauteurListe = fiche.lignesReponse || (fiche.corrige && fiche.tousLesNoms) ? sousReponses(demandes)
+                                                                                           : sousPlacer(demandes);
     placerCarte(page.carte, carte, kMargeFiche, y, largeur, basListe - hauteurListe - y, fiche.numerosSurCarte);
-    page.elements.push_back(ElementFiche{ElementFiche::Genre::Carte, {}, {}});
-    y += page.carte.hauteur + 4;
+    page.elements.push_back(ElementFiche{ElementFiche::Genre::Carte, 0, {}, {}});
+    y = page.carte.bas() + 4;
+    // A key's table too tall for the room under its map: in its tight rows if they fit, else on a
+    // second page, under the title.
+    if (fiche.corrige && y + lignes * hauteurLigne > basListe && y + lignes * 4.5 <= basListe) {
+        hauteurLigne = 4.5;
+        taille = 8;
+    }
+    if (fiche.corrige && y + lignes * hauteurLigne > basListe) {
+        m.ecrire(RoleTexte::Pied, fiche.pied, kMargeFiche, kHauteurA4 - kMargeFiche - 5, largeur, 5, {8},
+                 Alignement::Centre);
+        m.page = 1;
+        page.pages = 2;
+        y = kMargeFiche;
+        m.ecrireLogique(RoleTexte::Titre, fiche.titre, 0, y, largeur, 9, {15, true}, m.debut());
+        y += 14;
+    }
 
     if (reponses > 0) {
         // By number, column after column, as the key reads.

@@ -3,6 +3,7 @@
 #include "fiches/CarteVectorielle.h"
 #include "fiches/Fiche.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,47 +71,72 @@ struct TraitFiche {
 // Painted in order: a rule after the rows it separates; Carte stands for the page's map.
 struct ElementFiche {
     enum class Genre { Texte, Trait, Carte } genre = Genre::Texte;
+    std::int32_t page = 0;  // the sheet's page, from 0
     TexteFiche texte;
     TraitFiche trait;
 };
 
-// A wilaya's number on the map, centred in its box; a leader (from the dot, inside the wilaya,
-// to the edge of the number's disc) when it stands beside its wilaya.
+// A wilaya's number on the map or in the inset, centred in its box; a leader (from the dot,
+// inside the wilaya, to the edge of the number's box) when it stands beside its wilaya.
 struct NumeroFiche {
     std::int32_t numero = 0;
-    double x = 0, y = 0;  // centre, mm
+    double x = 0, y = 0;              // centre, mm
+    double largeur = 0, hauteur = 0;  // the box the digits stand in, mm
+    std::int32_t encart = -1;         // the inset it stands in, -1 on the main map
     bool renvoi = false;
     double pointX = 0, pointY = 0;  // the dot, mm
-    bool trait = false;             // the leader, when the dot is outside the disc
+    bool trait = false;             // the leader, when the dot is outside the box
     double finX = 0, finY = 0;
+};
+
+// The crowded north enlarged (and, when some wilaya is too small even there, a part of it enlarged
+// again): the outlines within `cadre` (map pixels) drawn again, a map pixel (x, y) landing at
+// (x0 + x·echelle, y0 + y·echelle) mm, clipped to its box on paper; the same part is framed on
+// the map `sur` (-1 the main map, else an inset before it).
+struct EncartFiche {
+    std::int32_t sur = -1;
+    double x0 = 0, y0 = 0, echelle = 0;
+    double cadreX = 0, cadreY = 0, cadreLargeur = 0, cadreHauteur = 0;  // map pixels
+    double x = 0, y = 0, largeur = 0, hauteur = 0;                      // its box on paper, mm
+    double traitCadre = 0;                                              // both frames' width, mm
 };
 
 // The edition's outlines placed on the paper: a map pixel (x, y) lands at
 // (x0 + x·echelle, y0 + y·echelle) mm.
 struct CarteFiche {
     double x0 = 0, y0 = 0, echelle = 0;  // mm, mm per map pixel
-    // The room it was given: it fills it across or down, centred across, at its top.
+    // The room it was given: the main map and its inset stand within it.
     double xPlace = 0, yPlace = 0, largeurPlace = 0, hauteurPlace = 0;
-    double largeur = 0, hauteur = 0;  // the outlines' extent on paper, mm
+    double largeur = 0, hauteur = 0;  // the main map's outlines' extent on paper, mm
     double trait = 0;                 // the outlines' width, mm
     double traitRenvoi = 0;           // a leader's width, mm
     double rayonPoint = 0;            // a leader's dot, mm
     Police police;                    // the numbers'
-    double demiHauteurNumero = 0;     // a number's box is 4× as wide and 2× as high, mm
+    double demiHauteurNumero = 0;     // the box a shell centres a number in is 4× as wide and 2× as high, mm
+    std::vector<EncartFiche> encarts;
     std::vector<NumeroFiche> numeros;
+    // Where the map and its insets end on paper, mm.
+    double bas() const {
+        double b = y0 + hauteur;
+        for (const EncartFiche& e : encarts) b = std::max(b, e.y + e.hauteur);
+        return b;
+    }
 };
 
 // The whole page, as every shell paints it.
 struct PageFiche {
     double largeur = kLargeurA4, hauteur = kHauteurA4;
     Sens sens = Sens::GaucheADroite;
+    std::int32_t pages = 1;  // a key whose table is not under its map has it on a second page
     std::vector<ElementFiche> elements;
     CarteFiche carte;
 };
 
 // Lays out `fiche` over `carte`: title, "Nom / Classe", instruction, the map as large as the
-// list below it leaves room for, the list or key in columns, the foot at the bottom. A text too
-// wide for its box is shrunk by quarter points, as measured by `mesure`, down to kPointsMin.
+// list below it leaves room for, the list or key in columns, the foot at the bottom. A key's map
+// stands where its pupil's sheet has it, its table below it or, when there is no room, on a
+// second page under the title again. A text too wide for its box is shrunk by quarter points, as
+// measured by `mesure`, down to kPointsMin.
 PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte, const MesureTexte& mesure);
 
 }  // namespace zarkane

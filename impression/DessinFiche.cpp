@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -52,11 +53,8 @@ private:
     double k_;
 };
 
-void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, double k) {
-    // Device pixels from the room itself, rounded as the room's own millimetres are.
-    const QRectF place(f.xPlace * k, f.yPlace * k, f.largeurPlace * k, f.hauteurPlace * k);
-    const double s = std::min(place.width() / c.largeur, place.height() / c.hauteur);  // device px per map px
-    const QPointF o(place.center().x() - c.largeur * s / 2, place.top());
+// The outlines, a map pixel m landing at o + m·s device pixels.
+void dessinerTraits(QPainter& p, const CarteVectorielle& c, QPointF o, double s, double largeur) {
     auto pt = [&](PointCarte m) { return QPointF(o.x() + m.x * s, o.y() + m.y * s); };
     QPainterPath traits;
     for (const TraceWilaya& w : c.wilayas) {
@@ -71,13 +69,34 @@ void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, 
         }
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, f.trait * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Qt::black, largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(traits);
+}
+
+void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, double k) {
+    dessinerTraits(p, c, QPointF(f.x0 * k, f.y0 * k), f.echelle * k, f.trait * k);
+    for (const EncartFiche& e : f.encarts) {
+        const QRectF boite(e.x * k, e.y * k, e.largeur * k, e.hauteur * k);
+        p.save();
+        p.setClipRect(boite);
+        dessinerTraits(p, c, QPointF(e.x0 * k, e.y0 * k), e.echelle * k, f.trait * k);
+        p.restore();
+        // The inset's frame, and the same part framed on the map it enlarges.
+        const bool principale = e.sur < 0;
+        const EncartFiche* sur = principale ? nullptr : &f.encarts.at(static_cast<std::size_t>(e.sur));
+        const double x0 = principale ? f.x0 : sur->x0, y0 = principale ? f.y0 : sur->y0;
+        const double s = principale ? f.echelle : sur->echelle;
+        p.setPen(QPen(Qt::black, e.traitCadre * k));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(boite);
+        p.drawRect(QRectF((x0 + e.cadreX * s) * k, (y0 + e.cadreY * s) * k, e.cadreLargeur * s * k,
+                          e.cadreHauteur * s * k));
+    }
 
     p.setFont(police(f.police));
     const double rayon = f.demiHauteurNumero * k;
     for (const NumeroFiche& n : f.numeros) {
-        const QPointF e(n.x * k, n.y * k);
+        const QPointF centre(n.x * k, n.y * k);
         if (n.renvoi) {
             const QPointF a(n.pointX * k, n.pointY * k);
             p.setPen(QPen(Qt::black, f.traitRenvoi * k));
@@ -88,7 +107,7 @@ void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, 
             p.setBrush(Qt::NoBrush);
         }
         p.setPen(Qt::black);
-        p.drawText(QRectF(e.x() - 2 * rayon, e.y() - rayon, 4 * rayon, 2 * rayon), Qt::AlignCenter,
+        p.drawText(QRectF(centre.x() - 2 * rayon, centre.y() - rayon, 4 * rayon, 2 * rayon), Qt::AlignCenter,
                    QString::number(n.numero));
     }
 }
@@ -100,6 +119,61 @@ Qt::Alignment alignement(Alignement a) {
     case Alignement::Centre: break;
     }
     return Qt::AlignHCenter;
+}
+
+// The letters a PDF's text gives back: Qt maps each glyph of a joined Arabic word to the
+// presentation form the font's table names it by (U+FExx), which a search or a copy does not
+// find; each such form becomes its letters (NFKC: U+FEDF → U+0644, U+FEFB → lam, alef). The
+// ToUnicode maps are plain text in the arrays Qt writes ("<0001> <0014> [<0648> <FEFB> …]");
+// each keeps its length, the spaces between entries giving room to longer ones, so that no
+// object moves. A map that would grow is left as it is.
+QByteArray lettresExtractibles(const QByteArray& pdf) {
+    QByteArray r = pdf;
+    const QByteArray debut = "begincmap", fin = "endcmap";
+    for (qsizetype i = r.indexOf(debut); i >= 0; i = r.indexOf(debut, i + 1)) {
+        const qsizetype j = r.indexOf(fin, i);
+        if (j < 0) break;
+        const QByteArray avant = r.mid(i, j - i);
+        QByteArray apres;
+        bool change = false;
+        for (qsizetype k = 0; k < avant.size();) {
+            const qsizetype a = avant.indexOf('<', k);
+            const qsizetype b = a < 0 ? -1 : avant.indexOf('>', a);
+            if (a < 0 || b < 0) {
+                apres += avant.mid(k);
+                break;
+            }
+            apres += avant.mid(k, a - k);
+            const QByteArray hex = avant.mid(a + 1, b - a - 1);
+            QString texte;
+            for (qsizetype h = 0; h + 4 <= hex.size(); h += 4) texte += QChar(hex.mid(h, 4).toUShort(nullptr, 16));
+            const bool forme = std::any_of(texte.begin(), texte.end(), [](QChar c) {
+                return (c.unicode() >= 0xFB50 && c.unicode() <= 0xFDFF) || (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF);
+            });
+            if (hex.size() % 4 == 0 && forme) {
+                QString lettres = texte.normalized(QString::NormalizationForm_KC);
+                // A ligature's letters in the order it is drawn (lam-alef: alef, lam): a reader
+                // that puts a right-to-left line back in reading order turns each glyph's
+                // letters round with it (poppler's pdftotext, Chromium's own PDFs likewise).
+                if (lettres.size() > 1 && lettres.isRightToLeft()) std::reverse(lettres.begin(), lettres.end());
+                QByteArray nouveau;
+                for (QChar c : lettres) nouveau += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+                apres += '<' + nouveau + '>';
+                change = true;
+            } else {
+                apres += avant.mid(a, b - a + 1);
+            }
+            k = b + 1;
+        }
+        if (!change) continue;
+        // Room from the spaces between two entries ("> <"), then spaces to make up the length.
+        for (qsizetype k = apres.indexOf("> <"); apres.size() > avant.size() && k >= 0; k = apres.indexOf("> <", k))
+            apres.remove(k + 1, 1);
+        if (apres.size() > avant.size()) continue;
+        apres += QByteArray(avant.size() - apres.size(), ' ');
+        r.replace(i, avant.size(), apres);
+    }
+    return r;
 }
 
 }  // namespace
@@ -130,7 +204,15 @@ void dessinerFiche(QPainter& peintre, const ContenuFiche& fiche, const CarteVect
     peintre.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::black);
+    // A printer or a PDF takes every page; a picture, the first.
+    auto* pages = dynamic_cast<QPagedPaintDevice*>(peintre.device());
+    std::int32_t courante = 0;
     for (const ElementFiche& e : page.elements) {
+        if (e.page != courante) {
+            if (!pages) break;
+            pages->newPage();
+            courante = e.page;
+        }
         if (e.genre == ElementFiche::Genre::Carte) {
             dessinerCarte(peintre, carte, page.carte, k);
             continue;
@@ -170,7 +252,7 @@ void ecrirePdf(const QString& chemin, const std::string& titre,
         dessiner(p, pdf, kDpi / 25.4);
         p.end();
     }
-    const QByteArray& octets = tampon.data();
+    const QByteArray octets = lettresExtractibles(tampon.data());
     try {
         ecrireFichierEntier(QFile::encodeName(chemin).toStdString(),
                             std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));

@@ -21,10 +21,11 @@ const CarteVectorielle& carteVectorielle(Edition edition);
 
 // Paints the page mettreEnPage() lays out, measured with this device's fonts, on a device whose
 // origin is the paper's top-left corner, at `pxParMm` device pixels per millimetre; point sizes
-// assume the device's dpi is 25.4·pxParMm.
+// assume the device's dpi is 25.4·pxParMm. A second page (a key's table) goes on the device's next
+// page when it has pages (a printer, a PDF), else is left out.
 void dessinerFiche(QPainter& p, const ContenuFiche& fiche, const CarteVectorielle& carte, double pxParMm);
 
-// One A4 page, vectors and embedded fonts. Throws std::runtime_error (French) when the file
+// A4 pages (one, or two for a key whose table is not under its map), vectors and embedded fonts. Throws std::runtime_error (French) when the file
 // cannot be written, std::invalid_argument for a request composerFiche() refuses.
 void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin);
 // An A4 PDF painted by `dessiner` (painter, writer, device units per mm), written whole or not

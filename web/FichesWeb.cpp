@@ -65,10 +65,32 @@ void ecrire(Json& j, const CarteFiche& c) {
         .champ("traitRenvoi", c.traitRenvoi)
         .champ("rayonPoint", c.rayonPoint)
         .champ("points", c.police.points)
-        .cle("numeros")
+        .cle("encarts")
         .tableau();
+    for (const EncartFiche& e : c.encarts)
+        j.objet()
+            .champ("sur", e.sur)
+            .champ("x0", e.x0)
+            .champ("y0", e.y0)
+            .champ("echelle", e.echelle)
+            .champ("cadreX", e.cadreX)
+            .champ("cadreY", e.cadreY)
+            .champ("cadreLargeur", e.cadreLargeur)
+            .champ("cadreHauteur", e.cadreHauteur)
+            .champ("x", e.x)
+            .champ("y", e.y)
+            .champ("largeur", e.largeur)
+            .champ("hauteur", e.hauteur)
+            .champ("traitCadre", e.traitCadre)
+            .fin();
+    j.fin().cle("numeros").tableau();
     for (const NumeroFiche& n : c.numeros) {
-        j.objet().champ("numero", n.numero).champ("x", n.x).champ("y", n.y).champ("renvoi", n.renvoi);
+        j.objet()
+            .champ("numero", n.numero)
+            .champ("x", n.x)
+            .champ("y", n.y)
+            .champ("encart", n.encart)
+            .champ("renvoi", n.renvoi);
         if (n.renvoi) j.champ("pointX", n.pointX).champ("pointY", n.pointY).champ("trait", n.trait);
         if (n.trait) j.champ("finX", n.finX).champ("finY", n.finY);
         j.fin();
@@ -77,7 +99,7 @@ void ecrire(Json& j, const CarteFiche& c) {
 }
 
 void ecrire(Json& j, const ElementFiche& e) {
-    j.objet();
+    j.objet().champ("page", e.page);
     switch (e.genre) {
     case ElementFiche::Genre::Carte: j.champ("genre", "carte"); break;
     case ElementFiche::Genre::Trait:
@@ -137,8 +159,9 @@ EMSCRIPTEN_KEEPALIVE int zk_contours_fiche(int numero, const char* svg) {
 // The page of the sheet of `genre` (0 blank map, 1 names to place, 2 key) for edition `numero`,
 // `noms` names (0: all), series `serie`, in language `code`, laid out with the page's fonts
 // (Module.fiches.mesurer), as JSON; an empty string after an error (shown). Millimetres from
-// the paper's top-left corner: {largeur, hauteur, marge, rtl, corrige, numerosListes, elements:
-// [{genre: "texte"|"trait"|"carte", …}], carte: {x0, y0, echelle, …, numeros: […]}}.
+// the paper's top-left corner: {largeur, hauteur, marge, rtl, pages, corrige, numerosListes,
+// elements: [{page, genre: "texte"|"trait"|"carte", …}], carte: {x0, y0, echelle, …, encarts: [{sur, x0, y0,
+// echelle, cadreX, …, x, y, largeur, hauteur, traitCadre}], numeros: […]}}.
 EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int serie, const char* code) {
     static std::string r;
     r.clear();
@@ -161,6 +184,7 @@ EMSCRIPTEN_KEEPALIVE const char* zk_fiche(int genre, int numero, int noms, int s
             .champ("hauteur", p.hauteur)
             .champ("marge", kMargeFiche)
             .champ("rtl", p.sens == Sens::DroiteAGauche)
+            .champ("pages", p.pages)
             .champ("corrige", c.corrige)
             .champ("liste", c.lignesReponse ? "reponses"
                             : c.corrige     ? "corrige"

@@ -73,10 +73,10 @@ TEST_P(Colonnes, DeLaListe) {
         EXPECT_TRUE(t.police.gras);
     }
     EXPECT_EQ(static_cast<int>(colonnes.size()), c.colonnes);
-    // The list starts below the map, the foot below the list.
+    // The list starts below the map (or at the top of a key's second page), the foot below it.
     const TexteFiche pied = textes(p, RoleTexte::Pied).at(0);
     for (const TexteFiche& t : numeros) {
-        EXPECT_GE(t.y, p.carte.y0 + p.carte.hauteur + 4 - 1e-9);
+        if (p.pages == 1) EXPECT_GE(t.y, p.carte.bas() + 4 - 1e-9);
         EXPECT_LE(t.y + t.hauteur, pied.y + 1e-9);
     }
 }
@@ -152,12 +152,22 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                     const double eps = 1e-9;
                     EXPECT_GE(p.carte.x0, kMargeFiche - eps) << cas;
                     EXPECT_LE(p.carte.x0 + p.carte.largeur, kLargeurA4 - kMargeFiche + eps) << cas;
-                    EXPECT_TRUE(std::abs(p.carte.largeur - (kLargeurA4 - 2 * kMargeFiche)) < 1e-9 ||
-                                p.carte.hauteur > 100)
+                    // The map and its insets reach across their room or down to its bottom, or the
+                    // main map is as wide as it goes beside an inset (leaving room for a second one).
+                    double gauche = p.carte.x0, droite = p.carte.x0 + p.carte.largeur;
+                    for (const EncartFiche& en : p.carte.encarts) {
+                        gauche = std::min(gauche, en.x);
+                        droite = std::max(droite, en.x + en.largeur);
+                    }
+                    EXPECT_TRUE(std::abs(droite - gauche - p.carte.largeurPlace) < 1e-9 ||
+                                std::abs(p.carte.bas() - (p.carte.yPlace + p.carte.hauteurPlace)) < 1e-9 ||
+                                (!p.carte.encarts.empty() &&
+                                 std::abs(p.carte.largeur - 0.55 * p.carte.largeurPlace) < 1e-9))
                         << cas;
+                    // The map's page; a key's second page has its title and table.
                     std::vector<TexteFiche> tous;
                     for (const ElementFiche& el : p.elements)
-                        if (el.genre == ElementFiche::Genre::Texte) tous.push_back(el.texte);
+                        if (el.genre == ElementFiche::Genre::Texte && el.page == 0) tous.push_back(el.texte);
                     for (std::size_t i = 0; i < tous.size(); ++i) {
                         const TexteFiche& a = tous[i];
                         EXPECT_GE(a.x, kMargeFiche - eps) << cas << " " << a.texte;
@@ -165,7 +175,7 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                         EXPECT_LE(a.y + a.hauteur, kHauteurA4 - kMargeFiche + eps) << cas << " " << a.texte;
                         const bool sousLaCarte = a.y >= p.carte.y0;
                         if (sousLaCarte) {
-                            EXPECT_GE(a.y, p.carte.y0 + p.carte.hauteur - eps) << cas << " " << a.texte;
+                            EXPECT_GE(a.y, p.carte.bas() - eps) << cas << " " << a.texte;
                         }
                         for (std::size_t j = i + 1; j < tous.size(); ++j) {
                             const TexteFiche& b = tous[j];
@@ -178,7 +188,8 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                 }
 }
 
-// A number beside its wilaya: its leader runs from the dot to the edge of the number's disc.
+// A number beside its wilaya: its leader runs from the dot, outside the number's box, to the
+// box's edge.
 TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
     DemandeFiche d;
     d.edition = Edition::Wilayas48;
@@ -187,8 +198,12 @@ TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
     for (const NumeroFiche& n : p.carte.numeros) {
         if (!n.renvoi || !n.trait) continue;
         ++renvois;
-        EXPECT_NEAR(std::hypot(n.finX - n.x, n.finY - n.y), p.carte.demiHauteurNumero, 1e-9) << n.numero;
-        EXPECT_GT(std::hypot(n.pointX - n.x, n.pointY - n.y), p.carte.demiHauteurNumero) << n.numero;
+        const double dx = std::abs(n.finX - n.x), dy = std::abs(n.finY - n.y);
+        EXPECT_LE(dx, n.largeur / 2 + 1e-9) << n.numero;
+        EXPECT_LE(dy, n.hauteur / 2 + 1e-9) << n.numero;
+        EXPECT_TRUE(std::abs(dx - n.largeur / 2) < 1e-9 || std::abs(dy - n.hauteur / 2) < 1e-9) << n.numero;
+        EXPECT_TRUE(std::abs(n.pointX - n.x) > n.largeur / 2 || std::abs(n.pointY - n.y) > n.hauteur / 2)
+            << n.numero;
     }
     EXPECT_GT(renvois, 0);
 }
@@ -264,7 +279,7 @@ TEST(MiseEnPage, LignesDeReponseDeLaCarteMuette) {
                 EXPECT_GE(r.longueur, 25) << "room to write a name";
                 EXPECT_GT(r.y, t.y);
                 EXPECT_LE(r.y, t.y + t.hauteur);
-                EXPECT_GE(t.y, p.carte.y0 + p.carte.hauteur);
+                EXPECT_GE(t.y, p.carte.bas());
                 // The rule after its number, as the line is read.
                 if (std::string(langue) == "fr")
                     EXPECT_GE(r.x, t.x + t.largeur - 1e-9);
@@ -272,6 +287,44 @@ TEST(MiseEnPage, LignesDeReponseDeLaCarteMuette) {
                     EXPECT_LE(r.x + r.longueur, t.x + 1e-9);
             }
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A key lies over its pupil's sheet: the same map at the same place, its insets too (the sheet of
+// names to place of its series; the blank map for all names), in both languages.
+TEST(MiseEnPage, LeCorrigeSePoseSurLaFiche) {
+    for (Edition e : kEditions)
+        for (std::int32_t noms : {10, 20, kTousLesNoms})
+            for (std::int32_t serie : {1, 7})
+                for (const char* langue : {"fr", "ar"}) {
+                    DemandeFiche d{e, GenreFiche::Corrige, noms, serie, langue};
+                    const PageFiche corrige = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+                    d.genre = noms == kTousLesNoms ? GenreFiche::CarteMuette : GenreFiche::PlacerWilayas;
+                    const PageFiche fiche = mettreEnPage(composerFiche(d), carte(e), MesureFixe());
+                    const std::string cas = std::to_string(donneesEdition(e).nombre) + " " + std::to_string(noms) +
+                                            " " + std::to_string(serie) + " " + langue;
+                    const CarteFiche &a = corrige.carte, &b = fiche.carte;
+                    EXPECT_DOUBLE_EQ(a.x0, b.x0) << cas;
+                    EXPECT_DOUBLE_EQ(a.y0, b.y0) << cas;
+                    EXPECT_DOUBLE_EQ(a.echelle, b.echelle) << cas;
+                    ASSERT_EQ(a.encarts.size(), b.encarts.size()) << cas;
+                    for (std::size_t i = 0; i < a.encarts.size(); ++i) {
+                        EXPECT_DOUBLE_EQ(a.encarts[i].x0, b.encarts[i].x0) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].y0, b.encarts[i].y0) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].echelle, b.encarts[i].echelle) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].x, b.encarts[i].x) << cas;
+                        EXPECT_DOUBLE_EQ(a.encarts[i].y, b.encarts[i].y) << cas;
+                    }
+                    // Numbers at 7 pt or more; a map large enough for the Sahara's numbers (6 cm
+                    // across at least), the north across most of the paper.
+                    EXPECT_GE(a.police.points, 7) << cas;
+                    EXPECT_GE(a.largeur, 60) << cas;
+                    ASSERT_FALSE(a.encarts.empty()) << cas;
+                    EXPECT_GE(std::max(a.largeur, a.encarts[0].largeur), 0.75 * (kLargeurA4 - 2 * kMargeFiche)) << cas;
+                }
 }
 
 }  // namespace

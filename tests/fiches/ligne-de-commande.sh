@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# zarkane --fiche …: the PDF of each kind of sheet (A4, one page, fonts embedded, no picture,
-# the names in both scripts), then the refusals (bad options, unwritable paths) with their
+# zarkane --fiche …: the PDF of each kind of sheet (A4, one page or a key's two, fonts embedded,
+# no picture, the names in both scripts), then the refusals (bad options, unwritable paths) with their
 # messages and exit statuses. Usage: ligne-de-commande.sh <zarkane> <fiches_noms>
 set -uo pipefail
 zarkane=$1
@@ -23,7 +23,10 @@ while read -r carte fiche noms serie langue; do
   grep -q "Fiche écrite : $pdf" "$tmp/sortie.txt" || echouer "$pdf : message « $(cat "$tmp/sortie.txt") »"
   info=$(pdfinfo "$pdf")
   grep -Eq '^Page size: +595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A4\)' <<<"$info" || echouer "$pdf : pas en A4"
-  grep -Eq '^Pages: +1$' <<<"$info" || echouer "$pdf : pas une seule page"
+  # One page; a key whose table has no room under its map (all names) has it on a second one.
+  pages=1
+  [ "$fiche" = corrige ] && [ "$noms" = tous ] && pages=2
+  grep -Eq "^Pages: +$pages\$" <<<"$info" || echouer "$pdf : pas $pages page(s)"
   # Every font embedded (column "emb"), and at least one font.
   polices=$(pdffonts "$pdf" | tail -n +3)
   [ -n "$polices" ] || echouer "$pdf : aucune police"
@@ -57,6 +60,17 @@ for ligne in open(attendus, encoding="utf-8").read().splitlines():
             faux.append("ordre : " + francais)
         else:
             place = i
+# Arabic as written, not in presentation forms (U+FB50–U+FDFF, U+FE70–U+FEFF): what a search or a
+# copy finds. Direction marks and spaces aside.
+brut = "".join(c for c in open(texte, encoding="utf-8").read() if not c.isspace() and c not in "\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069")
+formes = sorted({c for c in brut if 0xFB50 <= ord(c) <= 0xFDFF or 0xFE70 <= ord(c) <= 0xFEFF})
+if formes:
+    faux.append("formes de présentation : " + " ".join("U+%04X" % ord(c) for c in formes))
+if fiche == "corrige" or langue == "ar":
+    for ligne in open(attendus, encoding="utf-8").read().splitlines():
+        arabe = "".join(ligne.split("\t")[2].split())
+        if arabe not in brut:
+            faux.append("tel qu'écrit : " + arabe)
 if faux:
     print("absents du PDF :", ", ".join(faux), file=sys.stderr)
     sys.exit(1)

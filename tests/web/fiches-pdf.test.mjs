@@ -61,7 +61,7 @@ test(
           ...['--fiche', f.fiche, '--carte', String(f.carte), '--noms', f.noms ? String(f.noms) : 'tous'],
           ...['--serie', String(f.serie), '--langue', f.langue, '--sortie', bureau],
         ]);
-        await page.evaluate(() => document.querySelector('.feuille').classList.add('ancienne'));
+        await page.evaluate(() => document.querySelectorAll('.feuille').forEach((f) => f.classList.add('ancienne')));
         await page.selectOption('#carteFiche', String(EDITIONS.indexOf(f.carte)));
         await page.selectOption('#genreFiche', GENRES[f.fiche]);
         if (f.fiche !== 'muette') {
@@ -80,7 +80,8 @@ test(
               !e.classList.contains('ancienne') &&
               e.getAttribute('lang') === langue &&
               e.querySelector('.pied').textContent.includes(String(carte)) &&
-              e.querySelectorAll('.placer .numero, .corrige .numero').length === liste &&
+              // A key's table may be on its second page.
+              e.parentNode.querySelectorAll('.placer .numero, .corrige .numero').length === liste &&
               e.querySelectorAll('.carte-fiche text').length === surCarte
             );
           },

@@ -52,9 +52,11 @@ async function choisir(page, { carte = 48, fiche = 'muette', noms = 10, serie = 
   await page.selectOption('#langueFiche', langue);
   await page.waitForFunction(
     ({ langue, noms, fiche }) => {
-      const f = document.querySelector('#apercuFiche[aria-busy="false"] .feuille');
+      // A key's table may be on its second page.
+      const papier = document.querySelector('#apercuFiche[aria-busy="false"]');
+      const f = papier?.querySelector('.feuille');
       if (!f || f.getAttribute('lang') !== langue) return false;
-      const n = f.querySelectorAll('.placer .numero, .corrige .numero').length;
+      const n = papier.querySelectorAll('.placer .numero, .corrige .numero').length;
       return fiche === 'muette' ? n === 0 : noms === 0 ? n > 20 : n === noms;
     },
     { langue, noms, fiche },
@@ -128,7 +130,7 @@ async function pdf(page, nom) {
 const net = (t) => t.replace(/[\s\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, '');
 const commeLePdf = (t) => net(t).replace(/ل([اأإآى])/g, '$1ل');
 
-test('le PDF de la fiche imprimée : une page A4, la carte en traits, chaque nom du corrigé dans les deux écritures ; les noms de la série à placer', () =>
+test('le PDF de la fiche imprimée : A4 (le tableau du corrigé de tous les noms en deuxième page), la carte en traits, chaque nom du corrigé dans les deux écritures ; les noms de la série à placer', () =>
   avecPage({}, async ({ page }) => {
     await ouvrirVue(page);
     for (const [carte, langue] of [
@@ -139,7 +141,8 @@ test('le PDF de la fiche imprimée : une page A4, la carte en traits, chaque nom
     ]) {
       await choisir(page, { carte, fiche: 'corrige', noms: 0, langue });
       const { info, texte, images, polices } = await pdf(page, `corrige-${carte}-${langue}`);
-      assert.match(info, /^Pages: +1$/m, `${carte} ${langue}`);
+      // All names: the key's table on a second page.
+      assert.match(info, /^Pages: +2$/m, `${carte} ${langue}`);
       assert.match(info, /^Page size: +59[45](\.\d+)? x 84[12](\.\d+)? pts \(A4\)$/m);
       assert.equal(images.trim().split('\n').length, 2, `aucune image : ${images}`);
       assert.ok(polices.trim().split('\n').length > 2);
@@ -286,7 +289,7 @@ test('hors ligne après une première visite : toute fiche, de toute carte, en a
     await ouvrirVue(page);
     for (const carte of EDITIONS) {
       await choisir(page, { carte, fiche: 'corrige', noms: 0, langue: 'ar' });
-      assert.equal(await page.$$eval('.feuille svg path', (p) => p.length), carte);
+      assert.equal(await page.$$eval('.feuille .contours path', (p) => p.length), carte);
     }
     // Both faces of the Arabic font, from the worker's cache.
     assert.deepEqual(

@@ -127,16 +127,46 @@ function ecrireIsole(el, texte) {
   }
 }
 
-// The map: the edition's outlines placed and scaled as the core says, and its numbers.
-function carte(modele, c) {
-  const svg = noeud('svg', { class: 'carte-fiche', 'aria-hidden': 'true', overflow: 'visible' });
+// The edition's outlines, a map pixel p landing at (x0, y0) + p·echelle mm.
+function contoursSvg(modele, x0, y0, echelle, trait) {
   const traits = modele.querySelector('#contours').cloneNode(true);
   traits.removeAttribute('id');
   for (const el of traits.querySelectorAll('[id]')) el.removeAttribute('id');
-  traits.setAttribute('transform', `translate(${c.x0} ${c.y0}) scale(${c.echelle})`);
-  traits.setAttribute('stroke-width', String(c.trait / c.echelle));
+  traits.setAttribute('transform', `translate(${x0} ${y0}) scale(${echelle})`);
+  traits.setAttribute('stroke-width', String(trait / echelle));
   traits.setAttribute('stroke-linecap', 'round');
-  svg.append(traits);
+  return traits;
+}
+
+const cadreSvg = (x, y, largeur, hauteur, trait) =>
+  noeud('rect', { x, y, width: largeur, height: hauteur, fill: 'none', stroke: '#000', 'stroke-width': trait });
+
+// The map: the edition's outlines placed and scaled as the core says, its insets (the outlines
+// again, enlarged and clipped to their box, framed there and on the map they enlarge), and its
+// numbers.
+function carte(modele, c) {
+  const svg = noeud('svg', { class: 'carte-fiche', 'aria-hidden': 'true', overflow: 'visible' });
+  const principale = contoursSvg(modele, c.x0, c.y0, c.echelle, c.trait);
+  principale.setAttribute('class', 'contours');
+  svg.append(principale);
+  for (const e of c.encarts) {
+    // A nested view clips to its box.
+    const vue = noeud('svg', { class: 'encart', x: e.x, y: e.y, width: e.largeur, height: e.hauteur });
+    vue.setAttribute('viewBox', `${e.x} ${e.y} ${e.largeur} ${e.hauteur}`);
+    vue.append(contoursSvg(modele, e.x0, e.y0, e.echelle, c.trait));
+    svg.append(vue);
+    const sur = e.sur < 0 ? c : c.encarts[e.sur];
+    svg.append(
+      cadreSvg(e.x, e.y, e.largeur, e.hauteur, e.traitCadre),
+      cadreSvg(
+        sur.x0 + e.cadreX * sur.echelle,
+        sur.y0 + e.cadreY * sur.echelle,
+        e.cadreLargeur * sur.echelle,
+        e.cadreHauteur * sur.echelle,
+        e.traitCadre,
+      ),
+    );
+  }
   const numeros = noeud('g', {
     'font-size': c.points * MM_PAR_POINT,
     'font-weight': 'bold',
@@ -166,12 +196,12 @@ function carte(modele, c) {
   return svg;
 }
 
-// The page as the core lays it out (zk_fiche), within its margins: the texts, the rules and the
-// map, in that order; the list's, the key's or the answer lines' texts in their own group.
-function feuille(f, modele) {
+// A page of the sheet as the core lays it out (zk_fiche), within its margins: the texts, the rules
+// and the map, in that order; the list's, the key's or the answer lines' texts in their own group.
+function feuille(f, modele, page = 0) {
   const { marge, largeur, hauteur } = f;
   const el = noeud('svg', {
-    class: 'feuille',
+    class: page ? 'feuille suite' : 'feuille',
     viewBox: `${marge} ${marge} ${largeur - 2 * marge} ${hauteur - 2 * marge}`,
     preserveAspectRatio: 'xMinYMin slice',
     lang: f.langue,
@@ -182,7 +212,7 @@ function feuille(f, modele) {
     if (!groupe) el.append((groupe = noeud('g', { class: f.liste })));
     return groupe;
   };
-  for (const e of f.elements) {
+  for (const e of f.elements.filter((x) => x.page === page)) {
     if (e.genre === 'carte') el.append(carte(modele, f.carte));
     else if (e.genre === 'trait')
       liste().append(
@@ -240,7 +270,9 @@ async function actualiser() {
   if (!texte) return;
   const f = { ...JSON.parse(texte), langue: c.langue };
   const el = feuille(f, modele.svg);
-  papier.replaceChildren(el);
+  // A key's second page: printed after the first, out of the preview's frame.
+  const suites = Array.from({ length: f.pages - 1 }, (_, i) => feuille(f, modele.svg, i + 1));
+  papier.replaceChildren(el, ...suites);
   papier.setAttribute('aria-busy', 'false');
   el.dataset.numeros = f.numerosListes.join(' ');
 }
