@@ -42,7 +42,7 @@ function installerStyle() {
     .classe-haut select { flex: 1 1 12rem; min-width: 0; }
     .classe-milieu { display: flex; flex-wrap: wrap; gap: .8rem; margin: .5rem 0; }
     .classe-carte { flex: 3 1 18rem; min-width: 0; }
-    .classe-carte svg { width: 100%; height: auto; display: block; background: #fff; }
+    .classe-carte svg { width: 100%; height: auto; max-height: 62vh; display: block; background: #fff; }
     .classe-carte path { cursor: pointer; stroke: #000; stroke-width: .6; }
     .classe-cote { flex: 2 1 14rem; min-width: 0; }
     .classe-cote ul { margin: .2rem 0 .6rem; padding-inline-start: 1.2rem; }

@@ -31,7 +31,10 @@ export async function svgCode(texte) {
   const { writeBarcode } = await zxing('writer');
   const r = await writeBarcode(texte, { format: 'QRCode', options: 'ecLevel=M', scale: 1 });
   if (r.error) throw new Error(r.error);
-  return r.svg.slice(r.svg.indexOf('<svg')); // without its XML prolog and DTD
+  // Without its XML prolog and DTD; a viewBox, so that it scales to the room it is given.
+  const svg = r.svg.slice(r.svg.indexOf('<svg'));
+  const [, l, h] = /width="(\d+)" height="(\d+)"/.exec(svg) ?? [];
+  return l ? svg.replace('<svg ', `<svg viewBox="0 0 ${l} ${h}" shape-rendering="crispEdges" `) : svg;
 }
 
 // A reader of the QR codes in a picture (ImageData, a canvas's pixels): the texts it finds.
