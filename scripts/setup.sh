@@ -9,7 +9,7 @@ installer_paquets \
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-liberation fonts-dejavu-core fonts-noto-core \
-  nlohmann-json3-dev python3 python3-fonttools python3-brotli gettext \
+  nlohmann-json3-dev libzxing-dev zlib1g-dev python3 python3-fonttools python3-brotli gettext \
   xvfb xauth xdotool imagemagick poppler-utils \
   "$@"
 

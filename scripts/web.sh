@@ -63,6 +63,7 @@ construire_site() {
   # The Arabic font, cut from the installed package's.
   # Debian's python, which has the packages' fontTools and brotli.
   /usr/bin/python3 web/outils/police.py build-web/polices
+  paquets_npm # zxing-wasm, which the site carries
   node web/outils/assembler.mjs build-web/cmake/web "$images" build-web/polices build-web/site
 }
 

@@ -4,6 +4,7 @@
 #include "impression/DessinFiche.h"
 
 #include "bilan/Sources.h"
+#include "ui/CodesQr.h"
 #include "ui/Erreurs.h"
 #include "ui/TexteQt.h"
 #include "ui/Unit1.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -105,6 +107,8 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
     setAcceptDrops(true);
     auto* fichiers = new QPushButton(qTexte(T::MaClasseOuvrirFichiers));
     auto* dossier = new QPushButton(qTexte(T::MaClasseOuvrirDossier));
+    auto* codes = new QPushButton(qTexte(T::MaClasseLireCodes));
+    codes->setObjectName(QStringLiteral("lireCodes"));
     carnet_ = new QComboBox;
     carnet_->setObjectName(QStringLiteral("carnet"));
     imprimer_ = new QPushButton(qTexte(T::MaClasseImprimer));
@@ -112,6 +116,7 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
     auto* haut = new QHBoxLayout;
     haut->addWidget(fichiers);
     haut->addWidget(dossier);
+    haut->addWidget(codes);
     haut->addWidget(carnet_, 1);
     haut->addWidget(imprimer_);
 
@@ -147,6 +152,7 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     remarques_ = new QLabel;
+    remarques_->setObjectName(QStringLiteral("remarques"));
     remarques_->setWordWrap(true);
     auto* boutons = new QDialogButtonBox;
     boutons->addButton(qTexte(T::ProgresFermer), QDialogButtonBox::RejectRole);
@@ -170,6 +176,11 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
         const QString d = QFileDialog::getExistingDirectory(this, qTexte(T::MaClasseOuvrirDossier));
         if (!d.isEmpty()) executerGarde([&] { ouvrir({d}); });
     });
+    connect(codes, &QPushButton::clicked, this, [this] {
+        const QStringList f =
+            QFileDialog::getOpenFileNames(this, qTexte(T::MaClasseLireCodes), {}, qTexte(T::MaClasseFiltreImages));
+        if (!f.isEmpty()) executerGarde([&] { lireCodes(f); });
+    });
     connect(carnet_, &QComboBox::currentIndexChanged, this, [this] { executerGarde([&] { actualiser(); }); });
     connect(imprimer_, &QPushButton::clicked, this, [this] { executerGarde([&] { imprimer(); }); });
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -179,9 +190,52 @@ MaClasse::MaClasse(Edition edition, QWidget* parent) : QDialog(parent), edition_
 void MaClasse::ouvrir(const QStringList& chemins) {
     for (const QString& c : chemins)
         if (!chemins_.contains(c)) chemins_ << c;
+    relire();
+}
+
+AssemblageCodes::Lu MaClasse::ajouterCode(const std::string& code) {
+    const AssemblageCodes::Resultat r = assemblage_.ajouter(code);
+    if (r.lu != AssemblageCodes::Lu::Complet) return r.lu;
+    const std::string nom = formater(T::MaClasseSourceCode, {r.id});
+    if (auto texte = inflater(r.deflate, kTailleMaxFichierClasse))
+        codes_.push_back({nom, std::move(*texte)});
+    else
+        refusCodes_.push_back({nom, std::string(zarkane::texte(T::MaClasseCodeIllisible))});
+    return r.lu;
+}
+
+void MaClasse::lireCodes(const QStringList& images) {
+    for (const QString& chemin : images) {
+        const QImage image(chemin);
+        const std::vector<std::string> lus = image.isNull() ? std::vector<std::string>() : lireCodesQr(image);
+        bool remise = false;
+        for (const std::string& code : lus) remise = ajouterCode(code) != AssemblageCodes::Lu::Etranger || remise;
+        if (!remise)
+            refusCodes_.push_back({QDir::toNativeSeparators(chemin).toStdString(), std::string(texte(T::MaClasseCodeAucun))});
+    }
+    relire();
+}
+
+QStringList MaClasse::enAttente() const {
+    QStringList l;
+    for (const AssemblageCodes::Attente& a : assemblage_.enAttente()) {
+        std::string manquantes;
+        for (int i : a.manquantes) manquantes += (manquantes.empty() ? "" : ", ") + std::to_string(i);
+        l << q(formater(T::MaClasseCodeManque, {manquantes, std::to_string(a.parties)}));
+    }
+    return l;
+}
+
+void MaClasse::relire() {
     std::vector<std::string> c;
     for (const QString& s : chemins_) c.push_back(s.toStdString());
-    classe_ = lireClasseDepuis(c);
+    std::vector<FichierRefuse> refuses;
+    std::vector<SourceClasse> sources = lireSources(c, refuses);
+    sources.insert(sources.end(), codes_.begin(), codes_.end());
+    classe_ = lireClasse(sources);
+    refuses.insert(refuses.end(), refusCodes_.begin(), refusCodes_.end());
+    refuses.insert(refuses.end(), classe_.refuses.begin(), classe_.refuses.end());
+    classe_.refuses = std::move(refuses);
     // The exercises the class has answers in; the one shown stays when it still has some.
     const QVariant avant = carnet_->currentData();
     const QSignalBlocker bloque(carnet_);
@@ -207,6 +261,7 @@ void MaClasse::actualiser() {
         for (QLabel* l : {legende_, moins_, confusions_, detail_}) l->clear();
         QStringList r;
         for (const FichierRefuse& f : classe_.refuses) r << q(formater(T::BilanRefuse, {f.nom, f.raison}));
+        r << enAttente();
         remarques_->setText(r.join(QLatin1Char('\n')));
         return;
     }
@@ -247,6 +302,7 @@ void MaClasse::actualiser() {
         }
     QStringList r;
     for (const auto& m : contenu_.remarques) r << q(m);
+    r << enAttente();
     remarques_->setText(r.join(QLatin1Char('\n')));
     detail_->clear();
 }

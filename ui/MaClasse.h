@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bilan/Classe.h"
+#include "bilan/CodesRemise.h"
 #include "bilan/Rapport.h"
 #include "fiches/CarteVectorielle.h"
 
@@ -50,6 +51,10 @@ public:
     explicit MaClasse(Edition edition, QWidget* parent = nullptr);
     // Adds files or folders to the class (read again together with those opened before).
     void ouvrir(const QStringList& chemins);
+    // Reads the hand-ins' QR codes in pictures (one or several a picture, parts in any order).
+    void lireCodes(const QStringList& images);
+    // One code's text, as a reader gave it.
+    AssemblageCodes::Lu ajouterCode(const std::string& code);
     const Classe& classe() const { return classe_; }
     const ContenuBilan& contenu() const { return contenu_; }
     void montrerLigne(std::int32_t ligne);
@@ -60,11 +65,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void relire();
+    QStringList enAttente() const;
     void actualiser();
     void imprimer();
 
     Edition edition_;
     QStringList chemins_;
+    AssemblageCodes assemblage_;
+    std::vector<SourceClasse> codes_;         // hand-ins read from QR codes
+    std::vector<FichierRefuse> refusCodes_;  // pictures without a code, codes that do not inflate
     Classe classe_;
     ContenuBilan contenu_;
     CarteClasse* carte_;

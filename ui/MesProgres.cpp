@@ -222,6 +222,8 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
     effacer_->setObjectName(QStringLiteral("Effacer"));
     QPushButton* remettre = boutons->addButton(qTexte(T::ProgresRemettre), QDialogButtonBox::ActionRole);
     remettre->setObjectName(QStringLiteral("Remettre"));
+    QPushButton* code = boutons->addButton(qTexte(T::ProgresRemettreCode), QDialogButtonBox::ActionRole);
+    code->setObjectName(QStringLiteral("RemettreCode"));
     QPushButton* fermer = boutons->addButton(qTexte(T::ProgresFermer), QDialogButtonBox::RejectRole);
     fermer->setObjectName(QStringLiteral("Fermer"));
     fermer->setDefault(true);
@@ -283,6 +285,12 @@ MesProgres::MesProgres(Session& session, AffichageCarte* affichage, Exercice exe
         actualiser();
     });
     connect(remettre, &QPushButton::clicked, this, [this] { remettreProgres(*this, session_, informer); });
+    connect(code, &QPushButton::clicked, this, [this] {
+        if (QDialog* d = fenetreCodesRemise(*this, session_))
+            d->open();
+        else if (informer)
+            informer(std::string(texte(T::ProgresRienGarde)));
+    });
     connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
 
     remplirEleves();

@@ -2,12 +2,17 @@
 #include "impression/DessinFiche.h"
 #include "ui/MaClasse.h"
 
+#include "bilan/CodesRemise.h"
+#include "bilan/Remise.h"
+#include "quiz/Series.h"
 #include "textes/Catalogue.h"
+#include "ui/CodesQr.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +20,29 @@
 #include <fstream>
 
 using namespace zarkane;
+
+namespace {
+
+// The largest hand-in met: a pupil after 1,000 series of 10 spread over the six exercises, one
+// answer in four wrong (as the class view's benchmark).
+ProgresEleve milleSeries(int graine) {
+    ProgresEleve p;
+    int k = graine;
+    for (std::int32_t serie = 1; serie <= 1000; ++serie) {
+        const int c = (serie + graine) % 6;
+        const Edition e = kEditions[static_cast<std::size_t>(c % 3)];
+        const Exercice x = c / 3 == 0 ? Exercice::Situer : Exercice::Numeros;
+        const std::int32_t n = donneesEdition(e).nombre;
+        Carnet& carnet = p.carnet(e, x);
+        for (std::int32_t r : ordreSerie(serie + graine, n)) {
+            const bool juste = ++k % 4 != 0;
+            carnet.repondre(r, juste ? r : (r + 1 + k % 7) % n, juste);
+        }
+    }
+    return p;
+}
+
+}  // namespace
 
 class MaClasseTest : public QObject {
     Q_OBJECT
@@ -81,6 +109,72 @@ private slots:
         }
         choisirLangue("fr");
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The largest hand-in → its QR codes → pictures → read back: the same pupil, the same counts.
+    // Two pupils' codes, one picture holding two of them side by side, parts in any order.
+    void lesCodesQrDeDeuxElevesRelus() {
+        Progres p;
+        p.eleves["Amel"] = milleSeries(0);
+        p.eleves["Yacine"] = milleSeries(3);
+        const std::string amel = *remise(p, "Amel"), yacine = *remise(p, "Yacine");
+        QVERIFY(amel.size() > 14'000);
+        const std::string deflate = deflater(amel);
+        QVERIFY2(deflate.size() < 4'500, qPrintable(QString::number(deflate.size())));
+        QCOMPARE(inflater(deflate, amel.size()), amel);
+        QVERIFY(!inflater(deflate, amel.size() - 1));  // past the bound: refused, not cut
+        QVERIFY(!inflater(deflate.substr(0, deflate.size() / 2), 1 << 20));
+        QVERIFY(!inflater("pas du zlib", 1 << 20));
+
+        const std::vector<std::string> a = codesDeRemise(deflate), y = codesDeRemise(deflater(yacine));
+        QCOMPARE(a.size(), std::size_t{4});
+        QTemporaryDir d;
+        QStringList images;
+        auto enregistrer = [&](const QImage& image, const QString& nom) {
+            images << QDir(d.path()).filePath(nom);
+            QVERIFY(image.save(images.back()));
+        };
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const QImage code = imageCodeQr(a[i], 4);
+            // Version 27 at most (125 modules) and its quiet zone: what a phone reads off a screen.
+            QVERIFY2(code.width() <= (125 + 8) * 4, qPrintable(QString::number(code.width() / 4 - 8)));
+            const std::vector<std::string> lus = lireCodesQr(code);
+            QCOMPARE(lus.size(), std::size_t{1});
+            QCOMPARE(lus[0], a[i]);
+        }
+        // Amel's fourth and third codes, then Yacine's first and Amel's second side by side, then
+        // Yacine's others, a picture of no code; at last her first.
+        enregistrer(imageCodeQr(a[3], 3), QStringLiteral("amel-4.png"));
+        enregistrer(imageCodeQr(a[2], 3), QStringLiteral("amel-3.png"));
+        QImage ensemble(1400, 700, QImage::Format_RGB32);
+        ensemble.fill(Qt::white);
+        {
+            QPainter peintre(&ensemble);
+            int x = 10;
+            for (const std::string& c : {y[0], a[1]}) {
+                const QImage i = imageCodeQr(c, 3);
+                peintre.drawImage(x, 10, i);
+                x += i.width() + 40;
+            }
+        }
+        enregistrer(ensemble, QStringLiteral("ensemble.png"));
+        for (std::size_t i = 1; i < y.size(); ++i) enregistrer(imageCodeQr(y[i], 3), QStringLiteral("y%1.png").arg(i));
+        enregistrer(QImage(50, 50, QImage::Format_RGB32), QStringLiteral("noir.png"));
+
+        MaClasse vue(Edition::Wilayas48);
+        vue.lireCodes(images);
+        QCOMPARE(vue.classe().eleves.size(), std::size_t{1});  // Yacine; Amel still lacks her first code
+        QVERIFY(vue.findChild<QLabel*>(QStringLiteral("remarques"))->text().contains(QStringLiteral("1 sur 4")));
+        enregistrer(imageCodeQr(a[0], 3), QStringLiteral("amel-1.png"));
+        vue.lireCodes({images.back(), images.back()});  // shown twice, counted once
+        QCOMPARE(vue.classe().eleves.size(), std::size_t{2});
+        QCOMPARE(vue.classe().refuses.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(vue.classe().refuses[0].nom), QDir::toNativeSeparators(images[static_cast<qsizetype>(y.size()) + 2]));
+        for (const EleveClasse& e : vue.classe().eleves) {
+            QCOMPARE(e.progres, p.eleves.at(e.prenom));
+            QVERIFY(e.source.starts_with("code QR "));
+        }
+        QVERIFY(!vue.findChild<QLabel*>(QStringLiteral("remarques"))->text().contains(QStringLiteral("sur 4")));
     }
 };
 

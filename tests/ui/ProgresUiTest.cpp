@@ -4,6 +4,9 @@
 #include "Repondeur.h"
 
 #include "progres/Conservation.h"
+#include "bilan/CodesRemise.h"
+#include "bilan/Remise.h"
+#include "ui/CodesQr.h"
 #include "ui/MesProgres.h"
 #include "ui/StockageFichier.h"
 #include "ui/Unit1.h"
@@ -78,6 +81,7 @@ private slots:
     void serieMesProgresEtReviser();
     void effacerApresConfirmation();
     void retirerUnNomApresConfirmation();
+    void remettreParCodeQr();
     void entreeNEffaceRien_data();
     void entreeNEffaceRien();
     void chronometre();
@@ -497,6 +501,47 @@ void ProgresUiTest::retirerUnNomApresConfirmation() {
     const Progres p = lireProgres(lireFichier(stockage->chemin()));
     QCOMPARE(p.eleves.count("Yacine"), std::size_t{0});
     QCOMPARE(p.eleves.count("Amina"), std::size_t{1});
+}
+
+// "Code QR…": the chosen pupil's hand-in as the codes a teacher's "Ma classe…" reads back whole.
+void ProgresUiTest::remettreParCodeQr() {
+    stockage->ecrire("zarkane-progres 1\neleve Amina\ncarnet 48 situer\nw 0 2 1 jf 15:1\nw 3 1 1 j\neleve Yacine\nfin 6\n");
+    ouvrir();
+    const std::string attendu = *remise(lireProgres(lireFichier(stockage->chemin())), "Amina");
+    std::vector<std::string> lus;
+    QString explication;
+    bool suivantCache = false, partieCachee = false;
+    Repondeur repondeur;
+    repondeur.attendreDialogue([&](QDialog* d) {
+        auto* eleves = d->findChild<QComboBox*>("ChoixEleve");
+        eleves->setCurrentIndex(eleves->findText("Amina"));
+        emit eleves->activated(eleves->currentIndex());
+        d->findChild<QPushButton*>("RemettreCode")->click();
+        auto* codes = d->findChild<QDialog*>("CodesRemise");
+        if (!codes) return false;
+        lus = lireCodesQr(codes->findChild<QLabel*>("code")->pixmap().toImage());
+        explication = codes->findChildren<QLabel*>().front()->text();
+        partieCachee = codes->findChild<QLabel*>("partie")->isHidden();
+        suivantCache = codes->findChild<QPushButton*>("suivant")->isHidden();
+        const QString captures = qEnvironmentVariable("ZARKANE_CAPTURES");
+        if (!captures.isEmpty()) {
+            codes->show();
+            if (!QTest::qWaitForWindowExposed(codes)) return false;
+            codes->grab().save(QDir(captures).filePath(QStringLiteral("remise-code-%1.png").arg(langue().code.data())));
+        }
+        codes->reject();
+        d->reject();
+        return true;
+    });
+    action("MesProgres1")->trigger();
+    QVERIFY(repondeur.toutRepondu());
+    QCOMPARE(lus.size(), std::size_t{1});  // a small hand-in: one code, not numbered
+    QVERIFY(suivantCache && partieCachee);
+    QVERIFY(explication.contains(QStringLiteral("Amina")));
+    AssemblageCodes a;
+    const AssemblageCodes::Resultat r = a.ajouter(lus[0]);
+    QCOMPARE(r.lu, AssemblageCodes::Lu::Complet);
+    QCOMPARE(inflater(r.deflate, 1 << 20), attendu);
 }
 
 // Enter in a destructive confirmation is "Non": nothing is erased or removed.

@@ -89,6 +89,17 @@ for (const [nom, wilayas] of [
   ['algerie-69', 69],
 ])
   copier(join(racine, 'atlas', 'map', `${nom}.svg`), `fiches/contours-${wilayas}.svg`);
+// zxing-wasm's reader and writer of QR codes (qr.js), from the packages of tests/web: the module
+// of each and its WebAssembly, loaded by the page on first use.
+const zxing = join(racine, 'tests', 'web', 'node_modules', 'zxing-wasm', 'dist');
+for (const f of [
+  'es/share.js',
+  'es/reader/index.js',
+  'es/writer/index.js',
+  'reader/zxing_reader.wasm',
+  'writer/zxing_writer.wasm',
+])
+  copier(join(zxing, f), `zxing/${f}`);
 for (const f of readdirSync(imagesDir)) {
   const dossier = f.startsWith('zarkane-') ? 'icones' : 'images';
   copier(join(imagesDir, f), `${dossier}/${f}`);
@@ -116,7 +127,8 @@ const precharges = [
   './',
   ...fichiers.filter(
     (f) =>
-      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$/.test(f) && f !== 'index.html',
+      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^zxing\//.test(f) &&
+      f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')

@@ -66,4 +66,12 @@ export const etat = Object.seal({
   ticChrono: 0, // the stopwatch's timer (setInterval), 0: none
   progresEleves: [], // the pupils kept, as the core names them ('' the unnamed one), in the view's order
   progresLigne: -1, // the row whose figures the view shows, -1: none
+
+  // The hand-in and the class view (classe.js).
+  classe: {
+    style: null, // their style sheet, once made
+    numero: -1, // the exercise shown (edition's place × 2 + 0 Situer, 1 Numéros), -1: the class's first
+    scan: null, // the camera's scan running: { flux, arret }
+    lues: 0, // hand-ins read by the camera since the view opened
+  },
 });

@@ -53,8 +53,8 @@ function accepterSerie() {
 }
 
 // The outlines of the edition of `wilayas` wilayas, fetched once: the SVG tools/mapgen writes,
-// kept by the service worker; its text (for the module) and its element.
-function contours(wilayas) {
+// kept by the service worker; its text (for the module) and its element (also the class view's map).
+export function contours(wilayas) {
   const fichier = `fiches/contours-${wilayas}.svg`;
   const { cartes } = etat.fiches;
   if (!cartes.has(fichier)) {

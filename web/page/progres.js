@@ -16,6 +16,7 @@ import {
 } from './boites.js';
 import { HAUTEUR_CARTE, LARGEUR_CARTE } from './carte.js';
 import { enAttente } from './chargement.js';
+import { menuClasse, remettre } from './classe.js';
 import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
@@ -35,6 +36,7 @@ export function menuProgres(mesProgres, chronometre) {
   e.firstElementChild.dataset.texte = 'MenuChangerEleve';
   c.firstElementChild.dataset.texte = 'MenuChronometre';
   $('menu-mode').append(separateurMenu(), p, e, c);
+  menuClasse($('menu-mode'));
   actionsMenus.MesProgres1 = ouvrirProgres;
   actionsMenus.ChangerEleve1 = () => appeler('zk_changer_eleve');
   actionsMenus.Chronometre1 = basculerChronometre;
@@ -278,6 +280,10 @@ function installerProgres() {
   $('NouvelEleve').addEventListener('click', nouvelEleve);
   $('RetirerEleve').addEventListener('click', retirerEleve);
   $('EffacerProgres').addEventListener('click', effacer);
+  $('RemettreProgres').addEventListener('click', async () => {
+    if (!(await remettre()))
+      await boite(texteDe('ProgresRienGarde'), texteDe('MenuMesProgres'), MB_OK | MB_ICONINFORMATION);
+  });
   // A press or a tap on a wilaya: its figures. The canvas shows the 1× picture's box, scaled.
   $('CarteProgres').addEventListener('click', (e) => {
     const c = e.currentTarget.getBoundingClientRect();
