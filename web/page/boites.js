@@ -3,6 +3,7 @@ import { cacherBulle } from './bulle.js';
 import { peindre } from './carte.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
+import { avecCopie } from './noyau.js';
 import { texteDe } from './textes.js';
 
 // Windows MessageBox flags and results, as the core speaks them.
@@ -104,9 +105,17 @@ export function choix(texte, titre, boutons) {
   return modal(d, { echap: true, defaut: rangee.firstElementChild, annulation: -1 });
 }
 
-// Whether the pupil chooser's field `filtre` keeps the name `nom`: the core's rule.
+// Whether the pupil chooser's field `filtre` keeps the name `nom`: the core's rule. Called while
+// the module waits for this box, so not through ccall: ccall then hands back a promise.
+const utf8 = new TextEncoder();
+const chaineC = (t) => {
+  const b = utf8.encode(t);
+  const c = new Uint8Array(b.length + 1);
+  c.set(b);
+  return c;
+};
 function eleveTrouve(nom, filtre) {
-  return etat.M.ccall('zk_eleve_trouve', 'number', ['string', 'string'], [nom, filtre]) === 1;
+  return avecCopie(chaineC(nom), (n) => avecCopie(chaineC(filtre), (f) => etat.M._zk_eleve_trouve(n, f))) === 1;
 }
 
 // The pupil chooser: `noms` one whole name a row, row `choisi` selected first; the field keeps
