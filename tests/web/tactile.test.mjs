@@ -220,6 +220,33 @@ describe('pincer, glisser, deux doigts : jamais une réponse, dans aucun mode', 
   }
 });
 
+// In an exercise a press is an answer: a double tap to zoom must not spend one with its first
+// tap; a tap alone answers once, once no second tap came.
+describe('Situer sur la carte : un double appui agrandit la carte et ne répond pas', () => {
+  const reponses = async (page) =>
+    Number(await page.textContent('#Label3')) + Number(await page.textContent('#Label4'));
+  for (const nom of ['Djelfa', 'Alger']) {
+    test(nom, () =>
+      avecPage(TELEPHONE, async ({ page }) => {
+        await menu(page, 'Mode1', 'Situer1');
+        const w = tables[48].find((x) => x.nom === nom);
+        const avant = await etatVisible(page);
+        const p = await versEcran(page, [w.x, w.y]);
+        await page.touchscreen.tap(...p);
+        await page.touchscreen.tap(...p);
+        await page.waitForTimeout(DOUBLE_TAP_MS + 200);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.zoom), 'oui');
+        assert.deepEqual(await etatVisible(page), avant);
+        // The control: a tap alone answers, once.
+        await page.touchscreen.tap(...(await versEcran(page, [w.x, w.y])));
+        await page.waitForFunction((q) => document.getElementById('Label8').textContent !== q, avant.panneau[3]);
+        await page.waitForTimeout(DOUBLE_TAP_MS + 200);
+        assert.equal(await reponses(page), 1);
+      }),
+    );
+  }
+});
+
 describe('la question, le verdict, le nom et le code restent à l’écran', () => {
   for (const vue of VUES) {
     test(`${vue.nom} : après chaque réponse, en interrogation et dans « Situer sur la carte »`, () =>
