@@ -432,6 +432,33 @@ test('le zoom : boutons, double appui, pincement, et au clavier + et − ; la ca
     assert.equal((await etat())[0], 'non');
   }));
 
+// Right to left the map's frame keeps the map as left to right does: in its middle, and a
+// double tap's place stays under the finger.
+describe('la carte dans son cadre, dans les deux sens d’écriture (tablette en portrait)', () => {
+  for (const langue of ['fr', 'ar'])
+    test(langue, () =>
+      avecPage({ largeur: 600, hauteur: 960, ratio: 2, tactile: true }, async ({ page }) => {
+        if (langue !== 'fr') {
+          await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+          await page.reload();
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+        }
+        const [cadre, carte] = await Promise.all(['#Panel4', '#Image'].map((s) => page.locator(s).boundingBox()));
+        const marges = [carte.x - cadre.x, cadre.x + cadre.width - carte.x - carte.width];
+        assert.ok(marges[0] > 10 && Math.abs(marges[0] - marges[1]) < 1, `${marges}`);
+        // The panel takes its height once a name is in it: named first.
+        await page.tap('#ligne-15');
+        const alger = tables[48].find((x) => x.nom === 'Alger');
+        const p = await versEcran(page, [alger.x, alger.y]);
+        await page.touchscreen.tap(...p);
+        await page.touchscreen.tap(...p);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.zoom), 'oui');
+        const apres = await versEcran(page, [alger.x, alger.y]);
+        assert.ok(Math.hypot(apres[0] - p[0], apres[1] - p[1]) < 2, `${apres} au lieu de ${p}`);
+      }),
+    );
+});
+
 describe('accessibilité de la disposition tactile (axe-core)', () => {
   const etats = {
     'au départ': async () => {},
