@@ -362,6 +362,21 @@ test('la police arabe : pas chargée pour une page en français, chargée et emp
   assert.ok(statSync(join(SITE, 'polices', 'zarkane-arabe.woff2')).size > 1000);
 });
 
+test("la description de la page, dans la langue choisie et déjà dans la page servie ; celle de l'app installée", () =>
+  avecPage({}, async ({ page }) => {
+    const description = () => page.getAttribute('meta[name="description"]', 'content');
+    assert.equal(await description(), FR.DescriptionPage[0]);
+    const servie = await page.evaluate(async () => (await fetch('./', { cache: 'no-store' })).text());
+    assert.ok(servie.includes(`<meta name="description" data-texte-content="DescriptionPage" content="`));
+    await choisirLangue(page, 'ar');
+    assert.equal(await description(), AR.DescriptionPage[0]);
+    await choisirLangue(page, 'en');
+    assert.match(await description(), /^Learn the wilayas of Algeria/);
+    const manifeste = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifeste.description, FR.DescriptionPage[0]);
+    assert.deepEqual(Object.keys(manifeste).slice(0, 3), ['name', 'short_name', 'description']);
+  }));
+
 // A first visit in French keeps what Arabic needs: chosen offline for the first time, on the 48
 // map or on an edition opened online, it comes whole (texts, lettering, font).
 describe('hors ligne, après une première visite en français', () => {

@@ -58,6 +58,17 @@ const index = readFileSync(join(page, 'index.html'), 'utf8')
     },
   );
 writeFileSync(join(site, 'index.html'), index);
+// The installed app's description: the page's own, in French, from the catalogue.
+const {
+  name,
+  short_name: nomCourt,
+  ...manifeste
+} = JSON.parse(readFileSync(join(page, 'manifest.webmanifest'), 'utf8'));
+const description = texteDe('DescriptionPage', 'manifest.webmanifest');
+writeFileSync(
+  join(site, 'manifest.webmanifest'),
+  `${JSON.stringify({ name, short_name: nomCourt, description, ...manifeste }, null, 2)}\n`,
+);
 // Every module of the page is asked for by the page's head (modulepreload), all at once: found
 // only through their imports, they would come one level of imports after another.
 const tete = readFileSync(join(page, 'index.html'), 'utf8');
