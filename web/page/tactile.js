@@ -33,7 +33,7 @@ function choisirDisposition() {
       geste: '', // 'appui' (may still be a tap), 'glisser', 'pincement', or '' with no finger down
       depart: null, // where the first finger went down
       pincement: null, // { d: distance between the two fingers, m: their middle }
-      dernierTap: null, // { t, m, attente } of the last tap (m in map pixels; attente: its waiting press), for a double tap
+      dernierTap: null, // the last tap, for a double tap: { t, m (map pixels), attente (its press's timer) }
     };
   } else if (!grossier.matches && etat.tactile) {
     etat.tactile = null;
