@@ -1,7 +1,7 @@
 // Screenshots of the page in chromium: densities 1, 1.5 and 2 after a press on Alger, a
 // question with its prompt, an exercise and the 69 wilayas in Arabic at each density and on a
-// phone, a phone-sized screen, the reload with no network, the end page; touch screens in each
-// mode and edition (tactile-*).
+// phone, a phone-sized screen, the reload with no network, the end page; the README's phone;
+// touch screens in each mode and edition (tactile-*).
 // Usage: node tests/web/captures.mjs [folder]   (default build-web/captures)
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -95,6 +95,21 @@ for (const [ratio, largeur, hauteur] of ecrans) {
   await page.keyboard.press('Enter');
   await page.click('#fermer-Form1');
   await page.screenshot({ path: join(dossier, 'fin.png') });
+  await contexte.close();
+}
+
+// The README's phone (docs/web-telephone.png): the touch layout after a tap on Alger.
+{
+  const { contexte, page } = await ouvrir(navigateur, site.url, {
+    ratio: 1.5,
+    largeur: 393,
+    hauteur: 851,
+    tactile: true,
+  });
+  const c = await page.locator('#Image').boundingBox();
+  await page.touchscreen.tap(c.x + (280.5 * c.width) / 511, c.y + (26.5 * c.height) / 506);
+  await page.waitForFunction(() => document.getElementById('Label10').textContent === 'Alger');
+  await page.screenshot({ path: join(dossier, 'readme-telephone.png') });
   await contexte.close();
 }
 

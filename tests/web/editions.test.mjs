@@ -158,18 +158,22 @@ test('premier accès sans les autres éditions ; choisie en ligne, une édition 
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
     });
     await page.waitForTimeout(300);
-    // Neither the other editions' pictures nor those lettered in Arabic.
+    // Not the other editions' pictures.
     assert.deepEqual(
-      demandes.filter((d) => /algerie-(58|69|ar)/.test(d)),
+      demandes.filter((d) => /algerie-(58|69)/.test(d)),
       [],
     );
     await choisir(page, 'Wilayas58');
     await page.waitForFunction(() => document.querySelectorAll('#ListBox21 [role="option"]').length === 58);
-    // Every picture of the edition is kept: the other density's too, for a screen turned offline.
-    await page.waitForFunction(async () => !!(await caches.match('carte/algerie-58-3x.png')));
+    // Every picture of the edition is kept: the other density's too, for a screen turned offline,
+    // and those lettered in Arabic, for the language chosen offline.
+    await page.waitForFunction(async () => !!(await caches.match('carte/algerie-58-ar-3x.png')));
     assert.deepEqual([...new Set(demandes.filter((d) => /algerie-(58|69)/.test(d)))].sort(), [
       '/carte/algerie-58-2x.png',
       '/carte/algerie-58-3x.png',
+      '/carte/algerie-58-ar-2x.png',
+      '/carte/algerie-58-ar-3x.png',
+      '/carte/algerie-58-ar.bmp.gz',
       '/carte/algerie-58.bmp.gz',
     ]);
     await contexte.setOffline(true);

@@ -7,7 +7,16 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { TypeAhead } from '../../web/page/typeahead.js';
 import { jouer, scenarios } from './scenarios.mjs';
-import { navigateurDeTests, RACINE, rougesSur, SITE, servir, tableWilayas } from './outils.mjs';
+import {
+  controleeParLeServiceWorker,
+  navigateurDeTests,
+  RACINE,
+  rechargerHorsLigne,
+  rougesSur,
+  SITE,
+  servir,
+  tableWilayas,
+} from './outils.mjs';
 
 const table = tableWilayas();
 // The Arabic names as tools/mapgen wrote them, one per row.
@@ -351,6 +360,84 @@ test('la police arabe : pas chargée pour une page en français, chargée et emp
   }
   assert.match(readFileSync(join(SITE, 'polices', 'OFL.txt'), 'utf8'), /SIL Open Font License/);
   assert.ok(statSync(join(SITE, 'polices', 'zarkane-arabe.woff2')).size > 1000);
+});
+
+test("la description de la page, dans la langue choisie et déjà dans la page servie ; celle de l'app installée", () =>
+  avecPage({}, async ({ page }) => {
+    const description = () => page.getAttribute('meta[name="description"]', 'content');
+    assert.equal(await description(), FR.DescriptionPage[0]);
+    const servie = await page.evaluate(async () => (await fetch('./', { cache: 'no-store' })).text());
+    assert.ok(servie.includes(`<meta name="description" data-texte-content="DescriptionPage" content="`));
+    await choisirLangue(page, 'ar');
+    assert.equal(await description(), AR.DescriptionPage[0]);
+    await choisirLangue(page, 'en');
+    assert.match(await description(), /^Learn the wilayas of Algeria/);
+    const manifeste = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifeste.description, FR.DescriptionPage[0]);
+    assert.deepEqual(Object.keys(manifeste).slice(0, 3), ['name', 'short_name', 'description']);
+  }));
+
+// A first visit in French keeps what Arabic needs: chosen offline for the first time, on the 48
+// map or on an edition opened online, it comes whole (texts, lettering, font).
+describe('hors ligne, après une première visite en français', () => {
+  const enArabe = (page) =>
+    page.evaluate(() => [
+      document.documentElement.dir,
+      document.getElementById('Label8').textContent,
+      document.getElementById('ligne-15').textContent,
+      !!document.querySelector('dialog[open]'),
+      document.fonts.check('16px "Zarkane Arabe"', 'الجزائر'),
+    ]);
+  const lignes = (page, n) =>
+    page.waitForFunction((n) => document.querySelectorAll('#ListBox21 [role="option"]').length === n, n);
+
+  test("l'arabe, jamais choisi en ligne, sur la carte de 48 wilayas et sur celle de 58 ouverte en ligne", () =>
+    avecPage({ ratio: 2 }, async ({ page, contexte }) => {
+      await controleeParLeServiceWorker(page);
+      await page.click('#Carte1');
+      await page.click('#Wilayas58');
+      await lignes(page, 58);
+      await page.waitForFunction(async () => !!(await caches.match('carte/algerie-58-ar-3x.png')));
+      await rechargerHorsLigne(page, contexte);
+      await choisirLangue(page, 'ar');
+      await page.evaluate(() => document.fonts.ready);
+      assert.deepEqual(await enArabe(page), ['rtl', AR.ModeApprentissage[0], 'الجزائر', false, true]);
+      await page.click('#Carte1');
+      await page.click('#Wilayas58');
+      await lignes(page, 58);
+      assert.equal(await page.isVisible('dialog[open]'), false);
+      assert.equal(await page.textContent('#ligne-15'), arabes(58)[15]);
+    }));
+
+  test("une carte qui manque : le message le dit en mots, sans l'anglais du navigateur, et la langue reste", () =>
+    avecPage({}, async ({ page, contexte, erreurs }) => {
+      await controleeParLeServiceWorker(page);
+      await page.evaluate(async () => {
+        for (const n of await caches.keys()) {
+          const c = await caches.open(n);
+          for (const r of await c.keys()) if (/algerie-ar/.test(r.url)) await c.delete(r);
+        }
+      });
+      await rechargerHorsLigne(page, contexte);
+      await page.click('#Langue1');
+      await page.click('#Langue_ar');
+      await page.waitForSelector('#erreur[open]');
+      assert.equal(
+        await page.textContent('#erreur-texte'),
+        FR.ErreurCarteHorsLigne[0].replace('{1}', FR.RaisonHorsLigne[0]),
+      );
+      await page.click('#erreur [data-bouton]');
+      assert.deepEqual(
+        await page.evaluate(() => [document.documentElement.lang, document.getElementById('Langue_fr').ariaChecked]),
+        ['fr', 'true'],
+      );
+      // The browser's own report of the failed fetch, and nothing else.
+      assert.ok(
+        erreurs.length > 0 && erreurs.every((e) => e === 'Failed to load resource: net::ERR_FAILED'),
+        erreurs.join('\n'),
+      );
+      erreurs.length = 0;
+    }));
 });
 
 // The scenarios of tests/scenarios/fenetre.json played in Arabic: the same red pixels, the

@@ -144,6 +144,109 @@ describe('la disposition tactile', () => {
   }
 });
 
+// The panel's two headings, "Wilayas (département)" and "Code postal", share a line of their own,
+// each over what it names (the name at the line's start, the code at its end): at the widths
+// where the first would still fit beside the score, it goes with the other.
+describe('les en-têtes du panneau, chacun au-dessus de ce qu’il nomme', () => {
+  const CAS = [
+    ['fr', 393, 851],
+    ['fr', 768, 1024],
+    ['fr', 800, 1280],
+    ['fr', 834, 1112],
+    ['ar', 393, 851],
+    ['ar', 480, 800],
+    ['ar', 540, 960],
+    ['ar', 600, 960],
+    ['en', 768, 1024],
+  ];
+  for (const [langue, largeur, hauteur] of CAS)
+    test(`${langue}, ${largeur} × ${hauteur}`, () =>
+      avecPage({ largeur, hauteur, ratio: 2, tactile: true }, async ({ page }) => {
+        if (langue !== 'fr') {
+          await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+          await page.reload();
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+          await page.evaluate(() => document.fonts.ready);
+        }
+        await page.tap('#ligne-15');
+        const r = await page.evaluate(() =>
+          Object.fromEntries(
+            ['Label1', 'Label2', 'Label3', 'Label4', 'Label8', 'Label10', 'Label11'].map((id) => [
+              id,
+              document.getElementById(id).getBoundingClientRect().toJSON(),
+            ]),
+          ),
+        );
+        const rtl = langue === 'ar';
+        const debut = (x) => (rtl ? largeur - x.right : x.left);
+        assert.ok(Math.abs(r.Label1.top - r.Label2.top) < 2, `${r.Label1.top} et ${r.Label2.top}`);
+        for (const id of ['Label3', 'Label4', 'Label8'])
+          assert.ok(r.Label1.top >= r[id].bottom - 1, `${id} sur la ligne des en-têtes`);
+        assert.ok(debut(r.Label1) < debut(r.Label2));
+        // The headings above the name and the code, on the same sides.
+        assert.ok(r.Label10.top >= r.Label1.bottom - 1);
+        assert.ok(Math.abs(debut(r.Label1) - debut(r.Label10)) < 16);
+        assert.ok(debut(r.Label2) > debut(r.Label10) + r.Label10.width);
+      }));
+});
+
+// On a phone every menu is inside the screen, its items and every box's close box a finger wide.
+describe('sur un téléphone, les menus dans l’écran ; articles et « × » d’au moins 44 × 44 px', () => {
+  for (const langue of ['fr', 'ar', 'en'])
+    test(langue, () =>
+      avecPage(TELEPHONE, async ({ page }) => {
+        if (langue !== 'fr') {
+          await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+          await page.reload();
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+        }
+        const tetes = await page.$$eval('#MainMenu1 > li > [role="menuitem"]', (l) => l.map((x) => x.id));
+        assert.equal(tetes.length, 5);
+        for (const tete of tetes) {
+          await page.tap(`#${tete}`);
+          const mesures = await page.evaluate((tete) => {
+            const menu = document.getElementById(document.getElementById(tete).getAttribute('aria-controls'));
+            const m = menu.getBoundingClientRect();
+            const articles = [...menu.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
+            return {
+              dedans: m.left >= -0.5 && m.right <= document.documentElement.clientWidth + 0.5,
+              plusPetit: Math.min(...articles.map((a) => Math.min(a.width, a.height))),
+            };
+          }, tete);
+          assert.deepEqual(mesures.dedans, true, tete);
+          assert.ok(mesures.plusPetit >= 44, `${tete} : ${mesures.plusPetit} px`);
+          await page.tap(`#${tete}`);
+        }
+        for (const [tete, article, boite] of [
+          ['Aide1', 'Aproposde1', '#AboutBox'],
+          ['Mode1', 'interrogation1', '#boite'],
+        ]) {
+          await menu(page, tete, article);
+          await page.waitForSelector(`${boite}[open]`);
+          const f = await page.locator(`${boite} .legende .fermer`).boundingBox();
+          assert.ok(f.width >= 44 && f.height >= 44, `${boite} : ${f.width} × ${f.height}`);
+          await page.tap(`${boite} .legende .fermer`);
+        }
+      }),
+    );
+});
+
+// A box's button is pressed by its first letter, underlined: a second button that begins with a
+// letter already taken has none underlined, the letter pressing the first.
+test('les boutons d’une boîte : une initiale déjà prise n’est pas soulignée une seconde fois', () =>
+  avecPage(TELEPHONE, async ({ page }) => {
+    const r = page.evaluate(async () =>
+      (await import('./boites.js')).choix('?', 'Zarkane', ['Revoir', 'Réviser', 'Terminer', 'rejouer']),
+    );
+    await page.waitForSelector('#choix[open]');
+    const soulignes = await page.$$eval('#choix .boutons button', (l) =>
+      l.map((b) => getComputedStyle(b, '::first-letter').textDecorationLine),
+    );
+    assert.deepEqual(soulignes, ['underline', 'none', 'underline', 'none']);
+    await page.keyboard.press('r');
+    assert.equal(await r, 0);
+  }));
+
 // At the largest zoom every wilaya is a fingertip wide: taps 8 CSS pixels off its reference
 // point, in 8 directions, hit it. A wilaya counts when all 8 do.
 describe('au plus fort du zoom, sur un téléphone', () => {
@@ -215,6 +318,33 @@ describe('pincer, glisser, deux doigts : jamais une réponse, dans aucun mode', 
           await page.touchscreen.tap(...(await versEcran(page, [w.x, w.y])));
           await page.waitForFunction((a) => document.getElementById('Label10').textContent !== a, avant.panneau[4]);
         }
+      }),
+    );
+  }
+});
+
+// In an exercise a press is an answer: a double tap to zoom must not spend one with its first
+// tap; a tap alone answers once, once no second tap came.
+describe('Situer sur la carte : un double appui agrandit la carte et ne répond pas', () => {
+  const reponses = async (page) =>
+    Number(await page.textContent('#Label3')) + Number(await page.textContent('#Label4'));
+  for (const nom of ['Djelfa', 'Alger']) {
+    test(nom, () =>
+      avecPage(TELEPHONE, async ({ page }) => {
+        await menu(page, 'Mode1', 'Situer1');
+        const w = tables[48].find((x) => x.nom === nom);
+        const avant = await etatVisible(page);
+        const p = await versEcran(page, [w.x, w.y]);
+        await page.touchscreen.tap(...p);
+        await page.touchscreen.tap(...p);
+        await page.waitForTimeout(DOUBLE_TAP_MS + 200);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.zoom), 'oui');
+        assert.deepEqual(await etatVisible(page), avant);
+        // The control: a tap alone answers, once.
+        await page.touchscreen.tap(...(await versEcran(page, [w.x, w.y])));
+        await page.waitForFunction((q) => document.getElementById('Label8').textContent !== q, avant.panneau[3]);
+        await page.waitForTimeout(DOUBLE_TAP_MS + 200);
+        assert.equal(await reponses(page), 1);
       }),
     );
   }
@@ -301,6 +431,33 @@ test('le zoom : boutons, double appui, pincement, et au clavier + et − ; la ca
     await page.keyboard.press('-');
     assert.equal((await etat())[0], 'non');
   }));
+
+// Right to left the map's frame keeps the map as left to right does: in its middle, and a
+// double tap's place stays under the finger.
+describe('la carte dans son cadre, dans les deux sens d’écriture (tablette en portrait)', () => {
+  for (const langue of ['fr', 'ar'])
+    test(langue, () =>
+      avecPage({ largeur: 600, hauteur: 960, ratio: 2, tactile: true }, async ({ page }) => {
+        if (langue !== 'fr') {
+          await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+          await page.reload();
+          await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+        }
+        const [cadre, carte] = await Promise.all(['#Panel4', '#Image'].map((s) => page.locator(s).boundingBox()));
+        const marges = [carte.x - cadre.x, cadre.x + cadre.width - carte.x - carte.width];
+        assert.ok(marges[0] > 10 && Math.abs(marges[0] - marges[1]) < 1, `${marges}`);
+        // The panel takes its height once a name is in it: named first.
+        await page.tap('#ligne-15');
+        const alger = tables[48].find((x) => x.nom === 'Alger');
+        const p = await versEcran(page, [alger.x, alger.y]);
+        await page.touchscreen.tap(...p);
+        await page.touchscreen.tap(...p);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.zoom), 'oui');
+        const apres = await versEcran(page, [alger.x, alger.y]);
+        assert.ok(Math.hypot(apres[0] - p[0], apres[1] - p[1]) < 2, `${apres} au lieu de ${p}`);
+      }),
+    );
+});
 
 describe('accessibilité de la disposition tactile (axe-core)', () => {
   const etats = {

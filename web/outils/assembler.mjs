@@ -58,6 +58,17 @@ const index = readFileSync(join(page, 'index.html'), 'utf8')
     },
   );
 writeFileSync(join(site, 'index.html'), index);
+// The installed app's description: the page's own, in French, from the catalogue.
+const {
+  name,
+  short_name: nomCourt,
+  ...manifeste
+} = JSON.parse(readFileSync(join(page, 'manifest.webmanifest'), 'utf8'));
+const description = texteDe('DescriptionPage', 'manifest.webmanifest');
+writeFileSync(
+  join(site, 'manifest.webmanifest'),
+  `${JSON.stringify({ name, short_name: nomCourt, description, ...manifeste }, null, 2)}\n`,
+);
 // Every module of the page is asked for by the page's head (modulepreload), all at once: found
 // only through their imports, they would come one level of imports after another.
 const tete = readFileSync(join(page, 'index.html'), 'utf8');
@@ -107,11 +118,12 @@ for (const f of readdirSync(imagesDir)) {
 // The Arabic font (web/outils/police.py) and its licence.
 for (const f of readdirSync(policesDir)) copier(join(policesDir, f), `polices/${f}`);
 
-// Kept by the service worker at once: every file but the pictures of the other editions and of
-// the other languages' lettering, kept when first fetched, and the large icons, which only
-// installing the app needs. The 48 map's French 2× and 3× pictures are kept at once too, so that
-// the page works offline at any density; the Arabic font and the sheets' outlines too, so that
-// any sheet prints offline (the page itself asks for the font only when it shows Arabic).
+// Kept by the service worker at once: every file but the pictures of the other editions, kept
+// when first fetched, and the large icons, which only installing the app needs. The 48 map's
+// pictures in both letterings, 2× and 3× too, are kept at once, so that the page works offline
+// at any density and in Arabic though Arabic was never chosen online; the Arabic font and the
+// sheets' outlines too, so that any sheet prints offline (the page itself asks for the font
+// only when it shows Arabic).
 const fichiers = [];
 const parcourir = (d) => {
   for (const f of readdirSync(d).sort()) {
@@ -126,9 +138,7 @@ for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f))
 const precharges = [
   './',
   ...fichiers.filter(
-    (f) =>
-      !/^carte\/algerie-(\d\d|ar)[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^zxing\//.test(f) &&
-      f !== 'index.html',
+    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^zxing\//.test(f) && f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')

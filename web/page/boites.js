@@ -52,6 +52,12 @@ export function modal(dialogue, { echap, defaut, annulation = IDCANCEL, valider 
       e.preventDefault();
       b.click();
     };
+    const prises = new Set();
+    for (const x of dialogue.querySelectorAll('.boutons button:not([hidden])')) {
+      const l = x.textContent.trim()[0]?.toLocaleLowerCase();
+      x.toggleAttribute('data-lettre-prise', prises.has(l));
+      prises.add(l);
+    }
     dialogue.addEventListener('click', clic);
     dialogue.addEventListener('cancel', annuler);
     dialogue.addEventListener('keydown', lettre);

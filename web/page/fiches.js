@@ -3,7 +3,7 @@
 // SVG over the edition's outlines (so that it prints as vectors), and the browser's own print
 // dialog, which also saves a PDF. The SVG's unit is the millimetre of paper (zarkane.css sizes it).
 import { annoncerRefus, nombreLu } from './boites.js';
-import { enAttente } from './chargement.js';
+import { enAttente, raison } from './chargement.js';
 import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
@@ -281,7 +281,7 @@ function ligneErreur(e) {
   const p = document.createElement('p');
   p.className = 'erreur-fiche';
   p.setAttribute('role', 'alert');
-  p.textContent = texteDe('ErreurCarteHorsLigne', e.message ?? e);
+  p.textContent = texteDe('ErreurCarteHorsLigne', raison(e));
   return p;
 }
 

@@ -3,6 +3,7 @@
 // browser once made in the menu, and taken again at the next start; nothing is kept before.
 import { erreur } from './boites.js';
 import { remplacerCarte } from './carte.js';
+import { raison } from './chargement.js';
 import { actionsMenus } from './commandes.js';
 import { $ } from './elements.js';
 import { etat } from './etat.js';
@@ -58,7 +59,7 @@ export async function utiliserLangue(code, deja = {}) {
     );
   } catch (e) {
     cocherLangue();
-    erreur(texteDe('ErreurCarteHorsLigne', e.message ?? e));
+    erreur(texteDe('ErreurCarteHorsLigne', raison(e)));
     return false;
   }
   cocherLangue();

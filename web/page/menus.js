@@ -4,6 +4,25 @@
 
 const ARTICLE = '[role="menuitem"], [role="menuitemradio"], [role="menuitemcheckbox"]';
 
+// A menu that would run off the screen's side is moved back inside it (the last menus of a bar
+// on a phone). Its shift is in its own CSS pixels, the window being perhaps scaled: measured
+// again once moved, for what rounding left.
+function placerDansEcran(menu) {
+  const depasse = () => {
+    const r = menu.getBoundingClientRect();
+    const largeur = document.documentElement.clientWidth;
+    return [r.right > largeur ? Math.max(largeur - r.right, -r.left) : r.left < 0 ? -r.left : 0, r.width];
+  };
+  menu.style.translate = '';
+  let decalage = 0;
+  for (let essai = 0; essai < 2; ++essai) {
+    const [dx, largeur] = depasse();
+    if (Math.abs(dx) < 0.01) break;
+    decalage += (dx * menu.offsetWidth) / largeur;
+    menu.style.translate = `${decalage}px 0`;
+  }
+}
+
 export class BarreMenus {
   #barre;
   #ouvert = null;
@@ -96,7 +115,13 @@ export class BarreMenus {
     if (!this.#ouvert && !this.#barre.contains(document.activeElement)) this.#retour = document.activeElement;
     if (this.#ouvert !== tete) this.fermer();
     this.#activer(tete);
-    this.#menu(tete).hidden = false;
+    const menu = this.#menu(tete);
+    menu.hidden = false;
+    placerDansEcran(menu);
+    // Its letters' font may come after: wider then.
+    document.fonts.ready.then(() => {
+      if (!menu.hidden) placerDansEcran(menu);
+    });
     tete.setAttribute('aria-expanded', 'true');
     this.#ouvert = tete;
     if (focusPremier) this.#articles(tete)[0]?.focus();

@@ -43,18 +43,20 @@ self.addEventListener('fetch', (e) => {
 });
 
 // A file of an edition's map kept: its other files are kept too (its 1× picture and both display
-// pictures), so that the edition works offline on a screen turned or of another density.
+// pictures, in both letterings), so that the edition works offline on a screen turned or of
+// another density, and in the other language.
 async function garderEdition(cache, url) {
-  const m = /^(.*\/carte\/algerie(?:-\d\d)?(?:-ar)?)(?:-[23]x\.png|\.bmp\.gz)$/.exec(url.pathname);
+  const m = /^(.*\/carte\/algerie(?:-\d\d)?)(?:-ar)?(?:-[23]x\.png|\.bmp\.gz)$/.exec(url.pathname);
   if (!m) return;
-  for (const suffixe of ['.bmp.gz', '-2x.png', '-3x.png']) {
-    const autre = new URL(m[1] + suffixe, url);
-    if (await cache.match(autre)) continue;
-    try {
-      const r = await fetch(autre);
-      if (r.ok) await cache.put(autre, r);
-    } catch {
-      // offline again: kept when next fetched
+  for (const lettres of ['', '-ar'])
+    for (const suffixe of ['.bmp.gz', '-2x.png', '-3x.png']) {
+      const autre = new URL(m[1] + lettres + suffixe, url);
+      if (await cache.match(autre)) continue;
+      try {
+        const r = await fetch(autre);
+        if (r.ok) await cache.put(autre, r);
+      } catch {
+        // offline again: kept when next fetched
+      }
     }
-  }
 }

@@ -33,7 +33,7 @@ function choisirDisposition() {
       geste: '', // 'appui' (may still be a tap), 'glisser', 'pincement', or '' with no finger down
       depart: null, // where the first finger went down
       pincement: null, // { d: distance between the two fingers, m: their middle }
-      dernierTap: null, // { t, m } of the last tap (m in map pixels), for a double tap
+      dernierTap: null, // the last tap, for a double tap: { t, m (map pixels), attente (its press's timer) }
     };
   } else if (!grossier.matches && etat.tactile) {
     etat.tactile = null;
@@ -128,7 +128,9 @@ cadre.addEventListener('pointerup', lever, true);
 cadre.addEventListener('pointercancel', lever, true);
 
 // A tap presses; a second one soon after, on the same place of the map, zooms in there instead.
-// Places are compared in map pixels: the map may have moved between the taps.
+// In an exercise, where a press is an answer, the press waits for that second tap, so that a
+// double tap to zoom never spends one; elsewhere it presses at once. Places are compared in
+// map pixels: the map may have moved between the taps.
 function taper(e) {
   const t = etat.tactile;
   const p = dansCadre(e);
@@ -136,18 +138,34 @@ function taper(e) {
   const m = [(p[0] - t.x) / k, (p[1] - t.y) / k];
   const d = t.dernierTap;
   if (d && e.timeStamp - d.t < DOUBLE_TAP_MS && distance(m, d.m) * k < DOUBLE_TAP_PX) {
-    t.dernierTap = null;
+    oublierTap();
     zoomer(PAS_ZOOM, p[0], p[1]);
     return;
   }
-  t.dernierTap = { t: e.timeStamp, m };
-  presser(e);
+  const pixel = pixelAffiche(e);
+  t.dernierTap = { t: e.timeStamp, m, attente: 0 };
+  if (etat.parValidation) t.dernierTap.attente = setTimeout(() => presser(pixel), DOUBLE_TAP_MS);
+  else presser(pixel);
 }
 
-// The press and the release of the mouse on the desktop, at once.
-async function presser(e) {
+// The last tap no longer counts, and its press, if it still waits, never comes.
+function oublierTap() {
+  const t = etat.tactile;
+  if (t?.dernierTap) clearTimeout(t.dernierTap.attente);
+  if (t) t.dernierTap = null;
+}
+// A press anywhere else (a menu, the list) before a waiting press is made drops it.
+document.addEventListener(
+  'pointerdown',
+  (e) => {
+    if (e.target !== canvas) oublierTap();
+  },
+  true,
+);
+
+// The press and the release of the mouse on the desktop, at once, at display pixel [x, y].
+async function presser([x, y]) {
   if (etat.occupe || etat.termine || etat.chargement) return;
-  const [x, y] = pixelAffiche(e);
   const suite = appeler('zk_presse', x, y);
   // A press that opened a box: the release falls while it is open, dropped as the desktop's.
   if (document.querySelector('dialog[open]')) return;
