@@ -92,6 +92,8 @@ case "$commande" in
     cmake --build --preset web-natif
     paquets_npm
     node tests/web/mesures.mjs "${2:-30}"
+    # The start against the 1× picture alone: phone and desktop, CPU ×1 and ×4, 3 cold loads each.
+    node tests/web/mesures-demarrage.mjs 3
     ;;
   captures)
     construire_site

@@ -5,8 +5,9 @@
 // start's steps can be told apart. Usage:
 //   node tests/web/mesures-demarrage.mjs [loads, default 3] [name=site folder …]
 // (default: the built site); figures in build-web/mesures-demarrage.json.
-import { cpSync, mkdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { lancer, lireCarte, png, RACINE, servir, SITE, tableWilayas } from './outils.mjs';
 
 const tours = Number(process.argv[2] ?? 3);
@@ -27,12 +28,19 @@ const serveurs = {};
 for (const [nom, dossier] of Object.entries(sites)) {
   const copie = join(racineMesure, nom);
   cpSync(dossier, copie, { recursive: true });
+  // The map's picture shown while the program starts reports its first paint (Element Timing).
+  const index = join(copie, 'index.html');
+  writeFileSync(
+    index,
+    readFileSync(index, 'utf8').replace('<img id="apercu"', '<img elementtiming="carte" id="apercu"'),
+  );
+  writeFileSync(`${index}.gz`, gzipSync(readFileSync(index), { level: 9 }));
   writeFileSync(join(copie, 'plancher.png'), png(lireCarte()));
   writeFileSync(
     join(copie, 'plancher.html'),
     '<!doctype html><html lang="fr"><head><meta charset="utf-8">' +
       '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Carte</title></head>' +
-      '<body><img id="carte" src="plancher.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n',
+      '<body><img elementtiming="carte" id="carte" src="plancher.png" width="511" height="506" alt="Carte des wilayas"></body></html>\n',
   );
   serveurs[nom] = await servir(copie);
 }
@@ -43,20 +51,10 @@ for (const [nom, dossier] of Object.entries(sites)) {
 function observer() {
   const t = (window.__t = {});
   const maintenant = () => performance.now();
-  const image = (el) =>
-    el.decode().then(
-      () =>
-        requestAnimationFrame(() => {
-          t.pixels ??= maintenant();
-        }),
-      () => {},
-    );
-  document.addEventListener('DOMContentLoaded', () => {
-    const carte = document.getElementById('carte');
-    if (carte) image(carte);
-    const apercu = document.getElementById('apercu');
-    if (apercu && getComputedStyle(apercu).display !== 'none') image(apercu);
-  });
+  // The first paint of the floor's picture, or of the page's picture of the map.
+  new PerformanceObserver((l) => {
+    for (const e of l.getEntries()) t.pixels = Math.min(t.pixels ?? Infinity, e.renderTime || e.loadTime);
+  }).observe({ type: 'element', buffered: true });
   new PerformanceObserver((l) => {
     for (const e of l.getEntries()) {
       t[e.name] = e.startTime;
@@ -121,14 +119,18 @@ async function charger(navigateur, url, vue, cpu, plancher) {
         }),
       [tam.x + 0.5, tam.y + 0.5],
     );
+    // A press on the map's picture is kept: tapped once (a second one on a red wilaya would
+    // take its red away); a page that refuses it is tapped again.
     let rouge;
     guetter.then((t) => (rouge = t));
-    while (rouge === undefined) {
+    const garde = cible === '#apercu';
+    do {
       const [x, y] = await point();
       if (VUES[vue].hasTouch) await page.touchscreen.tap(x, y);
       else await page.mouse.click(x, y);
       for (let i = 0; i < 20 && rouge === undefined; ++i) await page.waitForTimeout(10);
-    }
+    } while (rouge === undefined && !garde);
+    await guetter;
     mesure.rouge = rouge;
     await page.waitForFunction(() => window.__t.libre !== undefined, null, { timeout: 120000 });
   }

@@ -28,7 +28,9 @@ writeFileSync(
   join(siteMesure, 'fenetre.html'),
   readFileSync(join(SITE, 'index.html'), 'utf8')
     .replace(/<script\b[^>]*><\/script>\n?/g, '')
-    .replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''),
+    .replace(/<link rel="(module)?preload"[^>]*>\n?/g, '')
+    // without the map's picture shown while the program starts: the window alone
+    .replace(/<img id="apercu"[^>]*>\n?/, ''),
 );
 // And the floor of this window with no program in it: the same page, whose only script fetches
 // and inflates the shipped 1× picture and puts it on the map's canvas, as the program's first
