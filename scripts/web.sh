@@ -49,6 +49,8 @@ construire_site() {
   rm -rf "$images" && mkdir -p "$images"
   convert images/logo.bmp "png:$images/logo.png"
   convert images/sortie.bmp "png:$images/sortie.png"
+  # The map's 1× picture as the page shows it before its program is ready (same pixels).
+  convert atlas/map/algerie.bmp -strip "png:$images/carte.png"
   cp images/zarkane-16.png images/zarkane-32.png images/zarkane-48.png images/zarkane-256.png "$images/"
   convert images/zarkane-256.png -filter Lanczos -resize 192x192 -strip "png:$images/zarkane-192.png"
   convert images/zarkane-256.png -filter Lanczos -resize 512x512 -strip -colors 255 "png8:$images/zarkane-512.png"
@@ -91,6 +93,8 @@ case "$commande" in
     cmake --build --preset web-natif
     paquets_npm
     node tests/web/mesures.mjs "${2:-30}"
+    # The start against the 1× picture alone: phone and desktop, CPU ×1 and ×4, 3 cold loads each.
+    node tests/web/mesures-demarrage.mjs 3
     ;;
   captures)
     construire_site

@@ -125,7 +125,8 @@ writeFileSync(
   readFileSync(join(site, 'index.html'), 'utf8')
     .replace(/<script\b[^>]*><\/script>\n?/g, '')
     .replace(/<link rel="(module)?preload"[^>]*>\n?/g, '')
-    .replace(' data-chargement>', '>')
+    .replace(' data-chargement data-demarrage>', '>')
+    .replace(/<img id="apercu"[^>]*>\n?/, '')
     .replace('</title>', '</title>\n<script src="plancher.js" async></script>'),
 );
 

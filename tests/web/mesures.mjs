@@ -5,48 +5,13 @@
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
-import { lancer, lireCarte, RACINE, servir, SITE, tableWilayas } from './outils.mjs';
+import { lancer, lireCarte, png, RACINE, servir, SITE, tableWilayas } from './outils.mjs';
 
 const secondesRepos = Number(process.argv[2] ?? 30);
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const resultats = {};
 
 // ---- a copy of the site with the peer page: the 1× map as a PNG in an <img> ----------------
-
-function png({ largeur, hauteur, rgb }) {
-  const crcTable = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc = (b) => {
-    let c = 0xffffffff;
-    for (const x of b) c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  };
-  const bloc = (type, donnees) => {
-    const b = Buffer.alloc(12 + donnees.length);
-    b.writeUInt32BE(donnees.length, 0);
-    b.write(type, 4, 'ascii');
-    donnees.copy(b, 8);
-    b.writeUInt32BE(crc(b.subarray(4, 8 + donnees.length)), 8 + donnees.length);
-    return b;
-  };
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(largeur, 0);
-  ihdr.writeUInt32BE(hauteur, 4);
-  ihdr.set([8, 2, 0, 0, 0], 8);
-  const lignes = Buffer.alloc(hauteur * (1 + largeur * 3));
-  for (let y = 0; y < hauteur; ++y)
-    Buffer.from(rgb.subarray(y * largeur * 3, (y + 1) * largeur * 3)).copy(lignes, y * (1 + largeur * 3) + 1);
-  return Buffer.concat([
-    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
-    bloc('IHDR', ihdr),
-    bloc('IDAT', deflateSync(lignes, { level: 9 })),
-    bloc('IEND', Buffer.alloc(0)),
-  ]);
-}
 
 const siteMesure = join(RACINE, 'build-web', 'mesures-site');
 rmSync(siteMesure, { recursive: true, force: true });
@@ -63,7 +28,9 @@ writeFileSync(
   join(siteMesure, 'fenetre.html'),
   readFileSync(join(SITE, 'index.html'), 'utf8')
     .replace(/<script\b[^>]*><\/script>\n?/g, '')
-    .replace(/<link rel="(module)?preload"[^>]*>\n?/g, ''),
+    .replace(/<link rel="(module)?preload"[^>]*>\n?/g, '')
+    // without the map's picture shown while the program starts: the window alone
+    .replace(/<img id="apercu"[^>]*>\n?/, ''),
 );
 // And the floor of this window with no program in it: the same page, whose only script fetches
 // and inflates the shipped 1× picture and puts it on the map's canvas, as the program's first

@@ -4,6 +4,7 @@ import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { createRequire } from 'node:module';
+import { deflateSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
@@ -202,4 +203,39 @@ export async function violationsAxe(page) {
   await page.evaluate(AXE);
   const r = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+}
+
+// A picture ({ largeur, hauteur, rgb } as lireCarte gives it) as an RGB PNG file's bytes.
+export function png({ largeur, hauteur, rgb }) {
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (b) => {
+    let c = 0xffffffff;
+    for (const x of b) c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const bloc = (type, donnees) => {
+    const b = Buffer.alloc(12 + donnees.length);
+    b.writeUInt32BE(donnees.length, 0);
+    b.write(type, 4, 'ascii');
+    donnees.copy(b, 8);
+    b.writeUInt32BE(crc(b.subarray(4, 8 + donnees.length)), 8 + donnees.length);
+    return b;
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(largeur, 0);
+  ihdr.writeUInt32BE(hauteur, 4);
+  ihdr.set([8, 2, 0, 0, 0], 8);
+  const lignes = Buffer.alloc(hauteur * (1 + largeur * 3));
+  for (let y = 0; y < hauteur; ++y)
+    Buffer.from(rgb.subarray(y * largeur * 3, (y + 1) * largeur * 3)).copy(lignes, y * (1 + largeur * 3) + 1);
+  return Buffer.concat([
+    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
+    bloc('IHDR', ihdr),
+    bloc('IDAT', deflateSync(lignes, { level: 9 })),
+    bloc('IEND', Buffer.alloc(0)),
+  ]);
 }

@@ -485,7 +485,7 @@ describe('accessibilité de la disposition tactile (axe-core)', () => {
 // A slow link: the module, then another edition's picture, come 1.5 s late.
 describe('un réseau lent : rien ne se perd ni ne lève avant que le programme soit prêt', () => {
   const RETARD_MS = 1500;
-  test('au démarrage : la carte dit qu’elle se charge, un appui est refusé, une commande attend son tour', async () => {
+  test('au démarrage : la carte se montre et dit qu’elle se charge, un appui n’est pas refusé, une commande attend son tour', async () => {
     const contexte = await navigateur.navigateur.newContext({
       viewport: { width: 393, height: 851 },
       deviceScaleFactor: 2.75,
@@ -504,11 +504,11 @@ describe('un réseau lent : rien ne se perd ni ne lève avant que le programme s
       await page.goto(navigateur.site.url, { waitUntil: 'domcontentloaded' });
       await page.waitForSelector('#chargement', { state: 'visible' });
       assert.equal(await page.textContent('#chargement'), 'Chargement de la carte…');
+      await page.waitForSelector('#apercu', { state: 'visible' });
       const c = await page.locator('#Panel4').boundingBox();
       await page.touchscreen.tap(c.x + c.width / 2, c.y + c.height / 3);
-      await page.waitForFunction(() => document.getElementById('chargement').classList.contains('refus'), null, {
-        timeout: 1000,
-      });
+      await page.waitForTimeout(300);
+      assert.equal(await page.evaluate(() => document.getElementById('chargement').classList.contains('refus')), false);
       await menu(page, 'Mode1', 'interrogation1');
       await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
       await page.waitForSelector('#boite[open]');
@@ -521,6 +521,76 @@ describe('un réseau lent : rien ne se perd ni ne lève avant que le programme s
       await contexte.close();
     }
   });
+
+  // The map's picture is on screen before the program is ready; a press on it, a finger's or the
+  // mouse's, is carried out once the program is, after what was chosen before it and before
+  // what was chosen after.
+  for (const [nom, options] of [
+    ['au doigt', TELEPHONE],
+    ['à la souris', {}],
+  ])
+    test(`au démarrage : la carte se voit avant le programme, un appui ${nom} la colorie une fois prêt`, async () => {
+      const { ratio = 1, largeur = 760, hauteur = 700, tactile = false } = options;
+      const contexte = await navigateur.navigateur.newContext({
+        viewport: { width: largeur, height: hauteur },
+        deviceScaleFactor: ratio,
+        ...(tactile ? { hasTouch: true, isMobile: true } : {}),
+      });
+      try {
+        let lacher;
+        const retenu = new Promise((r) => (lacher = r));
+        await contexte.route('**/zarkane.wasm', async (route) => {
+          await retenu;
+          await route.continue().catch(() => {});
+        });
+        const page = await contexte.newPage();
+        const erreurs = [];
+        page.on('pageerror', (e) => erreurs.push(String(e)));
+        page.on('console', (m) => m.type() === 'error' && erreurs.push(m.text()));
+        await page.goto(navigateur.site.url, { waitUntil: 'domcontentloaded' });
+        await page.waitForFunction(() => document.getElementById('apercu').complete);
+        // The picture shows the map itself: its pixels are the 1× picture's, its box the map's.
+        const apercu = await page.evaluate(() => {
+          const img = document.getElementById('apercu');
+          const c = document.createElement('canvas');
+          [c.width, c.height] = [img.naturalWidth, img.naturalHeight];
+          const ctx = c.getContext('2d');
+          ctx.drawImage(img, 0, 0);
+          return { largeur: c.width, hauteur: c.height, visible: img.checkVisibility() };
+        });
+        assert.deepEqual(apercu, { largeur: 511, hauteur: 506, visible: true });
+        const b = await page.locator('#apercu').boundingBox();
+        const k = Math.min(b.width / 511, b.height / 506);
+        const ecran = ([x, y]) => [
+          b.x + (b.width - 511 * k) / 2 + (x + 0.5) * k,
+          b.y + (b.height - 506 * k) / 2 + (y + 0.5) * k,
+        ];
+        const appuyer = async (w) => {
+          const [x, y] = ecran([w.x, w.y]);
+          if (tactile) await page.touchscreen.tap(x, y);
+          else await page.mouse.click(x, y);
+        };
+        const tam = tables[48].find((w) => w.nom === 'Tamanrasset');
+        const oran = tables[48].find((w) => w.nom === 'Oran');
+        await appuyer(tam);
+        await appuyer(oran);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.etat), undefined);
+        lacher();
+        await page.waitForFunction(() => !('chargement' in document.documentElement.dataset));
+        await page.waitForFunction(() => !document.getElementById('apercu').checkVisibility());
+        // Learning mode: each press paints its wilaya, the last one pressed stays red.
+        await page.waitForFunction(() => /Oran/.test(document.getElementById('Panel2').textContent));
+        assert.deepEqual(await rougesSur(page, [[oran.x, oran.y]]), [true]);
+        assert.equal(
+          await page.evaluate(() => document.getElementById('chargement').classList.contains('refus')),
+          false,
+        );
+        assert.deepEqual(erreurs, []);
+      } finally {
+        await contexte.unrouteAll({ behavior: 'ignoreErrors' });
+        await contexte.close();
+      }
+    });
 
   test('en changeant d’édition : le chargement se voit aussitôt, un appui est refusé, une commande attend', () =>
     avecPage(TELEPHONE, async ({ page, contexte }) => {

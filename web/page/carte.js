@@ -145,8 +145,11 @@ export function pixelAffiche(e) {
   const cadre = canvas.getBoundingClientRect();
   const x = ((e.clientX - cadre.left) * LARGEUR_CARTE) / cadre.width;
   const y = ((e.clientY - cadre.top) * HAUTEUR_CARTE) / cadre.height;
-  return [Math.floor(x * etat.echelleVue), Math.floor(y * etat.echelleVue)];
+  return pixelsAffiches([x, y]);
 }
+
+// The display pixel of a point in map pixels.
+export const pixelsAffiches = ([x, y]) => [Math.floor(x * etat.echelleVue), Math.floor(y * etat.echelleVue)];
 
 canvas.addEventListener('pointerdown', (e) => {
   cacherBulle();

@@ -1,7 +1,8 @@
 // While the program is not ready (its start, another edition's pictures on their way) the map
-// says it is loading. A command chosen meanwhile waits and runs once it is ready, in order; a
-// press on the map or a choice in the list is refused, and the message says why: nothing there
-// is yet what it will answer.
+// says it is loading. A command chosen meanwhile waits and runs once it is ready, in order. While
+// it starts, the map's picture is shown and a press or a list choice waits as well; while an
+// edition's pictures come, a press on the map or a choice in the list is refused, and the
+// message says why: nothing there is yet what it will answer.
 import { $ } from './elements.js';
 import { etat } from './etat.js';
 import { texteDe } from './textes.js';
@@ -18,6 +19,13 @@ export function chargement(oui) {
   if (!oui) reprendre();
 }
 
+// The program has started, or failed to: its map's picture goes, and a press is refused again
+// while an edition's pictures come.
+export function demarrageFini() {
+  etat.demarrage = false;
+  delete document.documentElement.dataset.demarrage;
+}
+
 // The map is painted: the message goes, though the program is ready only once its menus are in.
 export function carteMontree() {
   delete document.documentElement.dataset.chargement;
@@ -30,9 +38,10 @@ export function enAttente(commande) {
   return true;
 }
 
-// An event of the module asked for before it is ready: a command waits, a press is refused.
+// An event of the module asked for before it is ready: a command waits, a press is refused
+// unless the program is starting.
 export function attendreModule(nom, rejouer) {
-  if (PRESSES.has(nom)) refuser();
+  if (PRESSES.has(nom) && !etat.demarrage) refuser();
   else enAttente(rejouer);
 }
 
@@ -64,7 +73,7 @@ for (const id of ['Panel4', 'Panel1'])
   $(id).addEventListener(
     'pointerdown',
     () => {
-      if (etat.chargement && !etat.termine) refuser();
+      if (etat.chargement && !etat.demarrage && !etat.termine) refuser();
     },
     true,
   );

@@ -3,7 +3,7 @@
 // the window operations the core asks for (fenetre.js): labels, the list, the modal boxes.
 // The page's state is in etat.js; each of the window's parts in a module of its own.
 import { erreur } from './boites.js';
-import { carteMontree, chargement, raison } from './chargement.js';
+import { carteMontree, chargement, demarrageFini, enAttente, raison } from './chargement.js';
 import {
   chargerAffichage,
   configurerCanvas,
@@ -11,6 +11,7 @@ import {
   lireCarte,
   nomAffichage,
   peindre,
+  pixelsAffiches,
   prendreAffichage,
   suivreDensite,
 } from './carte.js';
@@ -21,7 +22,7 @@ import './fiches.js';
 import { fenetre } from './fenetre.js';
 import { langueGardee, utiliserLangue } from './langues.js';
 import { synchroniserCurseur } from './curseur.js';
-import { apresChaqueEvenement, avecCopie, occuper } from './noyau.js';
+import { apresChaqueEvenement, appeler, avecCopie, occuper } from './noyau.js';
 import './tactile.js';
 import { recevoirTextes, texteDe } from './textes.js';
 import { lierModule } from './typeahead.js';
@@ -42,6 +43,32 @@ function creerModule() {
 }
 
 apresChaqueEvenement(peindre, synchroniserCurseur);
+
+// A press on the map's picture made while the program started (amorce.js; `p` in map pixels),
+// carried out in its turn as a tap: pressed and released, the release dropped when the press
+// opened a box, as the desktop's.
+async function appuiGarde(p) {
+  const [x, y] = pixelsAffiches(p);
+  const suite = appeler('zk_presse', x, y);
+  if (document.querySelector('dialog[open]')) return suite;
+  await suite;
+  if (etat.occupe || etat.termine) return;
+  etat.M._zk_relache(x, y);
+  peindre();
+}
+function suivreAppuisGardes() {
+  const amorce = window.zarkaneAmorce;
+  if (!amorce) return;
+  let pris = 0;
+  amorce.surAppui = () => {
+    while (pris < amorce.appuis.length) {
+      const p = amorce.appuis[pris++];
+      if (!enAttente(() => appuiGarde(p))) appuiGarde(p);
+    }
+  };
+  amorce.surAppui();
+}
+suivreAppuisGardes();
 
 async function demarrer() {
   ajusterFenetre();
@@ -97,12 +124,14 @@ async function demarrer() {
   document.documentElement.dataset.etat = 'pret';
   // The kept progress read: a box may say that it had to be set aside; commands wait meanwhile.
   await occuper(() => etat.M.ccall('zk_conserver', 'number', [], [], { async: true }));
+  demarrageFini();
   chargement(false);
 }
 
 // A start that failed says so in its box: the map no longer says it is loading, and nothing
 // waits for it.
 function arreterChargement() {
+  demarrageFini();
   delete document.documentElement.dataset.chargement;
   etat.attente.length = 0;
 }

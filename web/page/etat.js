@@ -6,6 +6,7 @@ export const etat = Object.seal({
   occupe: false, // an event is running in the module (a box may be open)
   termine: false, // the program has ended: nothing reaches the module any more
   chargement: true, // the program starts, or an edition's pictures are on their way
+  demarrage: true, // the program starts: a press waits with the commands instead of being refused
   attente: [], // commands chosen meanwhile, run once it is ready
   tactile: null, // the touch layout's zoom and gestures (tactile.js), null for a mouse
 
