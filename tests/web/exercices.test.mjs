@@ -275,7 +275,7 @@ test('Numéros : flèches et frappe ne font que choisir, Entrée et le clic rép
     await page.keyboard.press('Enter');
     // A wrong answer shows the wilaya asked before the next question; the next Enter goes on.
     await page.waitForFunction(() => document.getElementById('Label4').textContent === '1');
-    assert.equal(await page.textContent('#Label1'), 'Série 1 — question 1 sur 10');
+    assert.equal(await page.textContent('#Label1'), 'Cliquez pour continuer');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Série 1 — question 2 sur 10');
     assert.equal(await page.textContent('#Label4'), '1');

@@ -171,6 +171,7 @@ test('titre, menus et textes fixes de la fenêtre', () =>
         'Numeros1:Numéros des wilayas',
         'Serie1:Série n°…',
         'MesProgres1:Mes progrès',
+        "ChangerEleve1:Changer d'élève…",
         'MaClasse1:Ma classe…',
       ],
       ['Carte'],
