@@ -176,6 +176,11 @@ export async function choixEleve(titre, texte, filtre, description, noms, choisi
     } else if (e.key === 'Enter') {
       e.preventDefault();
       ok.click();
+    } else if (e.key === 'Escape') {
+      // Escape typed in the field did not always reach the dialog's cancel event in Chromium:
+      // the box's own Annuler, so that the core always hears it.
+      e.preventDefault();
+      d.querySelector('[data-bouton="2"]').click();
     }
   };
   // A row pressed is selected, the keyboard staying in the field (a letter typed then filters
