@@ -377,6 +377,37 @@ describe('la question, le verdict, le nom et le code restent à l’écran', () 
   }
 });
 
+// The name box is as tall before its first name as after it: the map under it keeps its place
+// (Arabic letters with ✓ or ✗ stand taller than the box's first height).
+describe('le haut de la carte ne bouge pas quand le premier nom est écrit', () => {
+  for (const langue of ['fr', 'ar'])
+    for (const [largeur, hauteur] of [
+      [393, 851],
+      [768, 1024],
+    ])
+      test(`${langue}, ${largeur} × ${hauteur}`, () =>
+        avecPage({ largeur, hauteur, ratio: 2, tactile: true }, async ({ page }) => {
+          if (langue !== 'fr') {
+            await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+            await page.reload();
+            await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+          }
+          const haut = () => page.evaluate(() => document.getElementById('Panel4').getBoundingClientRect().top);
+          const depart = await haut();
+          const tamanrasset = tables[48].find((x) => x.nom === 'Tamanrasset');
+          await page.touchscreen.tap(...(await versEcran(page, [tamanrasset.x, tamanrasset.y])));
+          await page.waitForFunction(() => document.getElementById('Label10').textContent !== '');
+          assert.equal(await haut(), depart, 'apprentissage');
+          await menu(page, 'Mode1', 'Situer1');
+          assert.equal(await haut(), depart, 'Situer, la question');
+          const question = await page.textContent('#Label8');
+          await page.touchscreen.tap(...(await versEcran(page, [tamanrasset.x, tamanrasset.y])));
+          await page.waitForFunction((q) => document.getElementById('Label8').textContent !== q, question);
+          assert.match(await page.textContent('#Label10'), /^[✓✗]/);
+          assert.equal(await haut(), depart, 'Situer, le verdict');
+        }));
+});
+
 test('le champ de recherche : le clavier de l’écran trouve la ligne, Entrée la choisit', () =>
   avecPage(TELEPHONE, async ({ page }) => {
     const cas = [
