@@ -18,6 +18,7 @@ const TELEPHONE = { ...VUES[0], tactile: true };
 const EDITIONS = [48, 58, 69];
 const tables = Object.fromEntries(EDITIONS.map((n) => [n, tableWilayas(n)]));
 const DOUBLE_TAP_MS = 300; // tactile.js: a tap this soon after another one on the same place zooms
+const CALME_QUESTION_MS = 700; // tactile.js: in an exercise, a map tap this soon after a new question is dropped
 
 const navigateur = navigateurDeTests();
 const { avecPage } = navigateur;
@@ -350,6 +351,25 @@ describe('Situer sur la carte : un double appui agrandit la carte et ne répond 
   }
 });
 
+test('Situer sur la carte : un second appui juste après une réponse ne répond pas à la question suivante', () =>
+  avecPage(TELEPHONE, async ({ page }) => {
+    const reponses = async () => Number(await page.textContent('#Label3')) + Number(await page.textContent('#Label4'));
+    await menu(page, 'Mode1', 'Situer1');
+    await page.waitForTimeout(CALME_QUESTION_MS + 50);
+    for (const ecart of [490, 590]) {
+      const question = await page.textContent('#Label8');
+      const w = tables[48].find((x) => question.includes(x.nom));
+      const p = await versEcran(page, [w.x, w.y]);
+      const avant = await reponses();
+      await page.touchscreen.tap(...p);
+      await page.waitForTimeout(ecart);
+      await page.touchscreen.tap(...p);
+      await page.waitForTimeout(CALME_QUESTION_MS + 300);
+      assert.equal(await reponses(), avant + 1, `${w.nom}, ${ecart} ms`);
+      assert.equal(await page.textContent('#Label3'), String(avant + 1), `${w.nom} juste`);
+    }
+  }));
+
 describe('la question, le verdict, le nom et le code restent à l’écran', () => {
   for (const vue of VUES) {
     test(`${vue.nom} : après chaque réponse, en interrogation et dans « Situer sur la carte »`, () =>
@@ -371,10 +391,41 @@ describe('la question, le verdict, le nom et le code restent à l’écran', () 
           await page.waitForFunction((q) => document.getElementById('Label8').textContent !== q, question);
           for (const id of ['Label1', 'Label8', 'Label10', 'Label11'])
             assert.ok(await enVue(page, id), `${id}, ${nom}`);
-          await page.waitForTimeout(DOUBLE_TAP_MS + 50);
+          await page.waitForTimeout(CALME_QUESTION_MS + 50);
         }
       }));
   }
+});
+
+// The name box is as tall before its first name as after it: the map under it keeps its place
+// (Arabic letters with ✓ or ✗ stand taller than the box's first height).
+describe('le haut de la carte ne bouge pas quand le premier nom est écrit', () => {
+  for (const langue of ['fr', 'ar'])
+    for (const [largeur, hauteur] of [
+      [393, 851],
+      [768, 1024],
+    ])
+      test(`${langue}, ${largeur} × ${hauteur}`, () =>
+        avecPage({ largeur, hauteur, ratio: 2, tactile: true }, async ({ page }) => {
+          if (langue !== 'fr') {
+            await page.evaluate((c) => localStorage.setItem('zarkane.langue', c), langue);
+            await page.reload();
+            await page.waitForFunction(() => document.documentElement.dataset.etat === 'pret');
+          }
+          const haut = () => page.evaluate(() => document.getElementById('Panel4').getBoundingClientRect().top);
+          const depart = await haut();
+          const tamanrasset = tables[48].find((x) => x.nom === 'Tamanrasset');
+          await page.touchscreen.tap(...(await versEcran(page, [tamanrasset.x, tamanrasset.y])));
+          await page.waitForFunction(() => document.getElementById('Label10').textContent !== '');
+          assert.equal(await haut(), depart, 'apprentissage');
+          await menu(page, 'Mode1', 'Situer1');
+          assert.equal(await haut(), depart, 'Situer, la question');
+          const question = await page.textContent('#Label8');
+          await page.touchscreen.tap(...(await versEcran(page, [tamanrasset.x, tamanrasset.y])));
+          await page.waitForFunction((q) => document.getElementById('Label8').textContent !== q, question);
+          assert.match(await page.textContent('#Label10'), /^[✓✗]/);
+          assert.equal(await haut(), depart, 'Situer, le verdict');
+        }));
 });
 
 test('le champ de recherche : le clavier de l’écran trouve la ligne, Entrée la choisit', () =>

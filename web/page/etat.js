@@ -41,6 +41,8 @@ export const etat = Object.seal({
   arabes: [], // the names in the other script as the core gives them: empty unless chosen in "Carte"
   nomsArabes: false, // as "Carte" shows the choice
   parValidation: false, // in the exercises, arrows and type-ahead only select: Enter or a click answers
+  reponseTapee: -Infinity, // when the last answer tapped on the map was pressed (events' clock, ms)
+  questionEcrite: -Infinity, // when the question line last changed soon after such an answer
   aResserrer: new Set(), // panel labels to narrow before the next frame
 
   // The worksheets' view (fiches.js).

@@ -15,6 +15,7 @@ const SEUIL_GLISSER = 10; // CSS pixels a finger moves before a tap becomes a dr
 const DOUBLE_TAP_MS = 300;
 const DOUBLE_TAP_PX = 30;
 const PAS_ZOOM = 2;
+const CALME_QUESTION_MS = 700; // in an exercise, map taps this soon after a new question are dropped
 
 const grossier = matchMedia('(pointer: coarse)');
 const cadre = $('Panel4');
@@ -144,9 +145,25 @@ function taper(e) {
   }
   const pixel = pixelAffiche(e);
   t.dernierTap = { t: e.timeStamp, m, attente: 0 };
-  if (etat.parValidation) t.dernierTap.attente = setTimeout(() => presser(pixel), DOUBLE_TAP_MS);
-  else presser(pixel);
+  if (!etat.parValidation) presser(pixel);
+  // A finger still tapping on the last answer's place never answers the question just written.
+  else if (e.timeStamp - etat.questionEcrite >= CALME_QUESTION_MS)
+    t.dernierTap.attente = setTimeout(() => {
+      etat.reponseTapee = performance.now();
+      presser(pixel);
+    }, DOUBLE_TAP_MS);
 }
+
+// The question line's time is kept only after an answer tapped on the map (a question started
+// from a menu takes a tap at once).
+const SUITE_REPONSE_MS = 5000; // the verdict and the asked wilaya shown before the next question
+new MutationObserver(() => {
+  if (performance.now() - etat.reponseTapee < SUITE_REPONSE_MS) etat.questionEcrite = performance.now();
+}).observe($('Label8'), {
+  childList: true,
+  characterData: true,
+  subtree: true,
+});
 
 // The last tap no longer counts, and its press, if it still waits, never comes.
 function oublierTap() {
