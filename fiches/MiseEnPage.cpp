@@ -101,8 +101,8 @@ PageFiche mettreEnPage(const ContenuFiche& fiche, const CarteVectorielle& carte,
         return (numeros + c - 1) / c * 5.0 + 4;
     };
     const int demandes = fiche.lignesReponse ? static_cast<int>(fiche.numerosSurCarte.size()) : n;
-    const double hauteurListe = fiche.lignesReponse || (fiche.corrige && fiche.tousLesNoms) ? sousReponses(demandes)
-                                                                                           : sousPlacer(demandes);
+    const double hauteurListe =
+        fiche.lignesReponse || (fiche.corrige && fiche.tousLesNoms) ? sousReponses(demandes) : sousPlacer(demandes);
     placerCarte(page.carte, carte, kMargeFiche, y, largeur, basListe - hauteurListe - y, fiche.numerosSurCarte);
     page.elements.push_back(ElementFiche{ElementFiche::Genre::Carte, 0, {}, {}});
     y = page.carte.bas() + 4;

@@ -89,8 +89,8 @@ void dessinerCarte(QPainter& p, const CarteVectorielle& c, const CarteFiche& f, 
         p.setPen(QPen(Qt::black, e.traitCadre * k));
         p.setBrush(Qt::NoBrush);
         p.drawRect(boite);
-        p.drawRect(QRectF((x0 + e.cadreX * s) * k, (y0 + e.cadreY * s) * k, e.cadreLargeur * s * k,
-                          e.cadreHauteur * s * k));
+        p.drawRect(
+            QRectF((x0 + e.cadreX * s) * k, (y0 + e.cadreY * s) * k, e.cadreLargeur * s * k, e.cadreHauteur * s * k));
     }
 
     p.setFont(police(f.police));
@@ -148,7 +148,8 @@ QByteArray lettresExtractibles(const QByteArray& pdf) {
             QString texte;
             for (qsizetype h = 0; h + 4 <= hex.size(); h += 4) texte += QChar(hex.mid(h, 4).toUShort(nullptr, 16));
             const bool forme = std::any_of(texte.begin(), texte.end(), [](QChar c) {
-                return (c.unicode() >= 0xFB50 && c.unicode() <= 0xFDFF) || (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF);
+                return (c.unicode() >= 0xFB50 && c.unicode() <= 0xFDFF) ||
+                       (c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFF);
             });
             if (hex.size() % 4 == 0 && forme) {
                 QString lettres = texte.normalized(QString::NormalizationForm_KC);

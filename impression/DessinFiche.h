@@ -25,8 +25,9 @@ const CarteVectorielle& carteVectorielle(Edition edition);
 // page when it has pages (a printer, a PDF), else is left out.
 void dessinerFiche(QPainter& p, const ContenuFiche& fiche, const CarteVectorielle& carte, double pxParMm);
 
-// A4 pages (one, or two for a key whose table is not under its map), vectors and embedded fonts. Throws std::runtime_error (French) when the file
-// cannot be written, std::invalid_argument for a request composerFiche() refuses.
+// A4 pages (one, or two for a key whose table is not under its map), vectors and embedded fonts. Throws
+// std::runtime_error (French) when the file cannot be written, std::invalid_argument for a request composerFiche()
+// refuses.
 void ecrireFichePdf(const DemandeFiche& demande, const QString& chemin);
 // An A4 PDF painted by `dessiner` (painter, writer, device units per mm), written whole or not
 // at all; throws with the catalogue's message.

@@ -211,7 +211,8 @@ void MaClasse::lireCodes(const QStringList& images) {
         bool remise = false;
         for (const std::string& code : lus) remise = ajouterCode(code) != AssemblageCodes::Lu::Etranger || remise;
         if (!remise)
-            refusCodes_.push_back({QDir::toNativeSeparators(chemin).toStdString(), std::string(texte(T::MaClasseCodeAucun))});
+            refusCodes_.push_back(
+                {QDir::toNativeSeparators(chemin).toStdString(), std::string(texte(T::MaClasseCodeAucun))});
     }
     relire();
 }

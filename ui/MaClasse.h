@@ -73,7 +73,7 @@ private:
     Edition edition_;
     QStringList chemins_;
     AssemblageCodes assemblage_;
-    std::vector<SourceClasse> codes_;         // hand-ins read from QR codes
+    std::vector<SourceClasse> codes_;        // hand-ins read from QR codes
     std::vector<FichierRefuse> refusCodes_;  // pictures without a code, codes that do not inflate
     Classe classe_;
     ContenuBilan contenu_;

@@ -69,6 +69,12 @@ void TForm1::montrerChrono(const std::string& texte) {
 void TForm1::montrerEleve(const std::string& texte) {
     if (!eleve_) return;
     eleve_->setText(QString::fromStdString(texte));
+    // «É» and Arabic letters stand above the bar's line: a size smaller until the line fits.
+    QFont police = QApplication::font();
+    const int place = ui->StatusBar1->maximumHeight() - 5;  // the bar's frame and margins
+    for (int px = QFontInfo(police).pixelSize(); px > 8 && QFontMetrics(police).height() > place;)
+        police.setPixelSize(--px);
+    eleve_->setFont(police);
     eleve_->setAccessibleName(eleve_->text());
     eleve_->setVisible(!texte.empty());
     if (!texte.empty() && QAccessible::isActive()) {

@@ -60,7 +60,8 @@ QDialog* fenetreCodesRemise(QWidget& parent, Session& session) {
     d->setObjectName(QStringLiteral("CodesRemise"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(qTexte(T::ProgresRemettre).remove(QStringLiteral("…")));
-    auto* explication = new QLabel(QString::fromStdString(formater(T::ProgresCodeExplication, {Session::nomEleve(*eleve)})));
+    auto* explication =
+        new QLabel(QString::fromStdString(formater(T::ProgresCodeExplication, {Session::nomEleve(*eleve)})));
     explication->setWordWrap(true);
     auto* partie = new QLabel;
     partie->setObjectName(QStringLiteral("partie"));
@@ -88,8 +89,8 @@ QDialog* fenetreCodesRemise(QWidget& parent, Session& session) {
         const QImage code = imageCodeQr(codes[i], 5);
         image->setPixmap(QPixmap::fromImage(code));
         image->setProperty("texte", QString::fromStdString(codes[i]));
-        partie->setText(
-            QString::fromStdString(formater(T::ProgresCodePartie, {std::to_string(i + 1), std::to_string(codes.size())})));
+        partie->setText(QString::fromStdString(
+            formater(T::ProgresCodePartie, {std::to_string(i + 1), std::to_string(codes.size())})));
         d->setProperty("numero", static_cast<int>(i));
     };
     montrer(0);

@@ -169,7 +169,8 @@ private slots:
         vue.lireCodes({images.back(), images.back()});  // shown twice, counted once
         QCOMPARE(vue.classe().eleves.size(), std::size_t{2});
         QCOMPARE(vue.classe().refuses.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(vue.classe().refuses[0].nom), QDir::toNativeSeparators(images[static_cast<qsizetype>(y.size()) + 2]));
+        QCOMPARE(QString::fromStdString(vue.classe().refuses[0].nom),
+                 QDir::toNativeSeparators(images[static_cast<qsizetype>(y.size()) + 2]));
         for (const EleveClasse& e : vue.classe().eleves) {
             QCOMPARE(e.progres, p.eleves.at(e.prenom));
             QVERIFY(e.source.starts_with("code QR "));

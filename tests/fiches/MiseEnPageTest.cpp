@@ -159,10 +159,10 @@ TEST(MiseEnPage, ToutDansLesMargesSansChevauchement) {
                         gauche = std::min(gauche, en.x);
                         droite = std::max(droite, en.x + en.largeur);
                     }
-                    EXPECT_TRUE(std::abs(droite - gauche - p.carte.largeurPlace) < 1e-9 ||
-                                std::abs(p.carte.bas() - (p.carte.yPlace + p.carte.hauteurPlace)) < 1e-9 ||
-                                (!p.carte.encarts.empty() &&
-                                 std::abs(p.carte.largeur - 0.55 * p.carte.largeurPlace) < 1e-9))
+                    EXPECT_TRUE(
+                        std::abs(droite - gauche - p.carte.largeurPlace) < 1e-9 ||
+                        std::abs(p.carte.bas() - (p.carte.yPlace + p.carte.hauteurPlace)) < 1e-9 ||
+                        (!p.carte.encarts.empty() && std::abs(p.carte.largeur - 0.55 * p.carte.largeurPlace) < 1e-9))
                         << cas;
                     // The map's page; a key's second page has its title and table.
                     std::vector<TexteFiche> tous;
@@ -202,8 +202,7 @@ TEST(MiseEnPage, RenvoisJusquAuBordDuNumero) {
         EXPECT_LE(dx, n.largeur / 2 + 1e-9) << n.numero;
         EXPECT_LE(dy, n.hauteur / 2 + 1e-9) << n.numero;
         EXPECT_TRUE(std::abs(dx - n.largeur / 2) < 1e-9 || std::abs(dy - n.hauteur / 2) < 1e-9) << n.numero;
-        EXPECT_TRUE(std::abs(n.pointX - n.x) > n.largeur / 2 || std::abs(n.pointY - n.y) > n.hauteur / 2)
-            << n.numero;
+        EXPECT_TRUE(std::abs(n.pointX - n.x) > n.largeur / 2 || std::abs(n.pointY - n.y) > n.hauteur / 2) << n.numero;
     }
     EXPECT_GT(renvois, 0);
 }

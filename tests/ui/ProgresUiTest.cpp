@@ -3,9 +3,9 @@
 // after a series, "Réviser", "Effacer mes progrès" and the stopwatch.
 #include "Repondeur.h"
 
-#include "progres/Conservation.h"
 #include "bilan/CodesRemise.h"
 #include "bilan/Remise.h"
+#include "progres/Conservation.h"
 #include "ui/CodesQr.h"
 #include "ui/MesProgres.h"
 #include "ui/StockageFichier.h"
@@ -505,7 +505,8 @@ void ProgresUiTest::retirerUnNomApresConfirmation() {
 
 // "Code QR…": the chosen pupil's hand-in as the codes a teacher's "Ma classe…" reads back whole.
 void ProgresUiTest::remettreParCodeQr() {
-    stockage->ecrire("zarkane-progres 1\neleve Amina\ncarnet 48 situer\nw 0 2 1 jf 15:1\nw 3 1 1 j\neleve Yacine\nfin 6\n");
+    stockage->ecrire(
+        "zarkane-progres 1\neleve Amina\ncarnet 48 situer\nw 0 2 1 jf 15:1\nw 3 1 1 j\neleve Yacine\nfin 6\n");
     ouvrir();
     const std::string attendu = *remise(lireProgres(lireFichier(stockage->chemin())), "Amina");
     std::vector<std::string> lus;
