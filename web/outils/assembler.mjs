@@ -138,7 +138,9 @@ for (const f of fichiers) empreinte.update(f).update(readFileSync(join(site, f))
 const precharges = [
   './',
   ...fichiers.filter(
-    (f) => !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^zxing\//.test(f) && f !== 'index.html',
+    (f) =>
+      !/^carte\/algerie-\d\d[-.]|^icones\/zarkane-(masquable-)?(192|256|512)\.png$|^zxing\//.test(f) &&
+      f !== 'index.html',
   ),
 ];
 const sw = readFileSync(join(page, 'sw.js'), 'utf8')
